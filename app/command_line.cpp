@@ -1,0 +1,116 @@
+#include "app/command_line.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/file_helpers.h"
+#include "platform/message_box.h"
+
+namespace app {
+namespace {
+
+bool contains(const std::string &word, std::string_view part) {
+    return word.find(part) != std::string::npos;
+}
+
+// The program changes to the archive's directory at start, so relative
+// names are made absolute while they still mean what the user meant.
+std::string absolute(const std::string &path) {
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::error_code ec;
+    const auto abs = std::filesystem::absolute(path, ec);
+    return ec ? path : abs.lexically_normal().string();
+}
+
+void interpretArchiveForm(const std::string &word, INFO &info) {
+    std::string path = word;
+    platform::trim(path);
+    path = absolute(path);
+    info.szArchive = platform::quotedIfBlank(path);
+    if (isEmptyArchivePlaceholder(path)) {
+        info.fAutoClose = true;
+        info.iAction = ACTION_NONE;
+    }
+}
+
+void examineSwitchWord(const std::string &word, bool isLast, INFO &info) {
+    if (contains(word, "-move")) {
+        info.iAction = ACTION_MOVE;
+        info.fMove = true;
+    } else if (contains(word, "-extract")) {
+        info.iAction = ACTION_EXTRACT;
+    } else if (contains(word, "-add")) {
+        info.iAction = ACTION_ADD;
+        info.fMove = false;
+    } else {
+        info.iAction = ACTION_NONE;
+    }
+    if (contains(word, "-r"))
+        info.fCollect = info.fStorePaths = true;
+    if (contains(word, "@"))
+        info.szListFile = absolute(word.substr(1));
+    if (platform::fileExists(word))
+        info.szArchive = absolute(word);
+    if (isLast)
+        info.szExtractDir = absolute(word);
+}
+
+bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
+                         platform::MessageBoxes &boxes) {
+    info.fAutoClose = true;
+    info.iAction = ACTION_NONE;
+    // From the last word back to the first: the first word that matches a
+    // test has the last say.
+    for (std::size_t i = words.size(); i-- > 0;)
+        examineSwitchWord(words[i], i + 1 == words.size(), info);
+
+    bool usable = true;
+    if (info.szArchive.empty()) {
+        boxes.error("No archive file specified.");
+        usable = false;
+    }
+    if ((info.iAction == ACTION_ADD || info.iAction == ACTION_MOVE) && info.szListFile.empty()) {
+        boxes.error("No list file specified.");
+        usable = false;
+    }
+    if (info.iAction == ACTION_EXTRACT) {
+        std::error_code ec; // an existing directory is fine
+        std::filesystem::create_directories(info.szExtractDir, ec);
+        info.Files = archivers::FileList::typed("*");
+        info.fRestoreDirs = true;
+    } else {
+        info.szExtractDir.clear();
+    }
+    return usable;
+}
+
+} // namespace
+
+bool isEmptyArchivePlaceholder(const std::string &path) {
+    std::ifstream in(platform::unquoted(path), std::ios::binary);
+    std::string first;
+    if (!in || !std::getline(in, first))
+        return false;
+    const bool zip = first.rfind("PK", 0) == 0;
+    // An LHA header holds its method, such as "-lh5-", from its third byte.
+    const bool lha = first.size() >= 7 && first.compare(2, 2, "-l") == 0 && first[6] == '-';
+    if (zip || lha)
+        return false;
+    return first.find("Empty") != std::string::npos;
+}
+
+bool interpretCommandLine(const std::vector<std::string> &words, INFO &info,
+                          platform::MessageBoxes &boxes) {
+    if (words.empty()) {
+        info.szArchive.clear();
+        return true;
+    }
+    if (words.size() == 1) {
+        interpretArchiveForm(words.front(), info);
+        return true;
+    }
+    return interpretSwitchForm(words, info, boxes);
+}
+
+} // namespace app

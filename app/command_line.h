@@ -1,0 +1,29 @@
+#pragma once
+// The program's command line:
+//   pelzor                                  nothing opened
+//   pelzor ARCHIVE                          open the archive
+//   pelzor -add|-move [-r] ARCHIVE @LIST    add (or move) the files the list names
+//   pelzor -extract ARCHIVE DIRECTORY       extract every entry into the directory
+// The switch form is what the file-manager integration starts.
+#include <string>
+#include <vector>
+
+#include "app/info.h"
+
+namespace platform {
+class MessageBoxes;
+}
+
+namespace app {
+
+// Fills the record from the words after the program name. Returns false
+// when the words are unusable; the reason has been shown as an error box.
+bool interpretCommandLine(const std::vector<std::string> &words, INFO &info,
+                          platform::MessageBoxes &boxes);
+
+// True for the placeholder a new archive object of the file manager holds:
+// a file that is not an archive and whose first line says "Empty". A real
+// archive never counts, whatever its bytes spell.
+bool isEmptyArchivePlaceholder(const std::string &path);
+
+} // namespace app

@@ -1,0 +1,86 @@
+#pragma once
+// The info record: what the main window, its dialogs and the background
+// worker share about the open archive and the operation being prepared.
+#include <atomic>
+#include <optional>
+#include <string>
+
+#include "archivers/command.h"
+#include "archivers/file_list.h"
+#include "platform/messages.h"
+
+class QThread;
+
+namespace app {
+
+using platform::HWND;
+
+enum Action : int { ACTION_NONE = 0, ACTION_ADD = 1, ACTION_MOVE = 2, ACTION_EXTRACT = 3 };
+
+struct INFO {
+    HWND hWndClient = nullptr;
+    HWND hWndFrame = nullptr;
+    HWND hWndTitleBar = nullptr;
+    HWND hWndMenu = nullptr;
+    HWND hWndToolbar = nullptr;
+    HWND hWndPopup = nullptr;
+    HWND hWndStatusbar = nullptr;
+    HWND hWndStatus = nullptr;
+    HWND hList = nullptr;
+    bool fExSel = false;
+    bool fExtProgram = false;
+    std::atomic<HWND> hWndObject = nullptr; // written by the worker thread
+    QThread *tidObject = nullptr;
+
+    // In double quotes when it holds a blank and came from the archive form
+    // of the command line, Open or New; empty when no archive is open.
+    std::string szArchive;
+    std::string szListFile;
+    // The names of the pending operation; taken by the worker when it runs it.
+    std::optional<archivers::FileList> Files;
+    bool fSelection = false;
+    bool fDropped = false;
+    bool fAutoClose = false;
+    int iAddMode = 0;
+    bool fSpeed = false;
+    bool fCollect = false;
+    bool fStorePaths = false;
+    bool fMove = false;
+    int iAction = ACTION_NONE;
+    bool fEAs = false;
+    bool fRestoreDirs = false;
+    bool fNewerOnly = false;
+    bool fExtractSelected = false;
+    std::string szExtractDir;
+    bool fDeleteArchive = false;
+    bool fDeleteSelected = false;
+
+    // Written by the worker before it reports a request, read by the report's
+    // handler: what went wrong (with the archiver's own last lines), and a
+    // notice the user should see.
+    std::string szLastError;
+    std::string szNotice;
+
+    archivers::Options options() const {
+        archivers::Options o;
+        o.addMode = iAddMode;
+        o.speed = fSpeed;
+        o.collect = fCollect;
+        o.storePaths = fStorePaths;
+        o.move = fMove;
+        o.eas = fEAs;
+        o.newerOnly = fNewerOnly;
+        o.restoreDirs = fRestoreDirs;
+        return o;
+    }
+
+    // What Close forgets; window handles and the remembered options stay.
+    void resetForClose() {
+        szArchive.clear();
+        Files.reset();
+        fSelection = fCollect = fStorePaths = fMove = false;
+        fRestoreDirs = fNewerOnly = fExtractSelected = fDeleteArchive = fDeleteSelected = false;
+    }
+};
+
+} // namespace app

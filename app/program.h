@@ -1,0 +1,37 @@
+#pragma once
+// What one running program holds for its whole life: its two profiles, its
+// private work directory and the means to run archivers.
+#include <string>
+#include <vector>
+
+#include "app/info.h"
+#include "archivers/operations.h"
+#include "platform/profile.h"
+#include "platform/work_dir.h"
+
+namespace platform {
+class MessageBoxes;
+}
+
+namespace app {
+
+struct Program {
+    Program();
+
+    platform::Profile ini;         // Pelzor.ini: the settings
+    platform::Profile userProfile; // ProgramPath and window positions
+    platform::WorkDirectory work;
+    archivers::ProcessRunner runner;
+
+    archivers::ArchiverContext archiverContext() {
+        return {ini, runner, work.capturePath(), work.contentsListPath()};
+    }
+};
+
+// The start-up steps that need no window: the program's path written for
+// the file-manager integration, the command line, and the archive's
+// directory made current. False when the command line is unusable.
+bool initialise(Program &program, const std::string &programPath,
+                const std::vector<std::string> &words, INFO &info, platform::MessageBoxes &boxes);
+
+} // namespace app

@@ -1,0 +1,62 @@
+#include "archivers/archiver_runner.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/file_helpers.h"
+
+namespace archivers {
+namespace {
+
+std::string format(const char *fmt, auto... args) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, fmt, args...);
+    return buffer;
+}
+
+std::string withOutput(std::string text, const std::string &capturePath) {
+    const std::string output = platform::lastLines(capturePath, kOutputLinesInMessages);
+    if (!output.empty())
+        text += "\n" + output;
+    return text;
+}
+
+} // namespace
+
+OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
+                     int failureStatus) {
+    OpResult result;
+    result.command = command.text;
+    const std::string program = command.argv.empty() ? std::string() : command.argv.front();
+    const platform::ProcessResult run = runner.run(command.argv, capturePath);
+    using Status = platform::ProcessResult::Status;
+    switch (run.status) {
+    case Status::StartFailed:
+        result.rc = run.code ? run.code : 1;
+        result.detail = format("DosStartSession failed, RC == %u\n", static_cast<unsigned>(run.code));
+        if (run.code == ENOENT || run.code == EACCES)
+            result.detail += format("The program \"%s\" was not found.\n", program.c_str());
+        break;
+    case Status::WaitFailed:
+        result.rc = run.code ? run.code : 1;
+        result.detail = format("DosReadQueue failed, RC == %u\n", static_cast<unsigned>(run.code));
+        break;
+    case Status::Signalled:
+        result.rc = 128 + run.code;
+        result.detail = withOutput(
+            format("%s was ended by signal %d (%s).", program.c_str(), run.code, strsignal(run.code)),
+            capturePath);
+        break;
+    case Status::Exited:
+        if (run.code < failureStatus)
+            break;
+        result.rc = run.code;
+        result.detail = withOutput(
+            format("%s ended with exit status %d.", program.c_str(), run.code), capturePath);
+        break;
+    }
+    return result;
+}
+
+} // namespace archivers

@@ -1,0 +1,44 @@
+#pragma once
+// Runs one archiver command and turns what happened into an operation
+// result: 0 when the archiver ran and did its work, else a code and a text
+// that says what went wrong, with the archiver's last lines of output.
+#include <string>
+#include <vector>
+
+#include "archivers/command.h"
+#include "platform/process.h"
+
+namespace archivers {
+
+struct OpResult {
+    int rc = 0;          // 0: done
+    std::string detail;  // what went wrong, for the error message
+    std::string notice;  // an information text to show the user (rc stays 0)
+    std::string command; // the command as shown
+
+    bool ok() const { return rc == 0; }
+};
+
+// Starting programs goes through this, so tests can record what would run.
+class CommandRunner {
+public:
+    virtual ~CommandRunner() = default;
+    virtual platform::ProcessResult run(const std::vector<std::string> &argv,
+                                        const std::string &capturePath) = 0;
+};
+
+class ProcessRunner : public CommandRunner {
+public:
+    platform::ProcessResult run(const std::vector<std::string> &argv,
+                                const std::string &capturePath) override {
+        return platform::runProcess(argv, capturePath);
+    }
+};
+
+inline constexpr int kOutputLinesInMessages = 6;
+
+// failureStatus: the lowest exit status the archiver documents as an error.
+OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
+                     int failureStatus);
+
+} // namespace archivers

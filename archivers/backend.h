@@ -1,0 +1,47 @@
+#pragma once
+// A back-end is one family of archiver programs, described as data: which
+// setting names each program, the pieces of each command in order, how its
+// listing is laid out, and from which exit status a run has failed.
+#include <span>
+#include <string_view>
+
+#include "archivers/command.h"
+#include "archivers/listing_parser.h"
+
+namespace archivers {
+
+struct ProgramSetting {
+    std::string_view key;      // "" for a program that is not a setting
+    std::string_view fallback; // used while the key is absent
+};
+
+struct Operation {
+    ProgramSetting program;
+    std::span<const Piece> pieces;
+    NameStyle names = NameStyle::Plain;
+};
+
+enum class MakeExeKind {
+    Unsupported, // only a notice for the user
+    Command,     // an archiver command
+    JoinStub,    // the self-extractor stub followed by the archive
+};
+
+struct Backend {
+    std::string_view name;
+    Operation list;
+    Operation add;
+    Operation remove;
+    Operation extract;
+    MakeExeKind makeExeKind = MakeExeKind::Unsupported;
+    Operation makeExe;          // for Command, and as the shown form of JoinStub
+    ProgramSetting stub;        // for JoinStub
+    ListingFormat listing;
+    int failureStatus = 1;      // the lowest exit status that is an error
+};
+
+const Backend &infoZipBackend();
+const Backend &pkzipBackend();
+const Backend &lhaBackend();
+
+} // namespace archivers

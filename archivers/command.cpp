@@ -1,0 +1,145 @@
+#include "archivers/command.h"
+
+#include <algorithm>
+#include <glob.h>
+
+#include "platform/file_helpers.h"
+
+namespace archivers {
+namespace {
+
+bool holds(When when, const Options &o) {
+    switch (when) {
+    case When::Always: return true;
+    case When::Freshen: return o.addMode == 1;
+    case When::Update: return o.addMode == 2;
+    case When::ForSize: return !o.speed;
+    case When::Collect: return o.collect;
+    case When::NoPaths: return !o.storePaths;
+    case When::StorePaths: return o.storePaths;
+    case When::CollectOrPaths: return o.collect || o.storePaths;
+    case When::Move: return o.move;
+    case When::NoMove: return !o.move;
+    case When::NewerOnly: return o.newerOnly;
+    case When::RestoreDirs: return o.restoreDirs;
+    case When::FlatExtract: return !o.restoreDirs;
+    }
+    return false;
+}
+
+void appendWords(std::string_view text, std::vector<std::string> &argv) {
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const auto end = std::min(text.find(' ', pos), text.size());
+        argv.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+// A path that starts with '-' would be read as an option.
+std::string pathArgument(std::string_view held) {
+    std::string path = platform::unquoted(held);
+    if (!path.empty() && path.front() == '-')
+        path.insert(0, "./");
+    return path;
+}
+
+// No shell expands the patterns a user typed for files to add, so do it
+// here; a pattern that matches nothing goes on as it is, and the archiver
+// then reports the name it could not find.
+void appendExpanded(const std::string &pattern, std::vector<std::string> &argv) {
+    glob_t matches{};
+    if (::glob(pattern.c_str(), 0, nullptr, &matches) == 0 && matches.gl_pathc > 0) {
+        for (std::size_t i = 0; i < matches.gl_pathc; ++i)
+            argv.emplace_back(matches.gl_pathv[i]);
+    } else {
+        argv.push_back(pattern);
+    }
+    ::globfree(&matches);
+}
+
+void appendNames(NameStyle style, const FileList &files, std::vector<std::string> &argv) {
+    if (style == NameStyle::ZipAdd) {
+        argv.insert(argv.end(), {"-nw", "--"});
+    } else if (style == NameStyle::ZipEntries) {
+        argv.push_back("--");
+    }
+    for (const auto &n : files.names()) {
+        switch (style) {
+        case NameStyle::Plain:
+        case NameStyle::ZipEntries:
+            argv.push_back(n.literal && style == NameStyle::ZipEntries ? escapeWildcards(n.name)
+                                                                        : n.name);
+            break;
+        case NameStyle::ZipAdd:
+            if (n.literal)
+                argv.push_back(n.name);
+            else
+                appendExpanded(n.name, argv);
+            break;
+        case NameStyle::UnzipEntries: {
+            std::string arg = n.literal ? escapeWildcards(n.name) : n.name;
+            // unzip has no "--"; an escaped first character is read literally.
+            if (!arg.empty() && arg.front() == '-')
+                arg.insert(0, "\\");
+            argv.push_back(std::move(arg));
+            break;
+        }
+        }
+    }
+}
+
+} // namespace
+
+std::string escapeWildcards(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 4);
+    for (char c : name) {
+        if (c == '*' || c == '?' || c == '[' || c == ']' || c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+Command buildCommand(std::span<const Piece> pieces, NameStyle style, const CommandInput &in) {
+    Command cmd;
+    static const FileList none;
+    const FileList &files = in.files ? *in.files : none;
+    for (const Piece &piece : pieces) {
+        if (!holds(piece.when, in.options))
+            continue;
+        switch (piece.kind) {
+        case PieceKind::Program:
+            cmd.text += "/C \"" + in.program + " ";
+            cmd.argv.push_back(in.program);
+            break;
+        case PieceKind::Text:
+            cmd.text += piece.text;
+            appendWords(piece.text, cmd.argv);
+            break;
+        case PieceKind::Archive:
+            cmd.text += in.archive;
+            cmd.argv.push_back(pathArgument(in.archive));
+            break;
+        case PieceKind::Names:
+            cmd.text += files.text();
+            appendNames(style, files, cmd.argv);
+            break;
+        case PieceKind::TargetDir:
+            cmd.text += in.targetDir;
+            if (!in.targetDir.empty())
+                cmd.argv.push_back(pathArgument(in.targetDir));
+            break;
+        case PieceKind::Capture:
+            cmd.text += std::string(piece.text) + in.capturePath + "\"";
+            break;
+        case PieceKind::Close:
+            cmd.text += "\"";
+            break;
+        }
+    }
+    return cmd;
+}
+
+} // namespace archivers

@@ -1,0 +1,88 @@
+#pragma once
+// One archiver command, assembled from a back-end's table of pieces. The
+// same walk over the pieces gives the command text (how the command is
+// shown and logged, in the command processor's "/C \"...\"" form) and the
+// argument vector that really runs, so the two cannot drift apart.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archivers/file_list.h"
+
+namespace archivers {
+
+// The option values of one add or extract.
+struct Options {
+    int addMode = 0; // 0 add, 1 freshen, 2 update
+    bool speed = false;
+    bool collect = false;
+    bool storePaths = false;
+    bool move = false;
+    bool eas = false;
+    bool newerOnly = false;
+    bool restoreDirs = false;
+};
+
+enum class When {
+    Always,
+    Freshen,        // add mode 1
+    Update,         // add mode 2
+    ForSize,        // compress for size, not speed
+    Collect,
+    NoPaths,        // store-paths off
+    StorePaths,
+    CollectOrPaths, // collect or store-paths or both
+    Move,
+    NoMove,
+    NewerOnly,
+    RestoreDirs,
+    FlatExtract,    // restore-directories off
+};
+
+enum class PieceKind {
+    Program,   // shown as "/C \"" and the program; the first argument
+    Text,      // shown as it is; each blank-separated word is an argument
+    Archive,   // the archive path
+    Names,     // the file list
+    TargetDir, // the extract directory
+    Capture,   // shown as the text, the capture file and the closing quote
+    Close,     // the closing quote of a command without capture
+};
+
+struct Piece {
+    PieceKind kind;
+    std::string_view text = {};
+    When when = When::Always;
+};
+
+// How names reach the archiver, so that no name is read as an option and a
+// literal name matches only itself.
+enum class NameStyle {
+    Plain,        // as they are
+    ZipAdd,       // files on disk: patterns expanded here, then "-nw --"
+    ZipEntries,   // "--", literal names with their wildcards escaped
+    UnzipEntries, // literal names with their wildcards escaped, a leading '-' escaped
+};
+
+struct CommandInput {
+    std::string program;
+    std::string archive; // as held: in double quotes when it holds a blank
+    const FileList *files = nullptr;
+    std::string targetDir;
+    std::string capturePath;
+    Options options;
+};
+
+struct Command {
+    std::string text;              // the shown form
+    std::vector<std::string> argv; // what runs
+};
+
+Command buildCommand(std::span<const Piece> pieces, NameStyle style, const CommandInput &input);
+
+// A backslash before each character the Info-ZIP programs read as a wildcard
+// or an escape.
+std::string escapeWildcards(std::string_view name);
+
+} // namespace archivers

@@ -1,0 +1,54 @@
+#include "archivers/contents_list.h"
+
+#include <fstream>
+
+namespace archivers {
+
+std::string contentsLine(const ContentsRow &row) {
+    std::string line;
+    line.reserve(row.name.size() + row.date.size() + row.size.size() + row.origSize.size() +
+                 row.ratio.size() + 4);
+    line.append(row.name).append(1, kContentsSeparator);
+    line.append(row.date).append(1, kContentsSeparator);
+    line.append(row.size).append(1, kContentsSeparator);
+    line.append(row.origSize).append(1, kContentsSeparator);
+    line.append(row.ratio);
+    return line;
+}
+
+std::optional<ContentsRow> splitContentsLine(std::string_view line) {
+    std::size_t cuts[4];
+    std::size_t end = line.size();
+    for (int i = 3; i >= 0; --i) {
+        if (end == 0)
+            return std::nullopt;
+        const auto at = line.rfind(kContentsSeparator, end - 1);
+        if (at == std::string_view::npos)
+            return std::nullopt;
+        cuts[i] = at;
+        end = at;
+    }
+    auto field = [&](std::size_t from, std::size_t to) {
+        return std::string(line.substr(from, to - from));
+    };
+    return ContentsRow{field(0, cuts[0]), field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
+                       field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, line.size())};
+}
+
+std::string entryNameOf(std::string_view line) {
+    const auto row = splitContentsLine(line);
+    return row ? row->name : std::string(line);
+}
+
+std::vector<std::string> readContentsList(const std::string &path) {
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+} // namespace archivers

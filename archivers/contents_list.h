@@ -1,0 +1,36 @@
+#pragma once
+// The contents list file: one line per archive entry, five fields joined by
+// '*': Name*Date*Size*Orig. size*Ratio. The list shows these very lines,
+// and later operations take entry names back from them.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archivers {
+
+struct ContentsRow {
+    std::string name;
+    std::string date;
+    std::string size;     // stored (compressed) size
+    std::string origSize; // uncompressed size
+    std::string ratio;
+
+    bool operator==(const ContentsRow &) const = default;
+};
+
+inline constexpr char kContentsSeparator = '*';
+
+std::string contentsLine(const ContentsRow &row);
+
+// A name may hold '*', the four other fields never do: the name is
+// everything before the last four separators. nullopt when the line does
+// not have five fields.
+std::optional<ContentsRow> splitContentsLine(std::string_view line);
+std::string entryNameOf(std::string_view line);
+
+// The non-empty lines of the file, whole, however long; none when the file
+// is missing.
+std::vector<std::string> readContentsList(const std::string &path);
+
+} // namespace archivers

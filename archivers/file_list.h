@@ -1,0 +1,44 @@
+#pragma once
+// The names one operation works on. Each name remembers where it came from:
+// a name taken from the contents list or from the disk is literal and must
+// reach the archiver exactly as it is; a name the user typed is a pattern
+// and keeps its wildcard meaning.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace archivers {
+
+struct FileName {
+    std::string name;
+    bool literal = false;
+
+    bool operator==(const FileName &) const = default;
+};
+
+class FileList {
+public:
+    FileList() = default;
+
+    // Names typed by the user: separated by blanks, a name with blanks in
+    // double quotes. All are patterns.
+    static FileList typed(std::string_view text);
+    // Names that are exactly what they say (list entries, dropped files).
+    static FileList literal(const std::vector<std::string> &names);
+
+    void add(FileName name) { names_.push_back(std::move(name)); }
+
+    // The names as one text: separated by single blanks, each name that holds
+    // a blank in double quotes. This is how a command shows them.
+    std::string text() const;
+
+    bool empty() const { return names_.empty(); }
+    const std::vector<FileName> &names() const { return names_; }
+
+    bool operator==(const FileList &) const = default;
+
+private:
+    std::vector<FileName> names_;
+};
+
+} // namespace archivers

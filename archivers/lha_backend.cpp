@@ -1,0 +1,74 @@
+// The LH archiver: single-letter commands, slash switches; a self-extracting
+// program is the stub followed by the archive.
+#include "archivers/backend.h"
+
+namespace archivers {
+namespace {
+
+using K = PieceKind;
+
+constexpr ProgramSetting kLhaer{"LHAer", "lh"};
+constexpr ProgramSetting kStub{"LHSEFile", ""};
+
+constexpr Piece kList[] = {
+    {K::Program}, {K::Text, "L "}, {K::Archive}, {K::Text, "  /vsio"}, {K::Capture, " > "},
+};
+
+constexpr Piece kAdd[] = {
+    {K::Program},
+    {K::Text, "M ", When::Move},
+    {K::Text, "A ", When::NoMove},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Text, " "},
+    {K::Text, "/m ", When::Freshen},
+    {K::Text, "/m ", When::Update},
+    {K::Text, "/s ", When::CollectOrPaths},
+    {K::Text, "/o "},
+    {K::Text, "/i "},
+    {K::Capture, "> "},
+};
+
+constexpr Piece kDelete[] = {
+    {K::Program}, {K::Text, "D "}, {K::Archive}, {K::Text, " "}, {K::Names}, {K::Capture, " > "},
+};
+
+constexpr Piece kExtract[] = {
+    {K::Program},
+    {K::Text, "X "},
+    {K::Archive},
+    {K::Text, " "},
+    {K::TargetDir},
+    {K::Text, " "},
+    {K::Names},
+    {K::Text, " /s", When::RestoreDirs},
+    {K::Text, " /o "},
+    {K::Text, "/i "},
+    {K::Capture, " > "},
+};
+
+constexpr std::string_view kStart[] = {"  --------  --------  --- -------"};
+constexpr std::string_view kEnd[] = {"--------  --------  ---"};
+
+const Backend kLha{
+    .name = "LHA",
+    .list = {kLhaer, kList},
+    .add = {kLhaer, kAdd},
+    .remove = {kLhaer, kDelete},
+    .extract = {kLhaer, kExtract},
+    .makeExeKind = MakeExeKind::JoinStub,
+    .makeExe = {},
+    .stub = kStub,
+    .listing = {.startMarkers = kStart,
+                .endMarkers = kEnd,
+                .skipAfterTime = 14,
+                .date = DateAdjust::RotateFirstPart},
+    .failureStatus = 1,
+};
+
+} // namespace
+
+const Backend &lhaBackend() { return kLha; }
+
+} // namespace archivers

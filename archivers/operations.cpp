@@ -1,0 +1,156 @@
+#include "archivers/operations.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "archivers/archive_type.h"
+#include "platform/file_helpers.h"
+#include "platform/profile.h"
+
+namespace archivers {
+namespace {
+
+using platform::kPelzorApp;
+
+constexpr std::string_view kUnknownType = "Unknown archive type.";
+
+std::string programOf(const platform::Profile &ini, const ProgramSetting &setting) {
+    if (setting.key.empty())
+        return std::string(setting.fallback);
+    std::string program = ini.readString(kPelzorApp, setting.key, setting.fallback);
+    return platform::trim(program);
+}
+
+OpResult unknownKind() {
+    OpResult r;
+    r.rc = 1;
+    r.detail = std::string(kUnknownType);
+    return r;
+}
+
+OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+             const std::string &archive, const FileList *files = nullptr,
+             const std::string &targetDir = {}, const Options &options = {}) {
+    const Command cmd = operationCommand(b, op, ctx, archive, files, targetDir, options);
+    return runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus);
+}
+
+// The archive path as held, cut at its last '.'.
+std::string baseName(const std::string &archive) {
+    const auto dot = archive.rfind('.');
+    return dot == std::string::npos ? archive : archive.substr(0, dot);
+}
+
+OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::string &archive) {
+    OpResult r;
+    const std::string stub = programOf(ctx.ini, b.stub);
+    if (stub.empty()) {
+        r.rc = 1;
+        r.detail = "No self-extractor stub is set (\"LHSEFile\").";
+        return r;
+    }
+    r.command = "/C \"copy /b " + stub + " + " + archive + " " + baseName(archive) + ".exe\"";
+
+    namespace fs = std::filesystem;
+    const std::string plain = platform::unquoted(archive);
+    const std::string target = baseName(plain) + ".exe";
+    const std::string partial = target + ".part";
+    {
+        std::ifstream head(platform::unquoted(stub), std::ios::binary);
+        std::ifstream body(plain, std::ios::binary);
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        if (head && body && out) {
+            out << head.rdbuf();
+            out << body.rdbuf();
+        }
+        out.flush();
+        if (!head || !body || !out) {
+            r.rc = 1;
+            r.detail = "Unable to join " + stub + " and " + plain + " into " + target + ".";
+        }
+    }
+    std::error_code ec;
+    if (r.rc == 0)
+        fs::rename(partial, target, ec);
+    if (r.rc == 0 && ec) {
+        r.rc = ec.value();
+        r.detail = "Unable to write " + target + ": " + ec.message();
+    }
+    fs::remove(partial, ec); // nothing half-written stays behind
+    return r;
+}
+
+} // namespace
+
+Command operationCommand(const Backend &, const Operation &op, const ArchiverContext &ctx,
+                         const std::string &archive, const FileList *files,
+                         const std::string &targetDir, const Options &options) {
+    CommandInput in;
+    in.program = programOf(ctx.ini, op.program);
+    in.archive = archive;
+    in.files = files;
+    in.targetDir = targetDir;
+    in.capturePath = ctx.capturePath;
+    in.options = options;
+    return buildCommand(op.pieces, op.names, in);
+}
+
+const Backend *backendFor(const platform::Profile &ini, std::string_view archive) {
+    switch (ArchiveType(archive)) {
+    case ARCHIVE_ZIP:
+        // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
+        return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();
+    case ARCHIVE_LHA:
+        return &lhaBackend();
+    default:
+        return nullptr;
+    }
+}
+
+OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    return b ? run(*b, b->list, ctx, archive) : unknownKind();
+}
+
+bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    return b && parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+}
+
+OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+                  const Options &options) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    return b ? run(*b, b->add, ctx, archive, &files, {}, options) : unknownKind();
+}
+
+OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    return b ? run(*b, b->remove, ctx, archive, &files) : unknownKind();
+}
+
+OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+                      const std::string &targetDir, const Options &options) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    return b ? run(*b, b->extract, ctx, archive, &files, targetDir, options) : unknownKind();
+}
+
+OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b)
+        return unknownKind();
+    switch (b->makeExeKind) {
+    case MakeExeKind::Unsupported: {
+        OpResult r;
+        r.notice = "Sorry, no InfoZIP facilities exist for making\n" + archive +
+                   "\na self-extracting file.";
+        return r;
+    }
+    case MakeExeKind::Command:
+        return run(*b, b->makeExe, ctx, archive);
+    case MakeExeKind::JoinStub:
+        return joinStub(*b, ctx, archive);
+    }
+    return unknownKind();
+}
+
+} // namespace archivers

@@ -1,0 +1,44 @@
+#pragma once
+// The six archive operations. Each picks the back-end from the archive's
+// kind and, for ZIP archives, the "InfoZIP" setting, read anew on every
+// call, and returns 0 (ok()) when the archiver did its work.
+#include <string>
+#include <string_view>
+
+#include "archivers/archiver_runner.h"
+#include "archivers/backend.h"
+#include "archivers/file_list.h"
+
+namespace platform {
+class Profile;
+}
+
+namespace archivers {
+
+struct ArchiverContext {
+    const platform::Profile &ini;
+    CommandRunner &runner;
+    std::string capturePath;      // where the archiver's output goes
+    std::string contentsListPath; // where a listing is written as contents lines
+};
+
+// nullptr for an archive of unknown kind.
+const Backend *backendFor(const platform::Profile &ini, std::string_view archive);
+
+OpResult listArchive(const ArchiverContext &ctx, const std::string &archive);
+// Builds the contents list file from the last listing; false when it could
+// not be built.
+bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive);
+OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+                  const Options &options);
+OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files);
+OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+                      const std::string &targetDir, const Options &options);
+OpResult makeExe(const ArchiverContext &ctx, const std::string &archive);
+
+// The command an operation of a back-end would run, for showing and tests.
+Command operationCommand(const Backend &backend, const Operation &op, const ArchiverContext &ctx,
+                         const std::string &archive, const FileList *files = nullptr,
+                         const std::string &targetDir = {}, const Options &options = {});
+
+} // namespace archivers

@@ -1,0 +1,74 @@
+// PKZIP-style programs: one program lists, adds and deletes, another
+// extracts, and zip2exe makes a self-extracting program.
+#include "archivers/backend.h"
+
+namespace archivers {
+namespace {
+
+using K = PieceKind;
+
+constexpr ProgramSetting kZipper{"Zipper", "zip"};
+constexpr ProgramSetting kUnZipper{"UnZipper", "pkunzip"};
+constexpr ProgramSetting kZip2Exe{"", "zip2exe"};
+
+constexpr Piece kList[] = {
+    {K::Program}, {K::Text, "-vb "}, {K::Archive}, {K::Capture, " > "},
+};
+
+constexpr Piece kAdd[] = {
+    {K::Program},
+    {K::Text, "-f ", When::Freshen},
+    {K::Text, "-u ", When::Update},
+    {K::Text, "-ex ", When::ForSize},
+    {K::Text, "-r ", When::Collect},
+    {K::Text, "-p ", When::StorePaths},
+    {K::Text, "-m ", When::Move},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kDelete[] = {
+    {K::Program}, {K::Text, "-d "}, {K::Archive}, {K::Text, " "}, {K::Names}, {K::Capture, " > "},
+};
+
+constexpr Piece kExtract[] = {
+    {K::Program},
+    {K::Text, "-o "},
+    {K::Text, "-n ", When::NewerOnly},
+    {K::Text, "-d ", When::RestoreDirs},
+    {K::Archive},
+    {K::Text, " "},
+    {K::TargetDir},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kMakeExe[] = {{K::Program}, {K::Archive}, {K::Close}};
+
+constexpr std::string_view kStart[] = {"------  ------   -----"};
+constexpr std::string_view kEnd[] = {"------          ------  ---"};
+
+const Backend kPkzip{
+    .name = "PKZIP",
+    .list = {kZipper, kList},
+    .add = {kZipper, kAdd},
+    .remove = {kZipper, kDelete},
+    .extract = {kUnZipper, kExtract},
+    .makeExeKind = MakeExeKind::Command,
+    .makeExe = {kZip2Exe, kMakeExe},
+    .stub = {},
+    .listing = {.startMarkers = kStart,
+                .endMarkers = kEnd,
+                .skipAfterOrigSize = 10,
+                .skipAfterSixth = 5},
+    .failureStatus = 1,
+};
+
+} // namespace
+
+const Backend &pkzipBackend() { return kPkzip; }
+
+} // namespace archivers

@@ -1,0 +1,82 @@
+#include "platform/file_helpers.h"
+
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <glob.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+std::string_view trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    const auto last = text.find_last_not_of(" \t");
+    return text.substr(first, last - first + 1);
+}
+
+std::string &trim(std::string &text) {
+    const std::string_view t = trimmed(text);
+    text = std::string(t);
+    return text;
+}
+
+bool fileExists(const std::string &name) {
+    if (name.empty())
+        return false;
+    glob_t matches{};
+    bool found = false;
+    if (::glob(name.c_str(), GLOB_NOSORT, nullptr, &matches) == 0) {
+        for (std::size_t i = 0; i < matches.gl_pathc && !found; ++i) {
+            struct stat st {};
+            found = ::stat(matches.gl_pathv[i], &st) == 0 && S_ISREG(st.st_mode);
+        }
+    }
+    ::globfree(&matches);
+    return found;
+}
+
+void changeToDirectoryOf(const std::string &path) {
+    const std::string plain = unquoted(trimmed(path));
+    const auto slash = plain.rfind('/');
+    if (slash == std::string::npos)
+        return;
+    const std::string dir = slash == 0 ? std::string("/") : plain.substr(0, slash);
+    [[maybe_unused]] const int rc = ::chdir(dir.c_str());
+}
+
+std::string unquoted(std::string_view path) {
+    if (path.size() >= 2 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    return std::string(path);
+}
+
+std::string quotedIfBlank(std::string_view path) {
+    if (path.find(' ') == std::string_view::npos)
+        return std::string(path);
+    return "\"" + std::string(path) + "\"";
+}
+
+std::string lastLines(const std::string &path, int count) {
+    std::ifstream in(path);
+    std::deque<std::string> keep;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (trimmed(line).empty())
+            continue;
+        keep.push_back(line);
+        if (static_cast<int>(keep.size()) > count)
+            keep.pop_front();
+    }
+    std::string text;
+    for (const auto &l : keep) {
+        if (!text.empty())
+            text += '\n';
+        text += l;
+    }
+    return text;
+}
+
+} // namespace platform

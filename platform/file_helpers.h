@@ -1,0 +1,30 @@
+#pragma once
+// Small text and file helpers shared by the whole program.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Blanks and tabs removed at both ends.
+std::string_view trimmed(std::string_view text);
+// The same, in place; returns the text.
+std::string &trim(std::string &text);
+
+// True when the name, which may hold wildcards ('*', '?', "[...]"),
+// matches at least one regular file. Directories never count.
+bool fileExists(const std::string &name);
+
+// Makes the directory that holds the path the current directory. Failures
+// are ignored: the caller carries on in the directory it had.
+void changeToDirectoryOf(const std::string &path);
+
+// A path held in double quotes (because it holds a blank) without them.
+std::string unquoted(std::string_view path);
+// The path in double quotes when it holds a blank, else as it is.
+std::string quotedIfBlank(std::string_view path);
+
+// The last `count` lines of a text file (fewer when it has fewer), joined
+// by line feeds; "" when the file cannot be read.
+std::string lastLines(const std::string &path, int count);
+
+} // namespace platform

@@ -1,0 +1,74 @@
+#pragma once
+// Windows that talk by messages. A window handle is the QObject that stands
+// for the window; a message is an event that carries the message number
+// and its two parameters. Posting queues it for the window's own thread;
+// sending calls the window's procedure at once, and from another thread
+// waits until the window's thread has handled it.
+#include <QEvent>
+#include <QObject>
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+using ULONG = unsigned;
+using MPARAM = std::intptr_t;
+using MRESULT = std::intptr_t;
+using HWND = QObject *;
+
+inline constexpr ULONG WM_NULL = 0x0000;
+inline constexpr ULONG WM_CREATE = 0x0001;
+inline constexpr ULONG WM_DESTROY = 0x0002;
+inline constexpr ULONG WM_COMMAND = 0x0020;
+inline constexpr ULONG WM_CLOSE = 0x0029;
+inline constexpr ULONG WM_QUIT = 0x002A;
+inline constexpr ULONG WM_USER = 0x1000;
+
+inline MPARAM MPFROMLONG(long v) { return static_cast<MPARAM>(v); }
+inline MPARAM MPFROMP(const void *p) { return reinterpret_cast<MPARAM>(p); }
+inline unsigned short SHORT1FROMMP(MPARAM mp) { return static_cast<unsigned short>(mp & 0xffff); }
+template <typename T> T *PVOIDFROMMP(MPARAM mp) { return reinterpret_cast<T *>(mp); }
+
+class PmEvent : public QEvent {
+public:
+    PmEvent(ULONG msg, MPARAM mp1, MPARAM mp2) : QEvent(eventType()), msg(msg), mp1(mp1), mp2(mp2) {}
+    static QEvent::Type eventType();
+
+    ULONG msg;
+    MPARAM mp1;
+    MPARAM mp2;
+    MRESULT result = 0;
+};
+
+using WindowProc = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
+
+// Queues the message for the window's thread; false for a null window.
+bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Handles the message now, on the window's thread; 0 for a null window.
+MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Sets the window's "text" property on its own thread and waits for that.
+bool WinSetWindowText(HWND hwnd, const std::string &text);
+MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// WM_QUIT: ends the message loop of the thread that receives it.
+void endMessageLoopOf(QObject *window);
+
+// A window with no screen presence (the worker's), run by its procedure.
+// WM_CREATE reaches the procedure from the constructor, with the creation
+// data as mp1.
+class ObjectWindow : public QObject {
+public:
+    ObjectWindow(WindowProc proc, void *createData);
+
+    void *windowWord() const { return word_; }
+    void setWindowWord(void *word) { word_ = word; }
+
+protected:
+    bool event(QEvent *e) override;
+
+private:
+    WindowProc proc_;
+    void *word_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+// Starting a program and waiting for it, without a shell: the argument
+// vector reaches the program exactly as given.
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct ProcessResult {
+    enum class Status {
+        Exited,      // code = the program's exit status
+        Signalled,   // code = the signal that ended it
+        StartFailed, // code = errno of the start (ENOENT: no such program)
+        WaitFailed,  // code = errno of the wait
+    };
+    Status status = Status::StartFailed;
+    int code = 0;
+};
+
+// Runs argv[0] (searched in PATH when it holds no '/') with standard input
+// from /dev/null and standard output and error both written to outputPath
+// (truncated first; /dev/null when empty), and waits for it to end.
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath);
+
+// The full path a program name would be started from, or "" when there is
+// none (not found, or not executable).
+std::string findProgram(const std::string &name);
+
+// True for a DOS or Windows executable: a file that starts with "MZ".
+// Anything else, and a file that cannot be read, is not one.
+bool isDosProgram(const std::string &name);
+
+} // namespace platform
