@@ -36,7 +36,14 @@ bool WinSetWindowText(HWND hwnd, const std::string &text) {
     if (!hwnd)
         return false;
     const QString value = QString::fromStdString(text);
-    auto set = [hwnd, value] { hwnd->setProperty("text", value); };
+    // A control shows its "text"; a frame window shows its title.
+    auto set = [hwnd, value] {
+        const bool hasText = hwnd->metaObject()->indexOfProperty("text") >= 0;
+        if (!hasText && hwnd->isWidgetType())
+            hwnd->setProperty("windowTitle", value);
+        else
+            hwnd->setProperty("text", value);
+    };
     if (hwnd->thread() == QThread::currentThread())
         set();
     else

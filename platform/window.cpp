@@ -227,6 +227,12 @@ HWND WinWindowFromID(HWND parent, ULONG id) {
         if (found != windows().end() && found->second.id == id)
             return child;
     }
+    // Controls of a dialog may sit inside the group box that frames them.
+    for (QWidget *descendant : p->findChildren<QWidget *>()) {
+        const auto found = windows().find(descendant);
+        if (found != windows().end() && found->second.id == id)
+            return descendant;
+    }
     return nullptr;
 }
 
@@ -347,12 +353,10 @@ bool WinMapWindowPoints(HWND from, HWND to, POINTL *points, LONG count) {
 std::string WinQueryWindowText(HWND hwnd) {
     if (!hwnd)
         return {};
-    const QVariant text = hwnd->property("text");
-    if (text.isValid())
-        return text.toString().toStdString();
-    if (QWidget *w = widgetOf(hwnd))
-        return w->windowTitle().toStdString();
-    return {};
+    const bool hasText = hwnd->metaObject()->indexOfProperty("text") >= 0;
+    if (!hasText && hwnd->isWidgetType())
+        return hwnd->property("windowTitle").toString().toStdString();
+    return hwnd->property("text").toString().toStdString();
 }
 
 LONG WinQuerySysValue(HWND, LONG index) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/proc_host.h"
 
 namespace platform {
 
@@ -93,12 +94,12 @@ inline constexpr ULONG PP_FOREGROUNDCOLOR = 1;
 inline constexpr ULONG PP_BACKGROUNDCOLOR = 3;
 inline constexpr ULONG PP_FONTNAMESIZE = 15;
 
-class PmWindow : public QWidget {
+class PmWindow : public QWidget, public ProcHost {
 public:
     PmWindow(QWidget *parent, WindowProc proc, ULONG classStyle, int words);
 
-    WindowProc proc() const { return proc_; }
-    void setProc(WindowProc proc) { proc_ = proc; }
+    WindowProc windowProc() const override { return proc_; }
+    void setWindowProc(WindowProc proc) override { proc_ = proc; }
     ULONG classStyle() const { return classStyle_; }
     void *word(int index) const;
     void setWord(int index, void *value);

@@ -1,0 +1,251 @@
+#include "platform/dialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QButtonGroup>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <map>
+
+#include "platform/frame.h"
+
+namespace platform {
+namespace {
+
+std::map<ULONG, const DlgTemplate *> &templates() {
+    static std::map<ULONG, const DlgTemplate *> known;
+    return known;
+}
+
+void notify(PmDialog *dialog, ULONG id, ULONG code) {
+    WinSendMsg(dialog, WM_CONTROL, MPFROM2SHORT(static_cast<int>(id), static_cast<int>(code)), 0);
+}
+
+QWidget *makeControl(PmDialog *dialog, const DlgItem &item, QButtonGroup *&radios) {
+    const QString text = menuText(item.text);
+    switch (item.kind) {
+    case Ctl::Text:
+        return new QLabel(text);
+    case Ctl::CentreText: {
+        auto *label = new QLabel(text);
+        label->setAlignment(Qt::AlignHCenter);
+        return label;
+    }
+    case Ctl::Icon: {
+        auto *label = new QLabel;
+        label->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+        label->setAlignment(Qt::AlignHCenter);
+        return label;
+    }
+    case Ctl::Bitmap: {
+        auto *label = new QLabel;
+        label->setPixmap(QPixmap(QStringLiteral(":/bitmaps/%1.png").arg(item.id)));
+        label->setAlignment(Qt::AlignHCenter);
+        return label;
+    }
+    case Ctl::Entry: {
+        auto *entry = new QLineEdit;
+        if (item.limit > 0)
+            entry->setMaxLength(item.limit);
+        QObject::connect(entry, &QLineEdit::textChanged, dialog, [dialog, id = item.id] { notify(dialog, id, EN_CHANGE); });
+        return entry;
+    }
+    case Ctl::Check: {
+        auto *box = new QCheckBox(text);
+        QObject::connect(box, &QCheckBox::clicked, dialog, [dialog, id = item.id] { notify(dialog, id, BN_CLICKED); });
+        return box;
+    }
+    case Ctl::Radio: {
+        auto *radio = new QRadioButton(text);
+        if (item.firstInGroup || !radios) {
+            radios = new QButtonGroup(dialog);
+            radios->setExclusive(true);
+        }
+        radios->addButton(radio);
+        QObject::connect(radio, &QRadioButton::clicked, dialog, [dialog, id = item.id] { notify(dialog, id, BN_CLICKED); });
+        return radio;
+    }
+    case Ctl::Push:
+    case Ctl::DefPush:
+    case Ctl::HelpPush: {
+        auto *button = new QPushButton(text);
+        button->setAutoDefault(false);
+        button->setDefault(item.kind == Ctl::DefPush);
+        const bool help = item.kind == Ctl::HelpPush;
+        QObject::connect(button, &QPushButton::clicked, dialog, [dialog, id = item.id, help] {
+            if (help)
+                WinSendMsg(dialog, WM_HELP, MPFROMLONG(id), 0);
+            else
+                WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(id), MPFROM2SHORT(static_cast<int>(CMDSRC_PUSHBUTTON), 0));
+        });
+        return button;
+    }
+    case Ctl::Group:
+    case Ctl::EndGroup:
+        return nullptr;
+    }
+    return nullptr;
+}
+
+bool isButton(Ctl kind) { return kind == Ctl::Push || kind == Ctl::DefPush || kind == Ctl::HelpPush; }
+
+} // namespace
+
+void registerDialogTemplates(std::span<const DlgTemplate> list) {
+    for (const DlgTemplate &t : list)
+        templates()[t.id] = &t;
+}
+
+const DlgTemplate *findDialogTemplate(ULONG id) {
+    const auto found = templates().find(id);
+    return found == templates().end() ? nullptr : found->second;
+}
+
+PmDialog::PmDialog(QWidget *owner, WindowProc proc, const DlgTemplate &dlg)
+    : QDialog(owner), proc_(proc), template_(dlg) {
+    setWindowTitle(QString::fromUtf8(dlg.title.data(), static_cast<qsizetype>(dlg.title.size())));
+    setModal(true);
+    registerWindow(this, dlg.id, owner);
+    build();
+}
+
+void PmDialog::build() {
+    auto *layout = new QVBoxLayout(this);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    QVBoxLayout *target = layout;
+    QButtonGroup *radios = nullptr;
+    for (const DlgItem &item : template_.items) {
+        if (item.kind == Ctl::Group) {
+            auto *group = new QGroupBox(menuText(item.text));
+            target = new QVBoxLayout(group);
+            layout->addWidget(group);
+            radios = nullptr;
+            continue;
+        }
+        if (item.kind == Ctl::EndGroup) {
+            target = layout;
+            radios = nullptr;
+            continue;
+        }
+        QWidget *control = makeControl(this, item, radios);
+        if (!control)
+            continue;
+        registerWindow(control, item.id, this);
+        control->setEnabled(!item.disabled);
+        if (isButton(item.kind))
+            buttons->addWidget(control);
+        else
+            target->addWidget(control);
+    }
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
+
+bool PmDialog::event(QEvent *e) {
+    if (e->type() != PmEvent::eventType())
+        return QDialog::event(e);
+    auto *pm = static_cast<PmEvent *>(e);
+    pm->result = proc_(this, pm->msg, pm->mp1, pm->mp2);
+    return true;
+}
+
+void PmDialog::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_F1) {
+        WinSendMsg(this, WM_HELP, 0, 0);
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+// Escape and the close box are the cancel command.
+void PmDialog::reject() {
+    WinSendMsg(this, WM_COMMAND, MPFROMLONG(DID_CANCEL), MPFROM2SHORT(static_cast<int>(CMDSRC_PUSHBUTTON), 0));
+}
+
+PmDialog *WinLoadDlg(HWND, HWND owner, WindowProc proc, HMODULE, ULONG id, void *createParams) {
+    const DlgTemplate *dlg = findDialogTemplate(id);
+    if (!dlg)
+        return nullptr;
+    auto *dialog = new PmDialog(dynamic_cast<QWidget *>(owner), proc, *dlg);
+    WinSendMsg(dialog, WM_INITDLG, 0, MPFROMP(createParams));
+    return dialog;
+}
+
+ULONG WinDlgBox(HWND parent, HWND owner, WindowProc proc, HMODULE module, ULONG id, void *createParams) {
+    PmDialog *dialog = WinLoadDlg(parent, owner, proc, module, id, createParams);
+    if (!dialog)
+        return DID_ERROR;
+    const int result = dialog->exec();
+    delete dialog;
+    return static_cast<ULONG>(result);
+}
+
+bool WinDismissDlg(HWND hwnd, ULONG result) {
+    auto *dialog = dynamic_cast<QDialog *>(hwnd);
+    if (!dialog)
+        return false;
+    dialog->done(static_cast<int>(result));
+    return true;
+}
+
+MRESULT WinDefDlgProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+    if (msg == WM_COMMAND) {
+        const ULONG id = SHORT1FROMMP(mp1);
+        if (id == DID_OK || id == DID_CANCEL)
+            WinDismissDlg(hwnd, id);
+    }
+    return 0;
+}
+
+bool WinSetDlgItemText(HWND dialog, ULONG id, const std::string &text) {
+    QObject *control = WinWindowFromID(dialog, id);
+    if (!control)
+        return false;
+    control->setProperty("text", QString::fromStdString(text));
+    return true;
+}
+
+std::string WinQueryDlgItemText(HWND dialog, ULONG id) {
+    QObject *control = WinWindowFromID(dialog, id);
+    return control ? control->property("text").toString().toStdString() : std::string();
+}
+
+MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM) {
+    QObject *control = WinWindowFromID(dialog, id);
+    if (auto *button = dynamic_cast<QAbstractButton *>(control)) {
+        if (msg == BM_SETCHECK) {
+            button->setChecked(mp1 != 0);
+            return 1;
+        }
+        if (msg == BM_QUERYCHECK)
+            return button->isChecked() ? 1 : 0;
+    }
+    if (auto *entry = dynamic_cast<QLineEdit *>(control); entry && msg == EM_SETTEXTLIMIT) {
+        entry->setMaxLength(static_cast<int>(mp1));
+        return 1;
+    }
+    return control ? WinSendMsg(control, msg, mp1, 0) : 0;
+}
+
+bool WinCheckButton(HWND dialog, ULONG id, bool checked) {
+    return WinSendDlgItemMsg(dialog, id, BM_SETCHECK, checked ? 1 : 0, 0) != 0;
+}
+
+bool WinQueryButtonCheckstate(HWND dialog, ULONG id) {
+    return WinSendDlgItemMsg(dialog, id, BM_QUERYCHECK, 0, 0) != 0;
+}
+
+bool WinEnableControl(HWND dialog, ULONG id, bool enable) {
+    return WinEnableWindow(WinWindowFromID(dialog, id), enable);
+}
+
+} // namespace platform

@@ -1,0 +1,15 @@
+#pragma once
+// The standard file dialog.
+#include <optional>
+#include <string>
+
+#include "platform/messages.h"
+
+namespace platform {
+
+// An open dialog with the title, starting at the initial file name (a
+// directory followed by "/*" or just "*"). The chosen full name, or nullopt
+// when it was cancelled.
+std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, const std::string &initial);
+
+} // namespace platform

@@ -1,0 +1,161 @@
+#include "platform/frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <sstream>
+
+#include "platform/profile.h"
+
+namespace platform {
+namespace {
+
+void connectAction(QAction *action, HWND target, ULONG id, ULONG source) {
+    QObject::connect(action, &QAction::triggered, target, [target, id, source] {
+        WinPostMsg(target, WM_COMMAND, MPFROMLONG(id), MPFROM2SHORT(static_cast<int>(source), 0));
+    });
+    QObject::connect(action, &QAction::hovered, target, [target, id] {
+        WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(static_cast<int>(id), 0), 0);
+    });
+}
+
+QAction *addRow(QMenu *menu, const MenuRow &row, HWND target) {
+    if (row.id == 0)
+        return menu->addSeparator();
+    QString text = menuText(row.text);
+    if (!row.accelText.empty())
+        text += '\t' + QString::fromUtf8(row.accelText.data(), static_cast<qsizetype>(row.accelText.size()));
+    QAction *action = menu->addAction(text);
+    action->setData(static_cast<uint>(row.id));
+    connectAction(action, target, row.id, CMDSRC_MENU);
+    return action;
+}
+
+// Leaving the menus, or resting on a separator, leaves no item selected.
+void clearOnHide(QMenu *menu, HWND target) {
+    QObject::connect(menu, &QMenu::aboutToHide, target,
+                     [target] { WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(MIT_NONE, 0), 0); });
+    QObject::connect(menu, &QMenu::hovered, target, [target](QAction *a) {
+        if (a->isSeparator())
+            WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(MIT_NONE, 0), 0);
+    });
+}
+
+} // namespace
+
+QString menuText(std::string_view text) {
+    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    out.replace('&', "&&");
+    out.replace('~', '&');
+    return out;
+}
+
+FrameWindow::FrameWindow() { registerWindow(this, 0, nullptr); }
+
+void FrameWindow::setClient(QWidget *client) {
+    client_ = client;
+    setCentralWidget(client);
+}
+
+void FrameWindow::closeEvent(QCloseEvent *e) {
+    // The client decides: it ends the program in its own time.
+    e->ignore();
+    if (client_)
+        WinPostMsg(client_, WM_CLOSE, 0, 0);
+}
+
+void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows) {
+    QMenuBar *bar = frame->menuBar();
+    HWND target = frame->client();
+    QMenu *current = nullptr;
+    for (const MenuRow &row : rows) {
+        if (row.level == 0) {
+            current = bar->addMenu(menuText(row.text));
+            current->menuAction()->setData(static_cast<uint>(row.id));
+            const ULONG id = row.id;
+            QObject::connect(current, &QMenu::aboutToShow, target,
+                             [target, id] { WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(static_cast<int>(id), 0), 0); });
+            clearOnHide(current, target);
+            continue;
+        }
+        if (current)
+            addRow(current, row, target);
+    }
+}
+
+QMenu *WinLoadMenu(HWND owner, std::span<const MenuRow> rows) {
+    auto *menu = new QMenu(dynamic_cast<QWidget *>(owner));
+    for (const MenuRow &row : rows)
+        addRow(menu, row, owner);
+    clearOnHide(menu, owner);
+    return menu;
+}
+
+bool WinPopupMenu(HWND parent, HWND, QMenu *menu, LONG x, LONG y, ULONG item, ULONG) {
+    auto *w = dynamic_cast<QWidget *>(parent);
+    if (!w || !menu)
+        return false;
+    const QPoint at = w->mapToGlobal(QPoint(static_cast<int>(x), w->height() - 1 - static_cast<int>(y)));
+    QAction *under = nullptr;
+    for (QAction *a : menu->actions())
+        if (a->data().toUInt() == item)
+            under = a;
+    menu->popup(at, under);
+    return true;
+}
+
+void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows) {
+    HWND target = frame->client();
+    for (const AccelRow &row : rows) {
+        auto *shortcut = new QShortcut(QKeySequence(QString::fromUtf8(row.key.data(), static_cast<qsizetype>(row.key.size()))),
+                                       frame);
+        shortcut->setContext(Qt::WindowShortcut);
+        const ULONG id = row.command;
+        QObject::connect(shortcut, &QShortcut::activated, target, [target, id] {
+            WinPostMsg(target, WM_COMMAND, MPFROMLONG(id), MPFROM2SHORT(static_cast<int>(CMDSRC_ACCELERATOR), 0));
+        });
+    }
+}
+
+bool WinStoreWindowPos(Profile &profile, std::string_view app, std::string_view key, HWND hwnd) {
+    auto *w = dynamic_cast<QWidget *>(hwnd);
+    if (!w)
+        return false;
+    const QRect g = w->isWindow() ? w->normalGeometry() : w->geometry();
+    std::ostringstream out;
+    out << g.x() << ' ' << g.y() << ' ' << g.width() << ' ' << g.height() << ' '
+        << w->font().pointSize() << '.' << w->font().family().toStdString();
+    return profile.write(app, key, out.str());
+}
+
+bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::string_view key, HWND hwnd) {
+    auto *w = dynamic_cast<QWidget *>(hwnd);
+    const auto saved = profile.read(app, key);
+    if (!w || !saved)
+        return false;
+    std::istringstream in(*saved);
+    int x, y, width, height;
+    if (!(in >> x >> y >> width >> height) || width <= 0 || height <= 0)
+        return false;
+    std::string font;
+    std::getline(in >> std::ws, font);
+    if (w->isWindow())
+        w->setGeometry(x, y, width, height);
+    if (!font.empty())
+        w->setFont(fontFromPresParam(font));
+    return true;
+}
+
+void centreWindow(QWidget *window) {
+    const QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QSize size = window->frameGeometry().size();
+    window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+} // namespace platform

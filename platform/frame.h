@@ -1,0 +1,74 @@
+#pragma once
+// The standard frame: title, menu bar built from a menu table, accelerators
+// from an accelerator table, and a client window in the middle. Menu
+// choices and accelerators reach the client as WM_COMMAND; browsing the
+// menus sends it WM_MENUSELECT with the item under the pointer.
+#include <QMainWindow>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/window.h"
+
+class QMenu;
+
+namespace platform {
+
+class Profile;
+
+inline constexpr ULONG MIT_NONE = 0xFFFF;
+inline constexpr ULONG CMDSRC_PUSHBUTTON = 1;
+inline constexpr ULONG CMDSRC_MENU = 2;
+inline constexpr ULONG CMDSRC_ACCELERATOR = 3;
+
+// One row of a menu table. Level 0 rows are the menu bar's submenus, level
+// 1 rows their items; id 0 is a separator. "~" marks the mnemonic.
+struct MenuRow {
+    int level;
+    ULONG id;
+    std::string_view text;
+    std::string_view accelText = {};
+};
+
+// One row of an accelerator table, the key as Qt writes it ("Ctrl+N").
+struct AccelRow {
+    std::string_view key;
+    ULONG command;
+};
+
+class FrameWindow : public QMainWindow {
+public:
+    FrameWindow();
+
+    void setClient(QWidget *client);
+    QWidget *client() const { return client_; }
+    bool minimized() const { return isMinimized(); }
+
+protected:
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    QWidget *client_ = nullptr;
+};
+
+// Builds the menu bar of the frame from the table; commands go to the
+// frame's client.
+void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows);
+// A pop-up menu (all rows of level 1) whose choices go to owner.
+QMenu *WinLoadMenu(HWND owner, std::span<const MenuRow> rows);
+// Shows it with the item `item` under the point (client coordinates of
+// `parent`, lower-left origin).
+bool WinPopupMenu(HWND parent, HWND owner, QMenu *menu, LONG x, LONG y, ULONG item, ULONG options);
+void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows);
+
+// "~" mnemonics into Qt's "&".
+QString menuText(std::string_view text);
+
+// Saved geometry (and font) of a window under app/key in the profile.
+bool WinStoreWindowPos(Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
+bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
+
+// Moves the window to the middle of the screen, size unchanged.
+void centreWindow(QWidget *window);
+
+} // namespace platform

@@ -1,0 +1,36 @@
+#include "platform/help.h"
+
+#include <QFile>
+#include <QTextBrowser>
+
+namespace platform {
+namespace {
+
+QString pagePath(int panel) { return QStringLiteral(":/help/%1.html").arg(panel); }
+
+} // namespace
+
+HelpInstance::HelpInstance(QString title) : title_(std::move(title)) {}
+
+HelpInstance::~HelpInstance() { delete browser_; }
+
+bool HelpInstance::hasPanel(int panel) { return QFile::exists(pagePath(panel)); }
+
+int HelpInstance::display(int panel) {
+    if (!hasPanel(panel))
+        return 1;
+    if (!browser_) {
+        browser_ = new QTextBrowser;
+        browser_->setWindowTitle(title_);
+        browser_->setOpenExternalLinks(false);
+        browser_->setSearchPaths({QStringLiteral(":/help")});
+        browser_->resize(520, 420);
+    }
+    browser_->setSource(QUrl(QStringLiteral("qrc") + pagePath(panel)));
+    browser_->show();
+    browser_->raise();
+    browser_->activateWindow();
+    return 0;
+}
+
+} // namespace platform

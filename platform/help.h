@@ -1,0 +1,28 @@
+#pragma once
+// Help: one bundled HTML page per panel number (":/help/<panel>.html"),
+// shown in a help window of its own.
+#include <QString>
+
+class QTextBrowser;
+class QWidget;
+
+namespace platform {
+
+class HelpInstance {
+public:
+    explicit HelpInstance(QString title);
+    ~HelpInstance();
+    HelpInstance(const HelpInstance &) = delete;
+    HelpInstance &operator=(const HelpInstance &) = delete;
+
+    // 0 when the panel was shown, else non-zero (no such panel).
+    int display(int panel);
+    static bool hasPanel(int panel);
+    QTextBrowser *window() const { return browser_; }
+
+private:
+    QString title_;
+    QTextBrowser *browser_ = nullptr;
+};
+
+} // namespace platform

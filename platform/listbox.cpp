@@ -1,0 +1,261 @@
+#include "platform/listbox.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+
+namespace platform {
+
+WindowProc WinSubclassWindow(HWND hwnd, WindowProc proc) {
+    auto *host = dynamic_cast<ProcHost *>(hwnd);
+    if (!host)
+        return nullptr;
+    const WindowProc old = host->windowProc();
+    host->setWindowProc(proc);
+    return old;
+}
+
+RowModel::RowModel(QStringList titles, char separator) : titles_(std::move(titles)), separator_(separator) {}
+
+int RowModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shownRows_; }
+
+int RowModel::columnCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(titles_.size());
+}
+
+QString RowModel::column(const std::string &row, int column) const {
+    // The last columns never hold the separator; a name may: the first
+    // column is everything before the last (columns - 1) separators.
+    const int columns = static_cast<int>(titles_.size());
+    std::size_t end = row.size();
+    std::size_t cuts[16];
+    int found = 0;
+    for (int i = 0; i < columns - 1 && i < 16; ++i) {
+        const auto at = end == 0 ? std::string::npos : row.rfind(separator_, end - 1);
+        if (at == std::string::npos)
+            break;
+        cuts[found++] = at;
+        end = at;
+    }
+    // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
+    const int fromRight = columns - 1 - column;
+    if (found < columns - 1)
+        return column == 0 ? QString::fromStdString(row) : QString();
+    const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
+    const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
+    return QString::fromUtf8(row.data() + start, static_cast<qsizetype>(stop - start));
+}
+
+QVariant RowModel::data(const QModelIndex &index, int role) const {
+    if (!index.isValid() || index.row() >= shownRows_)
+        return {};
+    if (role == Qt::DisplayRole)
+        return column(rows_[static_cast<std::size_t>(index.row())], index.column());
+    if (role == Qt::TextAlignmentRole && index.column() > 0)
+        return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    return {};
+}
+
+QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < titles_.size())
+        return titles_[section];
+    return {};
+}
+
+void RowModel::append(std::string row) {
+    if (held_) {
+        rows_.push_back(std::move(row));
+        return;
+    }
+    beginInsertRows({}, shownRows_, shownRows_);
+    rows_.push_back(std::move(row));
+    shownRows_ = static_cast<int>(rows_.size());
+    endInsertRows();
+}
+
+void RowModel::removeRow(int row) {
+    if (row < 0 || row >= static_cast<int>(rows_.size()))
+        return;
+    const bool shown = row < shownRows_;
+    if (shown)
+        beginRemoveRows({}, row, row);
+    rows_.erase(rows_.begin() + row);
+    if (shown) {
+        --shownRows_;
+        endRemoveRows();
+    }
+}
+
+void RowModel::clear() {
+    beginResetModel();
+    rows_.clear();
+    shownRows_ = 0;
+    endResetModel();
+}
+
+void RowModel::hold(bool held) {
+    held_ = held;
+    if (held || shownRows_ == static_cast<int>(rows_.size()))
+        return;
+    beginResetModel();
+    shownRows_ = static_cast<int>(rows_.size());
+    endResetModel();
+}
+
+ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
+    : QTreeView(parent), proc_(listBoxProc) {
+    QStringList titles = QString::fromStdString(data.titles).split(QChar(data.separator));
+    model_ = new RowModel(titles, data.separator);
+    model_->setParent(this);
+    setModel(model_);
+    setRootIsDecorated(false);
+    setItemsExpandable(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSortingEnabled(false);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    header()->setStretchLastSection(true);
+    int total = 0;
+    for (int w : data.widths)
+        total += w;
+    for (std::size_t i = 0; i < data.widths.size() && total > 0; ++i)
+        header()->resizeSection(static_cast<int>(i), 480 * data.widths[i] / total);
+    setStyle(style);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this] { notifyOwner(LN_ENTER); });
+}
+
+void ListBox::setStyle(ULONG style) {
+    style_ = style;
+    setSelectionMode((style & LS_EXTENDEDSEL) ? QAbstractItemView::ExtendedSelection
+                                              : QAbstractItemView::MultiSelection);
+    setHorizontalScrollBarPolicy((style & LS_HORZSCROLL) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void ListBox::enableUpdate(bool enable) {
+    model_->hold(!enable);
+    setUpdatesEnabled(enable);
+}
+
+void ListBox::notifyOwner(ULONG code) {
+    WinSendMsg(WinQueryWindow(this, QW_OWNER), WM_CONTROL, MPFROM2SHORT(static_cast<int>(WinQueryWindowId(this)), static_cast<int>(code)),
+               MPFROMP(this));
+}
+
+bool ListBox::event(QEvent *e) {
+    if (e->type() != PmEvent::eventType())
+        return QTreeView::event(e);
+    auto *pm = static_cast<PmEvent *>(e);
+    pm->result = proc_(this, pm->msg, pm->mp1, pm->mp2);
+    return true;
+}
+
+void ListBox::keyPressEvent(QKeyEvent *e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        notifyOwner(LN_ENTER);
+        return;
+    }
+    QTreeView::keyPressEvent(e);
+}
+
+void ListBox::contextMenuEvent(QContextMenuEvent *e) {
+    const QPoint p = viewport()->mapTo(this, e->pos());
+    proc_(this, WM_CONTEXTMENU, MPFROM2SHORT(p.x(), height() - 1 - p.y()),
+          e->reason() == QContextMenuEvent::Keyboard);
+}
+
+namespace {
+
+MRESULT queryNextSelection(ListBox *list, LONG after) {
+    const int count = list->rows()->rowCount();
+    QItemSelectionModel *selection = list->selectionModel();
+    for (int row = after == LIT_FIRST ? 0 : static_cast<int>(after) + 1; row < count; ++row) {
+        if (selection->isRowSelected(row, {}))
+            return row;
+    }
+    return LIT_NONE;
+}
+
+} // namespace
+
+MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list)
+        return 0;
+    RowModel *rows = list->rows();
+    switch (msg) {
+    case LM_QUERYITEMCOUNT:
+        return rows->rowCount();
+    case LM_INSERTITEM: {
+        const char *text = PVOIDFROMMP<const char>(mp2);
+        rows->append(text ? text : "");
+        return rows->rowCount() - 1;
+    }
+    case LM_DELETEITEM:
+        rows->removeRow(static_cast<int>(mp1));
+        return rows->rowCount();
+    case LM_DELETEALL:
+        rows->clear();
+        return 1;
+    case LM_SELECTITEM: {
+        const int row = static_cast<int>(mp1);
+        if (row < 0 || row >= rows->rowCount())
+            return 0;
+        const auto how = (mp2 ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                         QItemSelectionModel::Rows;
+        list->selectionModel()->select(rows->index(row, 0), how);
+        return 1;
+    }
+    case LM_QUERYSELECTION:
+        return queryNextSelection(list, static_cast<LONG>(static_cast<short>(mp1 & 0xffff)));
+    case LM_QUERYITEMTEXTLENGTH: {
+        const int row = static_cast<int>(mp1);
+        return row >= 0 && row < rows->rowCount() ? static_cast<MRESULT>(rows->text(row).size()) : LIT_NONE;
+    }
+    case LM_QUERYITEMTEXT: {
+        const int row = static_cast<unsigned short>(mp1 & 0xffff);
+        auto *buffer = PVOIDFROMMP<ItemTextBuffer>(mp2);
+        if (!buffer || row >= rows->rowCount())
+            return 0;
+        buffer->text = rows->text(row);
+        return static_cast<MRESULT>(buffer->text.size());
+    }
+    default:
+        return 0;
+    }
+}
+
+ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const ListBoxData &data, LONG x,
+                       LONG y, LONG cx, LONG cy) {
+    auto *list = new ListBox(dynamic_cast<QWidget *>(parent), style, data);
+    registerWindow(list, id, owner);
+    WinSetWindowPos(list, nullptr, x, y, cx, cy, SWP_MOVE | SWP_SIZE);
+    if (style & WS_VISIBLE)
+        list->show();
+    return list;
+}
+
+bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list || index != QWL_STYLE)
+        return false;
+    list->setStyle(value);
+    return true;
+}
+
+ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    return list && index == QWL_STYLE ? list->style() : 0;
+}
+
+bool WinEnableWindowUpdate(HWND hwnd, bool enable) {
+    if (auto *list = dynamic_cast<ListBox *>(hwnd)) {
+        list->enableUpdate(enable);
+        return true;
+    }
+    if (auto *w = dynamic_cast<QWidget *>(hwnd)) {
+        w->setUpdatesEnabled(enable);
+        return true;
+    }
+    return false;
+}
+
+} // namespace platform

@@ -1,0 +1,44 @@
+#include "platform/qt_message_box.h"
+
+#include <QMessageBox>
+
+namespace platform {
+namespace {
+
+QMessageBox::Icon iconOf(unsigned style) {
+    switch (style & 0x00f0) {
+    case MB_ERROR: return QMessageBox::Critical;
+    case MB_INFORMATION: return QMessageBox::Information;
+    case MB_WARNING: return QMessageBox::Warning;
+    case MB_QUERY: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+} // namespace
+
+int QtMessageBoxes::show(const std::string &title, const std::string &text, unsigned style) {
+    QMessageBox box(iconOf(style), QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, owner_);
+    box.setWindowModality(Qt::ApplicationModal);
+    switch (style & 0x000f) {
+    case MB_YESNO:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case MB_OKCANCEL:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
+    default:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MBID_YES;
+    case QMessageBox::No: return MBID_NO;
+    case QMessageBox::Cancel: return MBID_CANCEL;
+    case QMessageBox::Ok: return MBID_OK;
+    default: return (style & 0x000f) == MB_YESNO ? MBID_NO : MBID_CANCEL;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Message boxes as real, application-modal Qt boxes.
+#include "platform/message_box.h"
+
+class QWidget;
+
+namespace platform {
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget *owner = nullptr) : owner_(owner) {}
+    void setOwner(QWidget *owner) { owner_ = owner; }
+    int show(const std::string &title, const std::string &text, unsigned style) override;
+
+private:
+    QWidget *owner_;
+};
+
+} // namespace platform
