@@ -13,11 +13,13 @@ class QThread;
 
 namespace app {
 
+struct Program;
 using platform::HWND;
 
 enum Action : int { ACTION_NONE = 0, ACTION_ADD = 1, ACTION_MOVE = 2, ACTION_EXTRACT = 3 };
 
 struct INFO {
+    Program *program = nullptr; // what the whole program shares: profiles, work files, boxes
     HWND hWndClient = nullptr;
     HWND hWndFrame = nullptr;
     HWND hWndTitleBar = nullptr;
@@ -60,6 +62,12 @@ struct INFO {
     // notice the user should see.
     std::string szLastError;
     std::string szNotice;
+
+    // Requests posted and not yet reported; the window stays disabled while
+    // one is pending, so a second operation cannot overwrite its parameters.
+    int iPending = 0;
+    // The command-line action waits until the worker is ready.
+    bool fStartupPending = false;
 
     archivers::Options options() const {
         archivers::Options o;

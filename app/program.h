@@ -11,6 +11,8 @@
 
 namespace platform {
 class MessageBoxes;
+class HelpInstance;
+class Shell;
 }
 
 namespace app {
@@ -22,6 +24,9 @@ struct Program {
     platform::Profile userProfile; // ProgramPath and window positions
     platform::WorkDirectory work;
     archivers::ProcessRunner runner;
+    platform::MessageBoxes *boxes = nullptr; // every user message goes here
+    platform::HelpInstance *help = nullptr; // null when help could not be set up
+    platform::Shell *shell = nullptr;       // opens folders and files for the user
 
     archivers::ArchiverContext archiverContext() {
         return {ini, runner, work.capturePath(), work.contentsListPath()};

@@ -10,7 +10,9 @@ namespace app {
 
 inline constexpr platform::ULONG WMP_DRAGOUT = 4097;
 inline constexpr platform::ULONG WMP_STARTUP = 4196;
-inline constexpr platform::ULONG WMP_FAILED = 4197;
+// The tool bar sends its item-text notification with 4197; the worker's
+// failure report has a number of its own so the two never meet.
+inline constexpr platform::ULONG WMP_FAILED = 5100;
 inline constexpr platform::ULONG WMP_ENABLE = 5096;
 inline constexpr platform::ULONG WMP_DISABLE = 5097;
 inline constexpr platform::ULONG WMP_REQUEST = 5098;

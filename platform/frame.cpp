@@ -115,6 +115,9 @@ void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows) {
         shortcut->setContext(Qt::WindowShortcut);
         const ULONG id = row.command;
         QObject::connect(shortcut, &QShortcut::activated, target, [target, id] {
+            // A disabled window takes no commands from the keyboard either.
+            if (auto *w = dynamic_cast<QWidget *>(target); w && !w->isEnabled())
+                return;
             WinPostMsg(target, WM_COMMAND, MPFROMLONG(id), MPFROM2SHORT(static_cast<int>(CMDSRC_ACCELERATOR), 0));
         });
     }

@@ -205,15 +205,15 @@ MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return 1;
     }
     case LM_QUERYSELECTION:
-        return queryNextSelection(list, static_cast<LONG>(static_cast<short>(mp1 & 0xffff)));
+        return queryNextSelection(list, static_cast<LONG>(mp1));
     case LM_QUERYITEMTEXTLENGTH: {
         const int row = static_cast<int>(mp1);
         return row >= 0 && row < rows->rowCount() ? static_cast<MRESULT>(rows->text(row).size()) : LIT_NONE;
     }
     case LM_QUERYITEMTEXT: {
-        const int row = static_cast<unsigned short>(mp1 & 0xffff);
+        const int row = static_cast<int>(mp1);
         auto *buffer = PVOIDFROMMP<ItemTextBuffer>(mp2);
-        if (!buffer || row >= rows->rowCount())
+        if (!buffer || row < 0 || row >= rows->rowCount())
             return 0;
         buffer->text = rows->text(row);
         return static_cast<MRESULT>(buffer->text.size());

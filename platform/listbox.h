@@ -45,7 +45,8 @@ struct ListBoxData {
     std::vector<int> widths;
 };
 
-// LM_QUERYITEMTEXT: mp1 = MPFROM2SHORT(index, buffer size), mp2 = this.
+// LM_QUERYITEMTEXT: mp1 = the row index, mp2 = this. Indexes are whole
+// numbers, not 16-bit: a list may hold more than 65,535 rows.
 struct ItemTextBuffer {
     std::string text;
 };

@@ -72,3 +72,23 @@ private:
 };
 
 } // namespace platform
+
+namespace platform {
+
+// A window procedure as a table: the first row whose message matches is
+// called; a message not in the table goes to the fallback.
+struct MessageRow {
+    ULONG msg;
+    WindowProc handler;
+};
+
+template <std::size_t N>
+MRESULT dispatchMessage(const MessageRow (&table)[N], WindowProc fallback, HWND hwnd, ULONG msg, MPARAM mp1,
+                        MPARAM mp2) {
+    for (const MessageRow &row : table)
+        if (row.msg == msg)
+            return row.handler(hwnd, msg, mp1, mp2);
+    return fallback ? fallback(hwnd, msg, mp1, mp2) : 0;
+}
+
+} // namespace platform

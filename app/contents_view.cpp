@@ -1,0 +1,108 @@
+#include "app/contents_view.h"
+
+#include <fstream>
+
+#include "app/program.h"
+#include "app/requests.h"
+#include "app/settings.h"
+#include "archivers/contents_list.h"
+#include "platform/file_helpers.h"
+#include "platform/frame.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+WindowProc listOwnProc = nullptr;
+
+INFO *infoOfList(HWND list) {
+    return static_cast<INFO *>(WinQueryWindowPtr(WinQueryWindow(list, QW_OWNER), 0));
+}
+
+MRESULT passToOwner(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinSendMsg(WinQueryWindow(list, QW_OWNER), msg, mp1, mp2);
+}
+
+MRESULT beginDrag(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    INFO *info = infoOfList(list);
+    if (info && !info->szArchive.empty())
+        return WinSendMsg(info->hWndClient, WMP_DRAGOUT, 0, 0);
+    return listOwnProc(list, msg, mp1, mp2);
+}
+
+MRESULT ownProc(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) { return listOwnProc(list, msg, mp1, mp2); }
+
+constexpr MessageRow kListSubclass[] = {
+    {DM_DRAGLEAVE, passToOwner}, {DM_DRAGOVER, passToOwner},  {DM_DROP, passToOwner},
+    {WM_CONTEXTMENU, passToOwner}, {WM_BEGINDRAG, beginDrag},
+};
+
+MRESULT listSubclassProc(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kListSubclass, ownProc, list, msg, mp1, mp2);
+}
+
+} // namespace
+
+ULONG listStyle(bool extendedSelection) {
+    return WS_VISIBLE | LS_NOADJUSTPOS | LS_HORZSCROLL | (extendedSelection ? LS_EXTENDEDSEL : LS_MULTIPLESEL);
+}
+
+void createContentsList(INFO &info) {
+    const ListBoxData data{kListTitles, '*', {5, 3, 2, 2, 1}};
+    const bool extended = readSetting(info.program->ini, settings::kExSel) != 0;
+    info.fExSel = extended;
+    ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
+    info.hList = list;
+    listOwnProc = WinSubclassWindow(list, listSubclassProc);
+    if (!WinRestoreWindowPos(info.program->userProfile, kPelzorApp, "ListWindow", list))
+        WinSetPresParam(list, PP_FONTNAMESIZE, "8.Helv");
+}
+
+void placeContentsList(INFO &info, int width, int height) {
+    WinSetWindowPos(info.hList, HWND_TOP, 0, 25, width - 1, height - 57, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    WinSetFocus(HWND_DESKTOP, info.hList);
+}
+
+void fillContentsList(INFO &info, const std::string &contentsListPath) {
+    WinEnableWindowUpdate(info.hList, false);
+    WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
+    std::ifstream in(contentsListPath);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty())
+            WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
+    }
+    WinEnableWindowUpdate(info.hList, true);
+}
+
+void clearContentsList(INFO &info) { WinSendMsg(info.hList, LM_DELETEALL, 0, 0); }
+
+void selectAllEntries(INFO &info, bool select) {
+    for (MRESULT row = 0; row < WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0); ++row)
+        WinSendMsg(info.hList, LM_SELECTITEM, row, select ? 1 : 0);
+}
+
+std::string entryNameOfRow(INFO &info, int row) {
+    ItemTextBuffer buffer;
+    WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
+    return archivers::entryNameOf(buffer.text);
+}
+
+std::optional<archivers::FileList> selectedEntries(INFO &info) {
+    MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
+    if (row == LIT_NONE) {
+        info.program->boxes->error("No files selected.");
+        return std::nullopt;
+    }
+    archivers::FileList files;
+    while (row != LIT_NONE) {
+        files.add({std::string(trimmed(entryNameOfRow(info, static_cast<int>(row)))), true});
+        row = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
+    }
+    return files;
+}
+
+} // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// The main window's list of archive entries: five columns filled from the
+// contents list file, entry names read back from the selected rows.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/info.h"
+#include "archivers/file_list.h"
+
+namespace app {
+
+inline constexpr platform::ULONG ID_LIST = 3;
+inline constexpr const char *kListTitles = "Name*Date*Size*Orig. size*Ratio";
+
+// The list's style: extended or multiple selection.
+platform::ULONG listStyle(bool extendedSelection);
+
+// Creates the list as a child of the client, subclassed so that it passes
+// drags, drops and its pop-up menu to the client.
+void createContentsList(INFO &info);
+// Places it between the tool bar and the status bar and gives it the focus.
+void placeContentsList(INFO &info, int width, int height);
+// Replaces the rows with the lines of the contents list file.
+void fillContentsList(INFO &info, const std::string &contentsListPath);
+void clearContentsList(INFO &info);
+void selectAllEntries(INFO &info, bool select);
+// The names of the selected rows, taken literally; nullopt (after "No files
+// selected.") when there is no selection.
+std::optional<archivers::FileList> selectedEntries(INFO &info);
+std::string entryNameOfRow(INFO &info, int row);
+
+} // namespace app
