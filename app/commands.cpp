@@ -7,7 +7,6 @@
 #include "app/settings.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
-#include "platform/file_dialog.h"
 #include "platform/file_helpers.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
@@ -25,7 +24,7 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     const std::string dir = readSetting(info.program->ini, settings::kOpenDirForOpen);
     const std::string initial = dir.empty() ? std::string("*") : dir + "/*";
-    const auto chosen = WinFileDlgOpen(hwnd, "Open an Archive", initial);
+    const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial);
     if (!chosen)
         return 0;
     std::string name = *chosen;

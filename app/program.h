@@ -1,6 +1,8 @@
 #pragma once
 // What one running program holds for its whole life: its two profiles, its
 // private work directory and the means to run archivers.
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ struct Program {
     platform::MessageBoxes *boxes = nullptr; // every user message goes here
     platform::HelpInstance *help = nullptr; // null when help could not be set up
     platform::Shell *shell = nullptr;       // opens folders and files for the user
+    // The open-file dialog: (owner, title, initial name) -> the chosen name.
+    std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &)> chooseFile;
 
     archivers::ArchiverContext archiverContext() {
         return {ini, runner, work.capturePath(), work.contentsListPath()};

@@ -1,0 +1,85 @@
+#include "app/main_window.h"
+
+#include "app/client.h"
+#include "app/program.h"
+#include "app/requests.h"
+#include "app/thread2.h"
+#include "controls/statbar.h"
+#include "controls/toolbar.h"
+#include "platform/file_dialog.h"
+#include "platform/help.h"
+#include "resources/dialogs.h"
+#include "resources/menus.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr ULONG FID_CLIENT = 0x8008;
+constexpr LONG kDefaultX = 100, kDefaultY = 148, kDefaultWidth = 476, kDefaultHeight = 250;
+
+void placeFrame(FrameWindow &frame, const Profile &userProfile) {
+    if (WinRestoreWindowPos(userProfile, kPelzorApp, "MainWindow", &frame))
+        return;
+    WinSetWindowPos(&frame, HWND_TOP, kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight,
+                    SWP_SIZE | SWP_MOVE | SWP_ZORDER);
+    centreWindow(&frame);
+}
+
+} // namespace
+
+INFO &MainWindow::info() const { return *infoOf(client); }
+
+bool registerWindowClasses() {
+    const HAB hab = 0;
+    registerDialogTemplates(resources::dialogTemplates());
+    return WinRegisterClass(hab, kClientClass, wpClient, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4) &&
+           controls::WinRegisterToolbar(hab) && controls::WinRegisterStatusbar(hab);
+}
+
+MainWindow createMainWindow(Program &program) {
+    if (!program.chooseFile)
+        program.chooseFile = WinFileDlgOpen;
+    MainWindow window;
+    window.frame = std::make_unique<FrameWindow>();
+    window.frame->setWindowTitle(kProductName);
+    window.client = WinCreateWindow(window.frame.get(), kClientClass, "", 0, 0, 0, 0, 0, window.frame.get(),
+                                    HWND_TOP, FID_CLIENT, &program, nullptr);
+    window.frame->setClient(dynamic_cast<QWidget *>(window.client));
+    buildMenuBar(window.frame.get(), resources::mainMenu());
+    installAccelerators(window.frame.get(), resources::mainAccelerators());
+    return window;
+}
+
+bool startUp(MainWindow &window, Program &program, const std::string &programPath,
+             const std::vector<std::string> &words) {
+    INFO &info = window.info();
+    // The first-start Settings and Archivers dialogs come in here.
+    program.help = new HelpInstance(QString::fromUtf8(kProductName));
+    if (!initialise(program, programPath, words, info, *program.boxes))
+        return false;
+    if (!info.szArchive.empty())
+        setTitle(info, info.szArchive);
+    if (info.fAutoClose)
+        WinPostMsg(window.client, WMP_STARTUP, 0, 0);
+    placeFrame(*window.frame, program.userProfile);
+    return true;
+}
+
+void tearDown(MainWindow &window, Program &program) {
+    delete program.help;
+    program.help = nullptr;
+    if (INFO *info = infoOf(window.client)) {
+        auto *worker = static_cast<Worker *>(info->tidObject);
+        worker->stop();
+        delete worker;
+        info->tidObject = nullptr;
+    }
+    WinDestroyWindow(window.client);
+    window.client = nullptr;
+    window.frame.reset();
+    program.work.remove();
+}
+
+} // namespace app
