@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace platform {
 
@@ -120,7 +121,6 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     for (std::size_t i = 0; i < data.widths.size() && total > 0; ++i)
         header()->resizeSection(static_cast<int>(i), 480 * data.widths[i] / total);
     setStyle(style);
-    connect(this, &QAbstractItemView::doubleClicked, this, [this] { notifyOwner(LN_ENTER); });
 }
 
 void ListBox::setStyle(ULONG style) {
@@ -154,6 +154,12 @@ void ListBox::keyPressEvent(QKeyEvent *e) {
         return;
     }
     QTreeView::keyPressEvent(e);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *e) {
+    QTreeView::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid())
+        notifyOwner(LN_ENTER);
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent *e) {

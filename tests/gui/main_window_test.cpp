@@ -1,0 +1,335 @@
+// The main window driven as a user would: real windows offscreen, real
+// zip/unzip behind the worker, message boxes and the file dialog answered
+// by the test.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTreeView>
+#include <chrono>
+#include <cstdlib>
+#include <deque>
+#include <gtest/gtest.h>
+#include <optional>
+#include <thread>
+
+#include "app/client.h"
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/requests.h"
+#include "app/thread2.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using namespace platform;
+using testing_support::TempDir;
+
+struct Box {
+    std::string title;
+    std::string text;
+    unsigned style;
+};
+
+class RecordingBoxes : public MessageBoxes {
+public:
+    int show(const std::string &title, const std::string &text, unsigned style) override {
+        shown.push_back({title, text, style});
+        return (style & 0x000f) == MB_YESNO ? MBID_YES : MBID_OK;
+    }
+    std::vector<Box> shown;
+};
+
+class RecordingShell : public Shell {
+public:
+    bool open(const std::string &path) override {
+        opened.push_back(path);
+        return true;
+    }
+    bool start(const std::string &, const std::vector<std::string> &) override { return true; }
+    std::vector<std::string> opened;
+};
+
+bool waitUntil(const std::function<bool()> &done, int seconds = 20) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+// Every WM_COMMAND that reaches the client, before the client runs it.
+std::vector<ULONG> commandsSeen;
+WindowProc clientProc = nullptr;
+MRESULT recordCommands(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == WM_COMMAND)
+        commandsSeen.push_back(SHORT1FROMMP(mp1));
+    return clientProc(hwnd, msg, mp1, mp2);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void start(const std::vector<std::string> &words, bool waitForReady = true) {
+        ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+        program.emplace();
+        program->boxes = &boxes;
+        program->shell = &shell;
+        program->chooseFile = [this](HWND, const std::string &, const std::string &) -> std::optional<std::string> {
+            if (answers.empty())
+                return std::nullopt;
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        };
+        window = app::createMainWindow(*program);
+        ASSERT_TRUE(app::startUp(window, *program, "/usr/bin/pelzor", words));
+        window.frame->resize(640, 400);
+        window.frame->show();
+        if (!waitForReady)
+            return;
+        ASSERT_TRUE(waitUntil([this] { return info().hWndObject && info().iPending == 0 && status() == "Ready"; }));
+        commandsSeen.clear();
+        clientProc = WinSubclassWindow(window.client, recordCommands);
+    }
+
+    void TearDown() override {
+        if (program)
+            app::tearDown(window, *program);
+        std::filesystem::current_path(cwd);
+    }
+
+    app::INFO &info() { return window.info(); }
+    std::string status() { return WinQueryWindowText(info().hWndStatus); }
+    std::string title() { return window.frame->windowTitle().toStdString(); }
+    ListBox *list() { return dynamic_cast<ListBox *>(info().hList); }
+    int rows() { return static_cast<int>(WinSendMsg(info().hList, LM_QUERYITEMCOUNT, 0, 0)); }
+    int selectedRows() {
+        int n = 0;
+        for (MRESULT r = WinSendMsg(info().hList, LM_QUERYSELECTION, LIT_FIRST, 0); r != LIT_NONE;
+             r = WinSendMsg(info().hList, LM_QUERYSELECTION, r, 0))
+            ++n;
+        return n;
+    }
+    void command(ULONG id) { WinSendMsg(window.client, WM_COMMAND, MPFROMLONG(id), 0); }
+    bool idle() { return info().iPending == 0 && WinIsWindowEnabled(window.client); }
+
+    std::string sampleCopy() {
+        const std::string path = work / "sample.zip";
+        std::filesystem::copy_file(PELZOR_SAMPLE_ARCHIVE, path);
+        return path;
+    }
+
+    std::filesystem::path cwd = std::filesystem::current_path();
+    TempDir config;
+    TempDir work;
+    RecordingBoxes boxes;
+    RecordingShell shell;
+    std::deque<std::string> answers;
+    std::optional<app::Program> program;
+    app::MainWindow window;
+};
+
+TEST_F(MainWindowTest, OpensTheArchiveNamedOnTheCommandLine) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    EXPECT_TRUE(waitUntil([this] { return rows() == 4; }));
+    EXPECT_EQ(title(), "Pelzor [" + archive + "]");
+    EXPECT_EQ(status(), "Ready");
+    ItemTextBuffer row;
+    WinSendMsg(info().hList, LM_QUERYITEMTEXT, 2, MPFROMP(&row));
+    EXPECT_EQ(row.text.substr(0, row.text.find('*')), "docs/how to add.txt");
+    EXPECT_EQ(list()->model()->index(2, 4).data().toString().toStdString(), "5%");
+}
+
+TEST_F(MainWindowTest, MenuItemsShowTheirHelpTextAndLeavingClearsIt) {
+    start({});
+    const std::pair<ULONG, const char *> texts[] = {
+        {100, "File operations"},    {101, "Create a new archive"}, {104, "Exit Pelzor"},
+        {205, "Create an .EXE file"}, {302, "Select archive programs"}, {403, "Product information"},
+        {MIT_NONE, ""},
+    };
+    for (const auto &[id, text] : texts) {
+        WinSendMsg(window.client, WM_MENUSELECT, MPFROM2SHORT(static_cast<int>(id), 0), 0);
+        EXPECT_EQ(status(), text) << id;
+    }
+    // The real menu: hovering its first item, then closing it.
+    QMenu *file = window.frame->menuBar()->actions().front()->menu();
+    file->popup(QPoint(0, 0));
+    QApplication::processEvents();
+    emit file->actions().front()->hovered();
+    EXPECT_EQ(status(), "Create a new archive");
+    file->hide();
+    QApplication::processEvents();
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(MainWindowTest, ToolBarHintsFollowTheRightButton) {
+    start({});
+    auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
+    ASSERT_NE(bar, nullptr);
+    // Buttons stand 5 pixels above the bar's lower edge, 22 pixels high.
+    const int y = bar->height() - 5 - 11;
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(39 + 11, y));
+    EXPECT_EQ(status(), "Create a new archive file");
+    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(227 + 11, y));
+    EXPECT_EQ(status(), "Exit this application");
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, y));
+    EXPECT_EQ(status(), "");
+}
+
+TEST_F(MainWindowTest, ToolBarButtonRunsItsCommand) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
+    auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
+    const int y = bar->height() - 5 - 11;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(87 + 11, y)); // Close
+    QApplication::processEvents();
+    EXPECT_EQ(commandsSeen, std::vector<ULONG>{103});
+    EXPECT_EQ(rows(), 0);
+}
+
+TEST_F(MainWindowTest, SelectAllAndDeselectAllFromMenuAndKeys) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
+    command(206);
+    EXPECT_EQ(selectedRows(), 4);
+    command(207);
+    EXPECT_EQ(selectedRows(), 0);
+    window.frame->activateWindow();
+    QTest::keyClick(window.frame.get(), Qt::Key_Slash, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(selectedRows(), 4);
+    QTest::keyClick(window.frame.get(), Qt::Key_Backslash, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_EQ(selectedRows(), 0);
+}
+
+TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
+    info().fCollect = info().fMove = info().fDeleteArchive = true;
+    info().iAddMode = 2;
+    info().szExtractDir = "/tmp/out";
+    info().Files = archivers::FileList::typed("a b");
+    command(103);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(title(), "Pelzor");
+    EXPECT_TRUE(info().szArchive.empty());
+    EXPECT_FALSE(info().Files.has_value());
+    EXPECT_FALSE(info().fCollect || info().fMove || info().fDeleteArchive);
+    EXPECT_EQ(info().iAddMode, 2);
+    EXPECT_EQ(info().szExtractDir, "/tmp/out");
+}
+
+TEST_F(MainWindowTest, OpeningAFileOfUnknownKindKeepsTheOldRows) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
+    const std::string text = work / "notes.txt";
+    testing_support::writeFile(text, "hello\n");
+    answers.push_back(text);
+    command(102);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error");
+    EXPECT_EQ(boxes.shown[0].text, text + "\nis not a known archive type.");
+    EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR);
+    EXPECT_TRUE(info().szArchive.empty());
+    EXPECT_EQ(rows(), 4);
+}
+
+TEST_F(MainWindowTest, FailedOpenShowsTheArchiversWordsAndFreesTheWindow) {
+    start({});
+    const std::string broken = work / "broken.zip";
+    testing_support::writeFile(broken, "this is not a zip archive\n");
+    answers.push_back(broken);
+    command(102);
+    EXPECT_EQ(status(), "Getting file list...");
+    EXPECT_FALSE(WinIsWindowEnabled(window.client)); // no second operation meanwhile
+    ASSERT_TRUE(waitUntil([this] { return !boxes.shown.empty() && idle(); }));
+    const Box &box = boxes.shown.front();
+    EXPECT_EQ(box.title, "Error");
+    EXPECT_EQ(box.text.rfind("An error occurred opening " + broken + ":\nUnable to open this archive.", 0), 0u)
+        << box.text;
+    EXPECT_NE(box.text.find("unzip"), std::string::npos) << "the archiver's own words are shown";
+    EXPECT_TRUE(WinIsWindowEnabled(info().hWndMenu));
+}
+
+TEST_F(MainWindowTest, ListPopupMenuOnlyWithAnArchiveOpen) {
+    start({});
+    auto *popup = qobject_cast<QMenu *>(info().hWndPopup);
+    ASSERT_NE(popup, nullptr);
+    WinSendMsg(info().hList, WM_CONTEXTMENU, 0, 0);
+    EXPECT_FALSE(popup->isVisible());
+
+    answers.push_back(sampleCopy());
+    command(102);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    WinSendMsg(info().hList, WM_CONTEXTMENU, 0, 0);
+    EXPECT_TRUE(popup->isVisible());
+    popup->hide();
+    // Its "Close" ends the program: it is Exit, not Close.
+    EXPECT_EQ(popup->actions().back()->data().toUInt(), 104u);
+}
+
+TEST_F(MainWindowTest, EnterAndDoubleClickOnARowAskToViewIt) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
+    list()->setCurrentIndex(list()->model()->index(0, 0));
+    QTest::keyClick(list(), Qt::Key_Return);
+    const QRect cell = list()->visualRect(list()->model()->index(1, 0));
+    QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(commandsSeen, (std::vector<ULONG>{203, 203}));
+}
+
+TEST_F(MainWindowTest, MakeExeWithInfoZipExplainsItCannot) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    command(205);
+    EXPECT_EQ(status(), "Creating EXE file...");
+    ASSERT_TRUE(waitUntil([this] { return !boxes.shown.empty() && idle(); }));
+    EXPECT_EQ(boxes.shown[0].title, "Information");
+    EXPECT_EQ(boxes.shown[0].text,
+              "Sorry, no InfoZIP facilities exist for making\n" + archive + "\na self-extracting file.");
+    EXPECT_EQ(status(), "Ready");
+}
+
+TEST_F(MainWindowTest, ExitEndsTheWorkerAndKeepsThePosition) {
+    start({});
+    command(104);
+    EXPECT_EQ(status(), "Closing");
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    EXPECT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    EXPECT_TRUE(program->userProfile.read(kPelzorApp, "MainWindow").has_value());
+    EXPECT_TRUE(program->userProfile.read(kPelzorApp, "ListWindow").has_value());
+}
+
+TEST_F(MainWindowTest, AnEmptyArchivePlaceholderIsExplainedAndTheWindowCloses) {
+    const std::string placeholder = work / "new.zip";
+    testing_support::writeFile(placeholder, "Empty archive file");
+    start({placeholder}, false);
+    ASSERT_TRUE(waitUntil([this] { return !boxes.shown.empty(); }));
+    EXPECT_EQ(boxes.shown[0].title, "Information");
+    EXPECT_EQ(boxes.shown[0].text.rfind(placeholder + " is an empty archive file.", 0), 0u);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    EXPECT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    EXPECT_TRUE(std::filesystem::exists(placeholder)) << "nothing is deleted";
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    // Test discovery runs this at build time too, with no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    if (!app::registerWindowClasses())
+        return 1;
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the real pelzor in a real X server on the sample archive with a
+# fresh configuration, waits for its listing, takes a screenshot, ends it
+# with Alt+X and checks that it ended well and left no work files.
+#   smoke.sh PELZOR SAMPLE_ARCHIVE SCREENSHOT
+set -euo pipefail
+pelzor=$1 sample=$2 shot=$3
+scratch=$(mktemp -d)
+trap 'kill "${xvfb_pid:-}" "${app_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
+
+export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+
+# A display number nobody else uses.
+for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
+export DISPLAY=:$n
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
+app_pid=$!
+
+expected="Pelzor [$(readlink -f "$sample")]"
+window=""
+for _ in $(seq 100); do
+  window=$(xdotool search --name "^Pelzor \\[" 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window titled like '$expected'"; cat "$scratch/pelzor.log"; exit 1; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = "$expected" ] || { echo "title '$title', expected '$expected'"; exit 1; }
+sleep 1 # the listing is on screen once the title names the archive; let it paint
+import -window root "$shot"
+ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-' || { echo "no work directory while running"; exit 1; }
+
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+x
+status=""
+for _ in $(seq 100); do
+  kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid" && status=0 || status=$?; break; }
+  sleep 0.1
+done
+app_pid=""
+[ "$status" = 0 ] || { echo "pelzor did not end with 0 after Alt+X (status '${status:-still running}')"; cat "$scratch/pelzor.log"; exit 1; }
+if ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-'; then
+  echo "the work directory was left behind"; exit 1
+fi
+echo "smoke: window '$title', screenshot $shot, exit 0, work directory removed"
