@@ -135,6 +135,10 @@ long Profile::readInt(std::string_view app, std::string_view key, long fallback)
 
 bool Profile::write(std::string_view app, std::string_view key,
                     const std::optional<std::string> &value) {
+    // Each entry is one line: a line end in it would start keys of its own.
+    auto holdsLineEnd = [](std::string_view s) { return s.find_first_of("\r\n") != s.npos; };
+    if (holdsLineEnd(app) || holdsLineEnd(key) || (value && holdsLineEnd(*value)))
+        return false;
     std::lock_guard lock(mutex_);
     auto lines = loadLines(path_);
     const auto at = locate(lines, app, key);

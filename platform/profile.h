@@ -23,7 +23,8 @@ public:
     std::optional<std::string> read(std::string_view app, std::string_view key) const;
 
     // std::nullopt removes the key. Returns false when the file could not be
-    // written; the old file is then left as it was.
+    // written, or the value holds a line end (a line of the file cannot keep
+    // it); the old file is then left as it was.
     bool write(std::string_view app, std::string_view key,
                const std::optional<std::string> &value);
     bool writeInt(std::string_view app, std::string_view key, long value);
