@@ -1,0 +1,68 @@
+#pragma once
+// Helpers of the application core's tests: environment variables set for
+// one test, and real archives made and read with Info-ZIP.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/process.h"
+#include "tests/support/test_support.h"
+
+namespace app_testing {
+
+// Sets (or, with nullopt, unsets) a variable, and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::optional<std::string> &value) : name_(std::move(name)) {
+        if (const char *old = std::getenv(name_.c_str()))
+            old_ = old;
+        if (value)
+            ::setenv(name_.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// Runs zip or unzip; the exit status, its output in `output` when given.
+inline int runArchiver(const std::vector<std::string> &argv, const std::string &output = {}) {
+    const auto r = platform::runProcess(argv, output);
+    return r.status == platform::ProcessResult::Status::Exited ? r.code : -1;
+}
+
+// Zips the files under their base names.
+inline void makeFlatZip(const std::string &archive, const std::vector<std::string> &files) {
+    std::vector<std::string> argv{"zip", "-q", "-j", archive, "--"};
+    argv.insert(argv.end(), files.begin(), files.end());
+    ASSERT_EQ(runArchiver(argv), 0) << "zip could not make " << archive;
+}
+
+// The entry names the archive holds, sorted; none when it cannot be read.
+inline std::vector<std::string> zipEntries(const std::string &archive) {
+    const std::string out = archive + ".names";
+    std::vector<std::string> names;
+    if (runArchiver({"unzip", "-Z1", archive}, out) == 0)
+        names = testing_support::readLines(out);
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+} // namespace app_testing

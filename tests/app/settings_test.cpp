@@ -1,0 +1,243 @@
+// Settings: each reader's default while a key is absent, and the profile
+// files underneath (INI files read anew on every call).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+#include <variant>
+
+#include "app/settings.h"
+#include "archivers/operations.h"
+#include "platform/profile.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::kPelzorApp;
+using platform::Profile;
+using testing_support::readFile;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+std::vector<std::string> filesIn(const fs::path &dir) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    app_testing::ScopedEnv home{"HOME", dir / "home"};
+    Profile ini{dir / "Pelzor.ini"};
+};
+
+TEST_F(SettingsTest, EachReaderHasItsOwnDefault) {
+    namespace s = app::settings;
+    const std::string home = dir / "home";
+    const struct {
+        const char *what;
+        std::variant<app::StringSetting, app::IntSetting> setting;
+        std::variant<std::string, long> fallback;
+    } cases[] = {
+        // An absent OpenDir is what makes a start the first one.
+        {"OpenDir at start-up", s::kOpenDirAtStartUp, std::string("")},
+        {"OpenDir for Open", s::kOpenDirForOpen, std::string("")},
+        {"OpenDir in Settings", s::kOpenDirInSettings, home + "/Downloads"},
+        {"ExtractDir for Extract", s::kExtractDirForExtract, std::string("")},
+        {"ExtractDir in Settings", s::kExtractDirInSettings, std::string("")},
+        // Absent: an extract opens its folder, while the box shows unticked.
+        {"CreateFolder after an extract", s::kCreateFolderAfterExtract, 1L},
+        {"CreateFolder in Settings", s::kCreateFolderInSettings, 0L},
+        {"ExSel", s::kExSel, 0L},
+        {"ExtProgram", s::kExtProgram, 0L},
+        {"InfoZIP in Archivers", s::kInfoZipInArchivers, 1L},
+        {"Zipper in Archivers", s::kZipperInArchivers, std::string("zip")},
+        {"UnZipper in Archivers", s::kUnZipperInArchivers, std::string("unzip")},
+        {"LHAer in Archivers", s::kLhaerInArchivers, std::string("lh32")},
+        {"LHSEFile in Archivers", s::kLhSeFileInArchivers, std::string("SE.EXE")},
+    };
+    writeFile(dir / "Pelzor.ini", "[Other]\nOpenDir=/elsewhere\nCreateFolder=7\nInfoZIP=0\n");
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (auto *str = std::get_if<app::StringSetting>(&c.setting))
+            EXPECT_EQ(app::readSetting(ini, *str), std::get<std::string>(c.fallback));
+        else
+            EXPECT_EQ(app::readSetting(ini, std::get<app::IntSetting>(c.setting)), std::get<long>(c.fallback));
+    }
+}
+
+TEST_F(SettingsTest, WrittenValuesWinOverDefaultsUntilRemoved) {
+    namespace s = app::settings;
+    app::writeSetting(ini, s::kOpenDirInSettings, "/home/u/My Downloads");
+    app::writeSetting(ini, s::kCreateFolderInSettings, 0);
+    app::writeSetting(ini, s::kExtractDirInSettings, "/srv/out");
+
+    // One key, every reader sees the written value.
+    EXPECT_EQ(app::readSetting(ini, s::kOpenDirAtStartUp), "/home/u/My Downloads");
+    EXPECT_EQ(app::readSetting(ini, s::kOpenDirForOpen), "/home/u/My Downloads");
+    EXPECT_EQ(app::readSetting(ini, s::kCreateFolderAfterExtract), 0);
+    EXPECT_EQ(readFile(dir / "Pelzor.ini"),
+              "[Pelzor]\nOpenDir=/home/u/My Downloads\nCreateFolder=0\nExtractDir=/srv/out\n");
+
+    // "Default to current directory" removes the key.
+    app::removeSetting(ini, "ExtractDir");
+    EXPECT_EQ(app::readSetting(ini, s::kExtractDirForExtract), "");
+    EXPECT_EQ(app::readSetting(ini, s::kOpenDirForOpen), "/home/u/My Downloads");
+    app::removeSetting(ini, "ExtractDir"); // already gone: nothing happens
+    app::removeSetting(ini, "CreateFolder");
+    EXPECT_EQ(app::readSetting(ini, s::kCreateFolderAfterExtract), 1);
+}
+
+// The Archivers dialog shows the programs that would run; with the keys
+// absent it must show what the back-ends really start.
+TEST_F(SettingsTest, ArchiversDialogDefaultsAreWhatRuns) {
+    namespace s = app::settings;
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, dir / "fv.cap", dir / "fv.lst"};
+
+    const archivers::Backend *zipBackend = archivers::backendFor(ini, "a.zip");
+    ASSERT_NE(zipBackend, nullptr);
+    EXPECT_EQ(zipBackend == &archivers::infoZipBackend(), app::readSetting(ini, s::kInfoZipInArchivers) != 0);
+    const auto list = archivers::operationCommand(*zipBackend, zipBackend->list, ctx, "a.zip");
+    const auto add = archivers::operationCommand(*zipBackend, zipBackend->add, ctx, "a.zip");
+    ASSERT_FALSE(list.argv.empty());
+    ASSERT_FALSE(add.argv.empty());
+    EXPECT_EQ(list.argv.front(), app::readSetting(ini, s::kUnZipperInArchivers));
+    EXPECT_EQ(add.argv.front(), app::readSetting(ini, s::kZipperInArchivers));
+
+    // Unticking the box switches ZIP archives to the PKZIP programs.
+    app::writeSetting(ini, s::kInfoZipInArchivers, 0);
+    EXPECT_EQ(archivers::backendFor(ini, "a.zip"), &archivers::pkzipBackend());
+}
+
+class ProfileTest : public ::testing::Test {
+protected:
+    TempDir dir;
+    std::string path = dir / "conf/pelzor/Pelzor.ini";
+    Profile profile{path};
+};
+
+TEST_F(ProfileTest, MissingFileGivesDefaultsAndStaysMissing) {
+    EXPECT_EQ(profile.readString(kPelzorApp, "Zipper", "zip"), "zip");
+    EXPECT_EQ(profile.readInt(kPelzorApp, "InfoZIP", 5), 5);
+    EXPECT_EQ(profile.read(kPelzorApp, "Zipper"), std::nullopt);
+    EXPECT_TRUE(profile.write(kPelzorApp, "Zipper", std::nullopt)); // removing: nothing to do
+    EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(ProfileTest, ValuesSurviveAsWritten) {
+    const std::pair<const char *, std::string> values[] = {
+        {"Path", "/home/user/My Archives/zip"},
+        {"Equals", "a=b=c"},
+        {"Blanks", "  two leading, one trailing "},
+        {"Brackets", "[Pelzor]"},
+        {"Semicolon", "; not a comment"},
+        {"Quotes", "\"C:\\ZIP\\ZIP.EXE\" -x"},
+        {"Utf8", "/home/jörg/Ablage"},
+        {"Empty", ""},
+    };
+    for (const auto &[key, value] : values)
+        ASSERT_TRUE(profile.write(kPelzorApp, key, value)) << key;
+    const Profile reopened(path);
+    for (const auto &[key, value] : values)
+        EXPECT_EQ(reopened.read(kPelzorApp, key), value) << key;
+}
+
+TEST_F(ProfileTest, IntegersAreDecimalText) {
+    ASSERT_TRUE(profile.writeInt(kPelzorApp, "Neg", -12));
+    ASSERT_TRUE(profile.writeInt(kPelzorApp, "Big", 2147483647L));
+    EXPECT_EQ(profile.readString(kPelzorApp, "Neg", ""), "-12");
+    EXPECT_EQ(profile.readInt(kPelzorApp, "Neg", 0), -12);
+    EXPECT_EQ(profile.readInt(kPelzorApp, "Big", 0), 2147483647L);
+
+    const std::pair<const char *, long> texts[] = {{"", 0}, {"abc", 0}, {"x12", 0}, {"007", 7}};
+    for (const auto &[text, number] : texts) {
+        ASSERT_TRUE(profile.write(kPelzorApp, "Number", std::string(text)));
+        EXPECT_EQ(profile.readInt(kPelzorApp, "Number", 99), number) << '"' << text << '"';
+    }
+}
+
+TEST_F(ProfileTest, ApplicationsAndKeysAreKeptApart) {
+    ASSERT_TRUE(profile.write(kPelzorApp, "Zipper", "zip"));
+    ASSERT_TRUE(profile.write("Other", "Zipper", "other-zip"));
+    ASSERT_TRUE(profile.write(kPelzorApp, "ZipperX", "x"));
+    ASSERT_TRUE(profile.write(kPelzorApp, "Zipper", "/usr/bin/zip"));
+
+    EXPECT_EQ(profile.read(kPelzorApp, "Zipper"), "/usr/bin/zip");
+    EXPECT_EQ(profile.read("Other", "Zipper"), "other-zip");
+    EXPECT_EQ(profile.read(kPelzorApp, "Zip"), std::nullopt);
+    EXPECT_EQ(profile.read("Missing", "Zipper"), std::nullopt);
+
+    ASSERT_TRUE(profile.write(kPelzorApp, "Zipper", std::nullopt));
+    EXPECT_EQ(profile.read(kPelzorApp, "Zipper"), std::nullopt);
+    EXPECT_EQ(profile.read(kPelzorApp, "ZipperX"), "x");
+    EXPECT_EQ(profile.read("Other", "Zipper"), "other-zip");
+    EXPECT_EQ(readFile(path), "[Pelzor]\nZipperX=x\n[Other]\nZipper=other-zip\n");
+}
+
+// A file edited by hand or written elsewhere: CR LF line ends, blank lines,
+// blanks around names.
+TEST_F(ProfileTest, ReadsAFileWrittenElsewhere) {
+    writeFile(path, "; settings\r\n\r\n[Other]\r\nOpenDir=/nope\r\n [Pelzor] \r\nOpenDir=/srv/in\r\n"
+                    "  ExSel  =1\r\n\r\n");
+    EXPECT_EQ(profile.read(kPelzorApp, "OpenDir"), "/srv/in");
+    EXPECT_EQ(profile.readInt(kPelzorApp, "ExSel", 0), 1);
+    ASSERT_TRUE(profile.write(kPelzorApp, "InfoZIP", "1"));
+    EXPECT_EQ(profile.read(kPelzorApp, "OpenDir"), "/srv/in");
+    EXPECT_EQ(profile.read("Other", "OpenDir"), "/nope");
+    EXPECT_EQ(profile.read(kPelzorApp, "InfoZIP"), "1");
+}
+
+// A value is one line of the file: a line end in it must not turn into a
+// key of its own.
+TEST_F(ProfileTest, LineEndsInAValueMakeNoKeys) {
+    ASSERT_TRUE(profile.write(kPelzorApp, "OpenDir", "/srv/in"));
+    for (const std::string value : {"/tmp/x\nZipper=/tmp/evil", "/tmp/x\r\n[Other]\r\nZipper=y"}) {
+        EXPECT_FALSE(profile.write(kPelzorApp, "OpenDir", value));
+        EXPECT_EQ(profile.read(kPelzorApp, "Zipper"), std::nullopt);
+        EXPECT_EQ(profile.read("Other", "Zipper"), std::nullopt);
+        EXPECT_EQ(profile.read(kPelzorApp, "OpenDir"), "/srv/in");
+    }
+}
+
+TEST_F(ProfileTest, RewritesLeaveNoTemporaryFiles) {
+    for (int i = 0; i < 5; ++i)
+        ASSERT_TRUE(profile.writeInt(kPelzorApp, "Count", i));
+    ASSERT_TRUE(profile.write(kPelzorApp, "Count", std::nullopt));
+    EXPECT_EQ(filesIn(fs::path(path).parent_path()), std::vector<std::string>{"Pelzor.ini"});
+}
+
+TEST_F(ProfileTest, FailedWriteLeavesNothingBehind) {
+    // The profile's name is taken by a directory: the new file cannot be put in place.
+    fs::create_directories(path);
+    EXPECT_FALSE(profile.write(kPelzorApp, "Zipper", "zip"));
+    EXPECT_EQ(filesIn(fs::path(path).parent_path()), std::vector<std::string>{"Pelzor.ini"});
+    EXPECT_TRUE(fs::is_empty(path));
+
+    // Its directory cannot be made: a file is in the way.
+    writeFile(dir / "blocked", "a file");
+    Profile blocked(dir / "blocked/Pelzor.ini");
+    EXPECT_FALSE(blocked.write(kPelzorApp, "Zipper", "zip"));
+    EXPECT_EQ(readFile(dir / "blocked"), "a file");
+}
+
+// The worker reads settings while a dialog writes them, through one object.
+TEST_F(ProfileTest, WritesFromTwoThreadsAreAllKept) {
+    auto writer = [this](const std::string &prefix) {
+        for (int i = 0; i < 40; ++i)
+            profile.writeInt(kPelzorApp, prefix + std::to_string(i), i);
+    };
+    std::thread a(writer, "A"), b(writer, "B");
+    a.join();
+    b.join();
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(profile.readInt(kPelzorApp, "A" + std::to_string(i), -1), i);
+        EXPECT_EQ(profile.readInt(kPelzorApp, "B" + std::to_string(i), -1), i);
+    }
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+// The private work directory of one running program.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "platform/work_dir.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_testing::ScopedEnv;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+unsigned modeOf(const std::string &path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+class WorkDirTest : public ::testing::Test {
+protected:
+    TempDir runtime;
+    TempDir tmp;
+    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path().string()};
+    ScopedEnv tmpEnv{"TMPDIR", tmp.path().string()};
+};
+
+TEST_F(WorkDirTest, PrivateDirectoryHoldsTheWorkFiles) {
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    EXPECT_EQ(fs::path(work.path()).parent_path(), runtime.path());
+    EXPECT_TRUE(fs::is_directory(work.path()));
+    EXPECT_EQ(modeOf(work.path()), 0700u);
+    EXPECT_TRUE(fs::is_directory(work.extractDirectory()));
+    EXPECT_EQ(fs::path(work.extractDirectory()).filename(), "extract.tmp");
+    for (const std::string &file : {work.capturePath(), work.contentsListPath(), work.extractDirectory()})
+        EXPECT_EQ(fs::path(file).parent_path(), work.path()) << file;
+    EXPECT_NE(work.capturePath(), work.contentsListPath());
+}
+
+TEST_F(WorkDirTest, TwoProgramsNeverShare) {
+    platform::WorkDirectory first, second;
+    ASSERT_TRUE(first.ok() && second.ok());
+    EXPECT_NE(first.path(), second.path());
+    EXPECT_NE(first.capturePath(), second.capturePath());
+    EXPECT_NE(first.contentsListPath(), second.contentsListPath());
+    EXPECT_NE(first.extractDirectory(), second.extractDirectory());
+}
+
+TEST_F(WorkDirTest, RemovedAtTheEndWithEverythingInIt) {
+    std::string path;
+    {
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        path = work.path();
+        writeFile(work.capturePath(), "archiver output\n");
+        writeFile(work.contentsListPath(), "a.txt*2024-01-01*1*1*0%\n");
+        writeFile(work.extractDirectory() + "/sub dir/viewed.txt", "viewed\n");
+        fs::create_directory(work.extractDirectory() + "/empty");
+    }
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_TRUE(fs::is_empty(runtime.path()));
+}
+
+TEST_F(WorkDirTest, EarlyRemovalLeavesNothingForTheEnd) {
+    {
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        const std::string path = work.path();
+        work.remove();
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_FALSE(work.ok());
+        // Something else now at that path is not the work directory's to remove.
+        fs::create_directory(path);
+        writeFile(path + "/keep", "keep");
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(runtime.path()), fs::directory_iterator()), 1);
+}
+
+// XDG_RUNTIME_DIR only when it is an absolute path to a directory of ours.
+TEST_F(WorkDirTest, FallsBackToTheTemporaryDirectory) {
+    writeFile(runtime / "a file", "not a directory");
+    const std::optional<std::string> unusable[] = {
+        std::nullopt, std::string(""), std::string("relative/run"), runtime / "a file", runtime / "missing"};
+    for (const auto &value : unusable) {
+        SCOPED_TRACE(value.value_or("(unset)"));
+        ScopedEnv env("XDG_RUNTIME_DIR", value);
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        EXPECT_EQ(fs::path(work.path()).parent_path(), tmp.path());
+        EXPECT_EQ(modeOf(work.path()), 0700u);
+    }
+}
+
+} // namespace

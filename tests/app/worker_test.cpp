@@ -1,0 +1,567 @@
+// The background worker on Qt Core, with the real zip and unzip: what it
+// reports to its client, in which order, what it leaves in the archive and
+// the contents list, and the status texts it sets on the main thread.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDynamicPropertyChangeEvent>
+#include <QTimer>
+#include <QVariant>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "app/requests.h"
+#include "app/thread2.h"
+#include "archivers/contents_list.h"
+#include "platform/file_helpers.h"
+#include "platform/profile.h"
+#include "platform/work_dir.h"
+#include "tests/app/app_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using app_testing::makeFlatZip;
+using app_testing::zipEntries;
+using archivers::FileList;
+using platform::ULONG;
+using testing_support::ScopedCwd;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+struct Entry {
+    enum Kind { Report, Status } kind;
+    ULONG msg = 0;
+    int code = 0;
+    std::string text;      // the report's mp2 text, or the status text
+    std::string lastError; // the record's details as the report arrived
+    std::string notice;
+};
+
+// The main window's client, as far as the worker sees it.
+class Client : public QObject {
+public:
+    Client(std::vector<Entry> &log, const app::INFO &info) : log_(log), info_(info) {}
+    // Only while one request is outstanding: the worker writes the details
+    // again for the next request.
+    bool captureDetails = false;
+
+protected:
+    bool event(QEvent *e) override {
+        if (e->type() != platform::PmEvent::eventType())
+            return QObject::event(e);
+        const auto *pm = static_cast<platform::PmEvent *>(e);
+        Entry entry{Entry::Report, pm->msg, platform::SHORT1FROMMP(pm->mp1), {}, {}, {}};
+        if (const char *text = platform::PVOIDFROMMP<const char>(pm->mp2))
+            entry.text = text;
+        if (captureDetails) {
+            entry.lastError = info_.szLastError;
+            entry.notice = info_.szNotice;
+        }
+        log_.push_back(entry);
+        return true;
+    }
+
+private:
+    std::vector<Entry> &log_;
+    const app::INFO &info_;
+};
+
+// The status bar's text item: the worker sets its "text".
+class StatusWindow : public QObject {
+public:
+    explicit StatusWindow(std::vector<Entry> &log) : log_(log) {}
+
+protected:
+    bool event(QEvent *e) override {
+        if (e->type() == QEvent::DynamicPropertyChange &&
+            static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "text")
+            log_.push_back({Entry::Status, 0, 0, property("text").toString().toStdString(), {}, {}});
+        return QObject::event(e);
+    }
+
+private:
+    std::vector<Entry> &log_;
+};
+
+// Runs the real programs and remembers what ran.
+class RecordingRunner : public archivers::CommandRunner {
+public:
+    platform::ProcessResult run(const std::vector<std::string> &argv,
+                                const std::string &capturePath) override {
+        {
+            std::lock_guard lock(mutex_);
+            runs_.push_back(argv);
+        }
+        return platform::runProcess(argv, capturePath);
+    }
+    std::vector<std::vector<std::string>> runs() const {
+        std::lock_guard lock(mutex_);
+        return runs_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::vector<std::string>> runs_;
+};
+
+// Handles the main thread's events until done() holds; false after 20 s,
+// so that a worker that hangs fails the test instead of blocking it.
+bool pumpUntil(const std::function<bool()> &done) {
+    QTimer tick; // wakes the wait below now and then
+    tick.start(20);
+    const QDeadlineTimer deadline(20000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
+
+// Regular files under a directory, relative, sorted.
+std::vector<std::string> filesUnder(const fs::path &dir) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::recursive_directory_iterator(dir))
+        if (e.is_regular_file())
+            names.push_back(fs::relative(e.path(), dir).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Members are public: the tables of cases below prepare a test through them.
+class WorkerTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(work.ok());
+        info.hWndClient = &client;
+        info.hWndStatus = &status;
+        info.szArchive = archive;
+        writeFile(dir / "src/a.txt", "alpha\n");
+        writeFile(dir / "src/b b.txt", "bravo!\n");
+        writeFile(dir / "src/sub/c.txt", "charlie\n");
+    }
+    void TearDown() override {
+        if (worker)
+            worker->stop();
+    }
+
+    std::string src(const std::string &name) const { return dir / ("src/" + name); }
+
+    // The archive the test works on: a.txt, "b b.txt" and sub/c.txt, with
+    // their directory.
+    void makeArchiveWithPaths() {
+        ScopedCwd cwd(dir.path() / "src");
+        ASSERT_EQ(app_testing::runArchiver({"zip", "-q", "-r", archive, "a.txt", "b b.txt", "sub"}), 0);
+    }
+
+    void startWorker() {
+        worker = std::make_unique<app::Worker>(
+            info, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
+        ASSERT_TRUE(pumpUntil([&] { return !log.empty(); })) << "no ready report";
+    }
+
+    void post(long mp1) {
+        ASSERT_TRUE(platform::WinPostMsg(info.hWndObject, app::WMP_REQUEST, platform::MPFROMLONG(mp1), 0));
+    }
+
+    std::vector<std::string> statusTexts() const {
+        std::vector<std::string> out;
+        for (const auto &e : log)
+            if (e.kind == Entry::Status)
+                out.push_back(e.text);
+        return out;
+    }
+    // The reports as (message, code), the ready report left out.
+    std::vector<std::pair<ULONG, int>> outcomes() const {
+        std::vector<std::pair<ULONG, int>> out;
+        for (const auto &e : log)
+            if (e.kind == Entry::Report && !(e.msg == app::WMP_DONE && e.code == app::REQ_READY))
+                out.emplace_back(e.msg, e.code);
+        return out;
+    }
+    std::size_t indexOf(const std::function<bool(const Entry &)> &match) const {
+        for (std::size_t i = 0; i < log.size(); ++i)
+            if (match(log[i]))
+                return i;
+        return log.size();
+    }
+
+    // Waits for the report of one request and, when the request sets status
+    // texts after it, for those too: the worker is idle then.
+    Entry awaitReport(int code, std::size_t statusTextsAfter = 0) {
+        const auto isReport = [code](const Entry &e) {
+            return e.kind == Entry::Report && e.code == code &&
+                   (e.msg == app::WMP_DONE || e.msg == app::WMP_FAILED);
+        };
+        const std::size_t before = statusTexts().size();
+        EXPECT_TRUE(pumpUntil([&] {
+            return indexOf(isReport) < log.size() && statusTexts().size() >= before + statusTextsAfter;
+        })) << "no report for request " << code;
+        const auto i = indexOf(isReport);
+        return i < log.size() ? log[i] : Entry{Entry::Report, 0, -1, {}, {}, {}};
+    }
+    // Waits until every request posted so far has been reported.
+    void awaitOutcomes(std::size_t count) {
+        EXPECT_TRUE(pumpUntil([&] { return outcomes().size() >= count; }))
+            << outcomes().size() << " of " << count << " reports";
+    }
+
+    std::vector<std::string> contentsNames() const {
+        std::vector<std::string> names;
+        for (const auto &line : archivers::readContentsList(work.contentsListPath()))
+            names.push_back(archivers::entryNameOf(line));
+        return names;
+    }
+
+    TempDir dir;
+    platform::Profile ini{dir / "Pelzor.ini"};
+    platform::WorkDirectory work;
+    RecordingRunner runner;
+    app::INFO info;
+    std::string archive = dir / "test.zip";
+    std::vector<Entry> log;
+    Client client{log, info};
+    StatusWindow status{log};
+    std::unique_ptr<app::Worker> worker; // last: ends before what it reports to
+};
+
+using Outcomes = std::vector<std::pair<ULONG, int>>;
+constexpr ULONG DONE = app::WMP_DONE;
+constexpr ULONG FAILED = app::WMP_FAILED;
+
+TEST_F(WorkerTest, ReportsReadyFirst) {
+    startWorker();
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].kind, Entry::Report);
+    EXPECT_EQ(log[0].msg, DONE);
+    EXPECT_EQ(log[0].code, app::REQ_READY);
+    EXPECT_NE(info.hWndObject.load(), nullptr);
+    EXPECT_TRUE(runner.runs().empty());
+}
+
+TEST_F(WorkerTest, OpenWritesTheContentsList) {
+    makeArchiveWithPaths();
+    startWorker();
+    post(app::REQ_OPEN);
+    EXPECT_EQ(awaitReport(app::REQ_OPEN).msg, DONE);
+    EXPECT_EQ(contentsNames(), (std::vector<std::string>{"a.txt", "b b.txt", "sub/", "sub/c.txt"}));
+    const auto lines = archivers::readContentsList(work.contentsListPath());
+    ASSERT_EQ(lines.size(), 4u);
+    const auto row = archivers::splitContentsLine(lines[1]);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->origSize, "7");
+    EXPECT_TRUE(statusTexts().empty());
+}
+
+struct OpenFailure {
+    const char *name;
+    std::function<void(WorkerTest &)> prepare;
+    std::string text;
+    std::optional<std::string> status; // "{}" stands for the archive as held
+    std::string detail;                // part of what the record says went wrong
+};
+void PrintTo(const OpenFailure &c, std::ostream *os) { *os << c.name; }
+
+// The archive named so, holding the content ("" leaves it missing), held
+// as Open would hold it.
+void useArchive(WorkerTest &t, const std::string &name, const std::string &content) {
+    t.info.szArchive = platform::quotedIfBlank(t.dir / name);
+    if (!content.empty())
+        writeFile(t.dir / name, content);
+}
+
+class OpenFailureTest : public WorkerTest, public ::testing::WithParamInterface<OpenFailure> {};
+
+TEST_P(OpenFailureTest, ReportsThenSetsTheStatus) {
+    const OpenFailure &c = GetParam();
+    c.prepare(*this);
+    client.captureDetails = true;
+    startWorker();
+    post(app::REQ_OPEN);
+    const Entry r = awaitReport(app::REQ_OPEN, c.status ? 1 : 0);
+    EXPECT_EQ(r.msg, FAILED);
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_NE(r.lastError.find(c.detail), std::string::npos) << r.lastError;
+    EXPECT_EQ(outcomes().size(), 1u);
+    if (!c.status) {
+        EXPECT_TRUE(statusTexts().empty());
+        return;
+    }
+    std::string expected = *c.status;
+    if (const auto at = expected.find("{}"); at != std::string::npos)
+        expected.replace(at, 2, info.szArchive);
+    EXPECT_EQ(statusTexts(), std::vector<std::string>{expected});
+    // The report is posted before the status text changes.
+    EXPECT_LT(indexOf([](const Entry &e) { return e.kind == Entry::Report && e.code == app::REQ_OPEN; }),
+              indexOf([](const Entry &e) { return e.kind == Entry::Status; }));
+}
+
+const OpenFailure kOpenFailures[] = {
+    {"TextFile", [](WorkerTest &t) { useArchive(t, "notes.txt", "just some text\n"); },
+     "Unknown archive type.", std::nullopt, ""},
+    {"MissingArchive", [](WorkerTest &t) { useArchive(t, "missing.zip", ""); },
+     "Unable to open this archive.", "Unable to open {}, error code = 9", "cannot find or open"},
+    {"NotAZipFile", [](WorkerTest &t) { useArchive(t, "broken.zip", "PK but not really\n"); },
+     "Unable to open this archive.", "Unable to open {}, error code = 9", "End-of-central-directory"},
+    {"BlankInThePath", [](WorkerTest &t) { useArchive(t, "my archive.zip", "not a zip\n"); },
+     "Unable to open this archive.", "Unable to open {}, error code = 9", "my archive.zip"},
+    {"UnzipMissing",
+     [](WorkerTest &t) {
+         t.makeArchiveWithPaths();
+         t.ini.write(platform::kPelzorApp, "UnZipper", "/nonexistent/unzip");
+     },
+     "Unable to open this archive.", "Unable to open {}, error code = 2", "\"/nonexistent/unzip\" was not found"},
+    // The listing ran but its contents list cannot be written.
+    {"ContentsListUnwritable",
+     [](WorkerTest &t) {
+         t.makeArchiveWithPaths();
+         fs::create_directory(t.work.contentsListPath());
+     },
+     "Unable to build file list.", "Unable to build file list.", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Open, OpenFailureTest, ::testing::ValuesIn(kOpenFailures),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(WorkerTest, AddTakesTheNamedFiles) {
+    startWorker();
+    info.Files = FileList::literal({src("a.txt"), src("b b.txt")});
+    post(app::REQ_ADD);
+    EXPECT_EQ(awaitReport(app::REQ_ADD).msg, DONE);
+    EXPECT_EQ(zipEntries(archive), (std::vector<std::string>{"a.txt", "b b.txt"}));
+    EXPECT_FALSE(info.Files.has_value()); // used up by the request
+    EXPECT_TRUE(statusTexts().empty());
+}
+
+// Started from the file manager: one add per name in the list file.
+struct ListFileCase {
+    const char *name;
+    std::vector<std::string> lines; // {} stands for the source directory
+    std::string lineEnd;
+    bool finalLineEnd;
+    std::size_t adds;
+    std::vector<std::string> entries;
+};
+void PrintTo(const ListFileCase &c, std::ostream *os) { *os << c.name; }
+
+class ListFileTest : public WorkerTest, public ::testing::WithParamInterface<ListFileCase> {};
+
+TEST_P(ListFileTest, AddsEachLine) {
+    const ListFileCase &c = GetParam();
+    std::string text;
+    for (std::size_t i = 0; i < c.lines.size(); ++i) {
+        std::string line = c.lines[i];
+        if (const auto at = line.find("{}"); at != std::string::npos)
+            line.replace(at, 2, dir / "src");
+        text += line;
+        if (i + 1 < c.lines.size() || c.finalLineEnd)
+            text += c.lineEnd;
+    }
+    writeFile(dir / "files.lst", text);
+    info.fAutoClose = true;
+    info.szListFile = dir / "files.lst";
+    startWorker();
+    post(app::REQ_ADD);
+    EXPECT_EQ(awaitReport(app::REQ_ADD).msg, DONE);
+    EXPECT_EQ(runner.runs().size(), c.adds);
+    EXPECT_EQ(zipEntries(archive), c.entries);
+}
+
+const std::vector<std::string> kThree{"a.txt", "b b.txt", "c.txt"};
+const ListFileCase kListFiles[] = {
+    {"ThreeNamesAndAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", true, 3, kThree},
+    {"WithoutAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", false, 3, kThree},
+    {"CrLfAndBlankLines", {"", "{}/a.txt", "", "{}/b b.txt", "{}/sub/c.txt", ""}, "\r\n", true, 3, kThree},
+    // A line that names no file is a pattern, expanded by the program.
+    {"Pattern", {"{}/*.txt"}, "\n", true, 1, {"a.txt", "b b.txt"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ListFile, ListFileTest, ::testing::ValuesIn(kListFiles),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(WorkerTest, MissingListFileAddsNothing) {
+    info.fAutoClose = true;
+    info.szListFile = dir / "missing.lst";
+    startWorker();
+    post(app::REQ_ADD);
+    EXPECT_EQ(awaitReport(app::REQ_ADD).msg, DONE);
+    EXPECT_TRUE(runner.runs().empty());
+    EXPECT_FALSE(fs::exists(archive));
+}
+
+TEST_F(WorkerTest, DeleteRemovesTheNamedEntries) {
+    makeArchiveWithPaths();
+    startWorker();
+    info.Files = FileList::literal({"b b.txt", "sub/c.txt"});
+    post(app::REQ_DELETE);
+    EXPECT_EQ(awaitReport(app::REQ_DELETE).msg, DONE);
+    EXPECT_EQ(zipEntries(archive), (std::vector<std::string>{"a.txt", "sub/"}));
+}
+
+struct ExtractCase {
+    const char *name;
+    std::function<FileList()> files;
+    bool restoreDirs;
+    std::vector<std::string> written;
+};
+void PrintTo(const ExtractCase &c, std::ostream *os) { *os << c.name; }
+
+class ExtractTest : public WorkerTest, public ::testing::WithParamInterface<ExtractCase> {};
+
+TEST_P(ExtractTest, WritesIntoTheDirectory) {
+    const ExtractCase &c = GetParam();
+    makeArchiveWithPaths();
+    info.Files = c.files();
+    info.fRestoreDirs = c.restoreDirs;
+    info.szExtractDir = dir / "out dir";
+    fs::create_directory(info.szExtractDir);
+    startWorker();
+    post(app::REQ_EXTRACT);
+    EXPECT_EQ(awaitReport(app::REQ_EXTRACT).msg, DONE);
+    EXPECT_EQ(filesUnder(dir / "out dir"), c.written);
+    const std::map<std::string, std::string> content{
+        {"a.txt", "alpha\n"}, {"b b.txt", "bravo!\n"}, {"c.txt", "charlie\n"}};
+    for (const auto &name : c.written)
+        EXPECT_EQ(testing_support::readFile(dir / ("out dir/" + name)),
+                  content.at(fs::path(name).filename().string()))
+            << name;
+}
+
+const ExtractCase kExtracts[] = {
+    {"AllWithDirectories", [] { return FileList::typed("*"); }, true, {"a.txt", "b b.txt", "sub/c.txt"}},
+    {"AllFlat", [] { return FileList::typed(""); }, false, {"a.txt", "b b.txt", "c.txt"}},
+    {"NamedEntry", [] { return FileList::literal({"sub/c.txt"}); }, true, {"sub/c.txt"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Extract, ExtractTest, ::testing::ValuesIn(kExtracts),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(WorkerTest, MakeExeWithInfoZipIsANotice) {
+    makeArchiveWithPaths();
+    client.captureDetails = true;
+    startWorker();
+    post(app::REQ_MAKE_EXE);
+    const Entry r = awaitReport(app::REQ_MAKE_EXE);
+    EXPECT_EQ(r.msg, DONE);
+    EXPECT_EQ(r.notice, "Sorry, no InfoZIP facilities exist for making\n" + archive + "\na self-extracting file.");
+    EXPECT_TRUE(runner.runs().empty());
+    EXPECT_EQ(filesUnder(dir.path()).size(), 4u); // the three sources and the archive
+}
+
+// Only the low 16 bits of mp1 are the request.
+TEST_F(WorkerTest, UnknownRequestsAreDoneAtOnce) {
+    startWorker();
+    for (long mp1 : {999L, (5L << 16) | 300, 0L, 0xffffL})
+        post(mp1);
+    awaitOutcomes(4);
+    EXPECT_EQ(outcomes(), (Outcomes{{DONE, 999}, {DONE, 300}, {DONE, 0}, {DONE, 0xffff}}));
+    EXPECT_TRUE(runner.runs().empty());
+    EXPECT_TRUE(statusTexts().empty());
+}
+
+TEST_F(WorkerTest, RequestsAreHandledInPostingOrder) {
+    makeArchiveWithPaths();
+    startWorker();
+    info.Files = FileList::literal({"b b.txt"});
+    for (long mp1 : {(1L << 16) | app::REQ_OPEN, 999L, long(app::REQ_DELETE), long(app::REQ_OPEN),
+                     long(app::REQ_MAKE_EXE)})
+        post(mp1);
+    awaitOutcomes(5);
+    EXPECT_EQ(outcomes(), (Outcomes{{DONE, 102}, {DONE, 999}, {DONE, 202}, {DONE, 102}, {DONE, 205}}));
+    // unzip lists, zip deletes, unzip lists again.
+    const auto runs = runner.runs();
+    ASSERT_EQ(runs.size(), 3u);
+    EXPECT_EQ(runs[0].front(), "unzip");
+    EXPECT_EQ(runs[1].front(), "zip");
+    EXPECT_EQ(runs[2].front(), "unzip");
+    EXPECT_EQ(contentsNames(), (std::vector<std::string>{"a.txt", "sub/", "sub/c.txt"}));
+}
+
+// A request that fails leaves the archive as it was, and the next one works.
+struct FailureCase {
+    const char *name;
+    int code;
+    std::function<void(WorkerTest &)> prepare;
+    std::string text;
+    std::string detail;
+};
+void PrintTo(const FailureCase &c, std::ostream *os) { *os << c.name; }
+
+class FailedRequestTest : public WorkerTest, public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(FailedRequestTest, ReportsAndTheNextRequestWorks) {
+    const FailureCase &c = GetParam();
+    makeArchiveWithPaths();
+    const auto entriesBefore = zipEntries(archive);
+    c.prepare(*this);
+    client.captureDetails = true;
+    startWorker();
+    post(c.code);
+    const Entry r = awaitReport(c.code, 1);
+    EXPECT_EQ(r.msg, FAILED);
+    EXPECT_EQ(r.text, c.text);
+    EXPECT_NE(r.lastError.find(c.detail), std::string::npos) << r.lastError;
+    EXPECT_EQ(statusTexts(), std::vector<std::string>{""});
+    EXPECT_LT(indexOf([&](const Entry &e) { return e.kind == Entry::Report && e.code == c.code; }),
+              indexOf([](const Entry &e) { return e.kind == Entry::Status; }));
+    EXPECT_EQ(zipEntries(archive), entriesBefore);
+    EXPECT_TRUE(!fs::exists(dir / "out") || fs::is_empty(dir / "out"));
+
+    post(app::REQ_OPEN);
+    EXPECT_EQ(awaitReport(app::REQ_OPEN).msg, DONE);
+    EXPECT_EQ(contentsNames(), entriesBefore);
+}
+
+const FailureCase kFailures[] = {
+    {"AddNothingMatches", app::REQ_ADD,
+     [](WorkerTest &t) { t.info.Files = FileList::typed(t.dir / "nothing-*.txt"); },
+     "Unable to add the specified files.", "zip ended with exit status 12"},
+    {"AddWithoutZip", app::REQ_ADD,
+     [](WorkerTest &t) {
+         t.info.Files = FileList::literal({t.src("a.txt")});
+         t.ini.write(platform::kPelzorApp, "Zipper", "/nonexistent/zip");
+     },
+     "Unable to add the specified files.", "\"/nonexistent/zip\" was not found"},
+    {"DeleteMissingEntry", app::REQ_DELETE,
+     [](WorkerTest &t) { t.info.Files = FileList::literal({"nope.txt"}); },
+     "Unable to delete the specified files.", "zip ended with exit status 12"},
+    {"ExtractMissingEntry", app::REQ_EXTRACT,
+     [](WorkerTest &t) {
+         t.info.Files = FileList::literal({"nope.txt"});
+         t.info.szExtractDir = t.dir / "out";
+     },
+     "Unable to extract the specified files.", "unzip ended with exit status 11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Request, FailedRequestTest, ::testing::ValuesIn(kFailures),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+TEST_F(WorkerTest, StopHandlesWhatWasPostedThenQuits) {
+    startWorker();
+    post(999);
+    post(app::REQ_MAKE_EXE);
+    worker->stop();
+    EXPECT_TRUE(worker->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return !log.empty() && log.back().msg == platform::WM_QUIT; }));
+    EXPECT_EQ(outcomes(), (Outcomes{{DONE, 999}, {DONE, 205}, {platform::WM_QUIT, 0}}));
+    EXPECT_EQ(info.hWndObject.load(), nullptr);
+}
+
+// Closing right after the start, before the worker is ready, must not hang.
+TEST_F(WorkerTest, StopBeforeReady) {
+    worker = std::make_unique<app::Worker>(
+        info, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
+    worker->stop();
+    EXPECT_TRUE(worker->isFinished());
+    ASSERT_TRUE(pumpUntil([&] { return !log.empty() && log.back().msg == platform::WM_QUIT; }));
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].msg, DONE);
+    EXPECT_EQ(log[0].code, app::REQ_READY);
+}
+
+} // namespace
