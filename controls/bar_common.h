@@ -1,0 +1,52 @@
+#pragma once
+// What the tool bar and the status bar do alike: how a bar is created and
+// follows its owner's size, the process-wide copy of the creation geometry
+// each class keeps, and the sunken frame both draw. Not for other users.
+#include <cstdint>
+
+#include "platform/gpi.h"
+#include "platform/window.h"
+
+namespace controls::detail {
+
+// The geometry and colour of the bar of a class created last. Every bar of
+// that class takes its colour and its distance from the owner's top from
+// here, so all bars of a class are meant to share them.
+struct CreationGeometry {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+    std::int16_t cx = 0;
+    std::int16_t cy = 0;
+    std::int16_t fromTop = 0; // parent height at creation minus y
+    platform::COLOR colour = platform::SYSCLR_MENU;
+};
+
+// Creates a visible bar of the class with the parent as parent and owner;
+// a width or height of 0 means the screen's. Overwrites kept.
+platform::HWND createBar(const char *className, CreationGeometry &kept, platform::HWND parent, platform::ULONG id,
+                         platform::LONG x, platform::LONG y, platform::LONG cx, platform::LONG cy,
+                         platform::COLOR colour);
+
+// WM_USER: mp1 holds the owner's new width and height; the bar spans the
+// owner's width at its kept distance from the owner's top.
+platform::MRESULT followOwnerSize(platform::HWND bar, const CreationGeometry &kept, platform::MPARAM mp1);
+
+// WM_SETFOCUS: a bar takes no keyboard input, so the focus goes on to the
+// owner.
+platform::MRESULT passFocusToOwner(platform::HWND bar, platform::MPARAM mp2);
+
+// Dark upper and left edges, white lower and right ones.
+void drawSunkenFrame(platform::HPS hps, const platform::RECTL &frame);
+
+// The owner's rectangle (the bar's own when it has no owner).
+platform::RECTL ownerRect(platform::HWND bar);
+
+// The x of the bar's dark right edge: the owner's right edge less half the
+// sizing border, so that a bar wider than its owner still looks closed
+// where the owner ends.
+platform::LONG ownerEdge(platform::HWND bar);
+
+// The pointer over the bar is the arrow, whatever its owner shows.
+void keepArrowPointer(platform::HWND bar);
+
+} // namespace controls::detail

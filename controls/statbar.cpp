@@ -1,0 +1,180 @@
+#include "controls/statbar.h"
+
+#include <QObject>
+#include <array>
+
+#include "controls/bar_common.h"
+
+namespace controls {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kLaidOut = 9;
+constexpr int kSlots = kLaidOut + 1; // the spare slot takes items past the ninth
+constexpr ULONG kItemId = 2;
+constexpr const char *kDefaultFont = "10.Helv";
+
+struct Item {
+    HWND window = nullptr;
+    RECTL frame;
+};
+
+// The bar's record, a child of the bar so that it goes with the window
+// however the window ends: a window deleted along with its parent gets no
+// WM_DESTROY.
+struct Statusbar : QObject {
+    explicit Statusbar(QObject *bar) : QObject(bar) {}
+
+    LONG count = 0;
+    std::array<Item, kSlots> items{};
+};
+
+detail::CreationGeometry kept;
+
+Statusbar *recordOf(HWND bar) { return static_cast<Statusbar *>(WinQueryWindowPtr(bar, 0)); }
+
+MRESULT onCreate(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    WinSetWindowPtr(hwnd, 0, new Statusbar(hwnd));
+    detail::keepArrowPointer(hwnd);
+    return 0;
+}
+
+MRESULT onDestroy(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    Statusbar *bar = recordOf(hwnd);
+    if (!bar)
+        return 0;
+    for (LONG i = 0; i < bar->count; ++i)
+        WinDestroyWindow(bar->items[static_cast<std::size_t>(i)].window);
+    WinSetWindowPtr(hwnd, 0, nullptr);
+    delete bar;
+    return 0;
+}
+
+MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
+    WinFillRect(hps, &invalid, kept.colour);
+
+    RECTL self;
+    WinQueryWindowRect(hwnd, &self);
+    const LONG width = self.xRight;
+    const LONG height = self.yTop;
+
+    // Raised: dark along the bottom and up the owner's right edge, white
+    // along the top and down the left.
+    const LONG edge = detail::ownerEdge(hwnd);
+    const POINTL origin{0, 0};
+    const POINTL lowerRight{edge, 0};
+    const POINTL upperRight{edge, height};
+    const POINTL upperLeft{0, height - 1};
+    const POINTL topEnd{width - 2, height - 1};
+    const POINTL leftEnd{0, -2};
+    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiMove(hps, &origin);
+    GpiLine(hps, &lowerRight);
+    GpiLine(hps, &upperRight);
+    GpiSetColor(hps, CLR_WHITE);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &topEnd);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &leftEnd);
+
+    if (Statusbar *bar = recordOf(hwnd); bar && bar->count > 0) {
+        auto &items = bar->items;
+        const auto last = static_cast<std::size_t>(bar->count - 1);
+        items[last].frame.xRight = detail::ownerRect(hwnd).xRight - items[0].frame.xLeft;
+        for (std::size_t i = 0; i <= last; ++i) {
+            const RECTL &f = items[i].frame;
+            detail::drawSunkenFrame(hps, f);
+            WinSetWindowPos(items[i].window, HWND_TOP, f.xLeft + 3, f.yBottom + 1, f.xRight - f.xLeft - 6,
+                            f.yTop - f.yBottom - 2, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+        }
+    }
+    WinEndPaint(hps);
+    return 0;
+}
+
+MRESULT onOwnerSized(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return detail::followOwnerSize(hwnd, kept, mp1); }
+
+// The owner opens its pop-up menu from it.
+MRESULT onButton2Down(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), msg, mp1, mp2);
+}
+
+MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
+
+struct MessageRow {
+    ULONG msg;
+    WindowProc handler;
+};
+
+constexpr MessageRow kMessages[] = {
+    {WM_CREATE, onCreate},
+    {WM_DESTROY, onDestroy},
+    {WM_PAINT, onPaint},
+    {WM_USER, onOwnerSized},
+    {WM_BUTTON2DOWN, onButton2Down},
+    {WM_SETFOCUS, onSetFocus},
+};
+
+} // namespace
+
+bool WinRegisterStatusbar(HAB hab) {
+    return WinRegisterClass(hab, STATUSBAR_CLASS, statusbarProc, CS_SIZEREDRAW | CS_MOVENOTIFY, 4);
+}
+
+HWND CreateStatusbar(HWND parent, ULONG id, LONG x, LONG y, LONG cx, LONG cy, COLOR colour) {
+    return detail::createBar(STATUSBAR_CLASS, kept, parent, id, x, y, cx, cy, colour);
+}
+
+HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *text, const char *font) {
+    Statusbar *bar = recordOf(hwnd);
+    if (!bar)
+        return nullptr;
+    if (x == 0)
+        x = 2;
+    if (y == 0)
+        y = 2;
+    if (cx == 0)
+        cx = detail::ownerRect(hwnd).xRight - x;
+    if (cy == 0) {
+        RECTL self;
+        WinQueryWindowRect(hwnd, &self);
+        cy = self.yTop - 2 * y;
+    }
+
+    // Items keep the first item's margin as the gap between them.
+    const auto n = static_cast<std::size_t>(bar->count);
+    Item &item = bar->items[n];
+    item.frame.xLeft = n == 0 ? x : bar->items[n - 1].frame.xRight + bar->items[0].frame.xLeft;
+    item.frame.yBottom = y;
+    item.frame.xRight = x + cx;
+    item.frame.yTop = y + cy;
+
+    // The static class shows its text left-aligned and vertically centred.
+    item.window = WinCreateWindow(hwnd, WC_STATIC, text ? text : "", WS_VISIBLE, x + 3, y + 1, cx - 2, cy - 2,
+                                  hwnd, HWND_TOP, kItemId, nullptr, nullptr);
+    WinSetPresParam(item.window, PP_FONTNAMESIZE, std::string(font && *font ? font : kDefaultFont));
+    WinSetPresParam(item.window, PP_BACKGROUNDCOLOR, kept.colour);
+    // The theme's text colour, which goes with the menu colour the bars use
+    // as background (black would vanish on a dark theme).
+    WinSetPresParam(item.window, PP_FOREGROUNDCOLOR, CLR_DEFAULT);
+
+    if (bar->count < kLaidOut)
+        ++bar->count;
+    return item.window;
+}
+
+bool Statusbar_SetItemText(HWND item, const char *text) { return WinSetWindowText(item, text ? text : ""); }
+
+MRESULT statusbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    for (const MessageRow &row : kMessages) {
+        if (row.msg == msg)
+            return row.handler(hwnd, msg, mp1, mp2);
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+} // namespace controls

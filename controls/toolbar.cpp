@@ -1,0 +1,377 @@
+#include "controls/toolbar.h"
+
+#include <QObject>
+#include <array>
+#include <cctype>
+#include <vector>
+
+#include "controls/bar_common.h"
+
+// Resources of a static library are linked in only when something refers
+// to them; this does, and must live outside any namespace.
+static void initBitmapResources() { Q_INIT_RESOURCE(bitmaps); }
+
+namespace controls {
+
+using namespace platform;
+
+namespace {
+
+constexpr int kCounted = 39;
+constexpr int kSlots = kCounted + 1; // the spare slot takes items past the 39th
+constexpr std::size_t kHintSize = 52;
+
+enum Kind : short { PushButton = 1, CheckButton = 2, Field = 3 };
+
+struct KindName {
+    const char *text;
+    Kind kind;
+};
+
+constexpr KindName kKindNames[] = {
+    {"Button", PushButton},
+    {"PushButton", PushButton},
+    {"Check", CheckButton},
+    {"Checkbox", CheckButton},
+};
+
+struct Item {
+    ULONG command = 0;
+    HBITMAP normal = nullptr;
+    HBITMAP pressedImage = nullptr;
+    Kind kind = Field;
+    bool pressed = false;
+    bool outline = false;
+    bool raised = false;
+    bool enabled = false;
+    RECTL rect;
+    char hint[kHintSize] = {};
+
+    void deleteBitmaps() {
+        GpiDeleteBitmap(normal);
+        GpiDeleteBitmap(pressedImage);
+        normal = pressedImage = nullptr;
+    }
+};
+
+// The bar's record, a child of the bar so that it goes with the window
+// however the window ends: a window deleted along with its parent gets no
+// WM_DESTROY.
+struct Toolbar : QObject {
+    explicit Toolbar(QObject *bar) : QObject(bar) {}
+    ~Toolbar() override {
+        for (Item &item : items)
+            item.deleteBitmaps();
+    }
+
+    LONG current = -1; // the item last pressed with button 1
+    LONG count = 0;
+    std::array<Item, kSlots> items{};
+};
+
+detail::CreationGeometry kept;
+// Set while button 1 is held after going down on a bar; only the bar that
+// holds the mouse capture sees moves meanwhile.
+bool tracking = false;
+const char kNoHint[] = "";
+
+Toolbar *recordOf(HWND bar) { return static_cast<Toolbar *>(WinQueryWindowPtr(bar, 0)); }
+
+bool sameIgnoringCase(const char *a, const char *b) {
+    for (; *a && *b; ++a, ++b) {
+        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+            return false;
+    }
+    return *a == *b;
+}
+
+Kind kindOf(const char *text) {
+    for (const KindName &name : kKindNames) {
+        if (text && sameIgnoringCase(text, name.text))
+            return name.kind;
+    }
+    return Field;
+}
+
+// Copies at most kHintSize - 1 bytes, never half of a UTF-8 character.
+void copyHint(char (&hint)[kHintSize], const char *text) {
+    std::size_t length = 0;
+    while (text && text[length] && length < kHintSize - 1)
+        ++length;
+    if (text && text[length])
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    for (std::size_t i = 0; i < length; ++i)
+        hint[i] = text[i];
+    hint[length] = '\0';
+}
+
+POINTL pointOf(MPARAM mp1) { return {SHORT1FROMMP_S(mp1), SHORT2FROMMP(mp1)}; }
+
+bool hits(const Item &item, const POINTL &pt) { return item.enabled && WinPtInRect(0, &item.rect, &pt); }
+
+void paintItem(HPS hps, Item &item) {
+    if (item.kind == Field)
+        item.outline = item.raised = false;
+    const LONG left = item.rect.xLeft;
+    const LONG bottom = item.rect.yBottom;
+    const LONG right = item.rect.xRight;
+    const LONG top = item.rect.yTop;
+
+    const POINTL boxFrom{left, top + 1};
+    const POINTL boxTo{right + 1, bottom - 1};
+    GpiMove(hps, &boxFrom);
+    if (item.outline) {
+        GpiSetColor(hps, CLR_BLACK);
+        GpiBox(hps, DRO_OUTLINE, &boxTo, 0, 0);
+    } else {
+        GpiSetColor(hps, CLR_PALEGRAY);
+        GpiBox(hps, DRO_OUTLINEFILL, &boxTo, 0, 0);
+    }
+
+    if (item.kind == Field) {
+        detail::drawSunkenFrame(hps, item.rect);
+        return;
+    }
+    if (!item.normal)
+        return;
+    // Pressed, the image moves one pixel right, and the light falls on the
+    // lower right instead.
+    const POINTL at{left + (item.pressed ? 2 : 1), bottom + 2};
+    WinDrawBitmap(hps, item.pressed ? item.pressedImage : item.normal, nullptr, &at, 0, 0, 0);
+    if (!item.raised)
+        return;
+    const POINTL upperLeft{left + 1, top};
+    const POINTL upperRight{right, top};
+    const POINTL lowerLeft{left + 1, bottom};
+    GpiSetColor(hps, item.pressed ? CLR_DARKGRAY : CLR_WHITE);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &upperRight);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &lowerLeft);
+    if (item.pressed)
+        return;
+    const POINTL lowerRight{right, bottom};
+    const POINTL innerTop{right - 1, top - 1};
+    const POINTL innerBottom{right - 1, bottom};
+    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiMove(hps, &upperRight);
+    GpiLine(hps, &lowerRight);
+    GpiMove(hps, &innerTop);
+    GpiLine(hps, &innerBottom);
+    GpiLine(hps, &lowerLeft);
+}
+
+void redraw(HWND hwnd, Item &item) {
+    HPS hps = WinGetPS(hwnd);
+    paintItem(hps, item);
+    WinReleasePS(hps);
+}
+
+void sendCommand(HWND hwnd, ULONG command) {
+    WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_COMMAND, MPFROMLONG(static_cast<long>(command)), 0);
+}
+
+MRESULT onCreate(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    WinSetWindowPtr(hwnd, 0, new Toolbar(hwnd));
+    detail::keepArrowPointer(hwnd);
+    tracking = false;
+    return 0;
+}
+
+MRESULT onDestroy(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return 0;
+    WinSetWindowPtr(hwnd, 0, nullptr);
+    delete bar;
+    return 0;
+}
+
+MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
+    WinFillRect(hps, &invalid, kept.colour);
+
+    RECTL self;
+    WinQueryWindowRect(hwnd, &self);
+    const LONG width = self.xRight;
+    const LONG height = self.yTop;
+    const LONG edge = detail::ownerEdge(hwnd);
+    const POINTL origin{0, 0};
+    const POINTL lowerRight{edge, 0};
+    const POINTL upperRight{edge, height - 1};
+    const POINTL upperLeft{0, height - 1};
+    const POINTL topEnd{width - 1, height - 1};
+    const POINTL leftEnd{0, -2};
+    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiMove(hps, &origin);
+    GpiLine(hps, &lowerRight);
+    GpiLine(hps, &upperRight);
+    GpiSetColor(hps, CLR_WHITE);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &topEnd);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &leftEnd);
+
+    if (Toolbar *bar = recordOf(hwnd)) {
+        for (LONG i = 0; i < bar->count; ++i)
+            paintItem(hps, bar->items[static_cast<std::size_t>(i)]);
+    }
+    WinEndPaint(hps);
+    return 0;
+}
+
+MRESULT onButton1Down(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return 0;
+    const POINTL pt = pointOf(mp1);
+    for (LONG i = 0; i < bar->count; ++i) {
+        Item &item = bar->items[static_cast<std::size_t>(i)];
+        if (item.kind == Field || !hits(item, pt))
+            continue;
+        bar->current = i;
+        item.pressed = !item.pressed;
+        redraw(hwnd, item);
+        if (item.kind == CheckButton) {
+            // Its work is done on the press; a command may open a modal
+            // dialog, which a held capture would leave deaf to the mouse.
+            sendCommand(hwnd, item.command);
+            return 1;
+        }
+        break;
+    }
+    tracking = true;
+    WinSetCapture(HWND_DESKTOP, hwnd);
+    return 1;
+}
+
+MRESULT onButton1Up(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return 0;
+    const POINTL pt = pointOf(mp1);
+    std::vector<ULONG> commands;
+    for (LONG i = 0; i < bar->count; ++i) {
+        Item &item = bar->items[static_cast<std::size_t>(i)];
+        if (item.kind != PushButton || !item.pressed)
+            continue;
+        item.pressed = false;
+        redraw(hwnd, item);
+        if (hits(item, pt))
+            commands.push_back(item.command);
+    }
+    // The capture goes before the commands do, for the sake of the dialogs
+    // they may open.
+    tracking = false;
+    WinSetCapture(HWND_DESKTOP, nullptr);
+    for (ULONG command : commands)
+        sendCommand(hwnd, command);
+    return 1;
+}
+
+MRESULT onMouseMove(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+    if (Toolbar *bar = recordOf(hwnd); bar && tracking && bar->current >= 0 && bar->current < bar->count) {
+        Item &item = bar->items[static_cast<std::size_t>(bar->current)];
+        if (item.kind == PushButton && !item.pressed && hits(item, pointOf(mp1))) {
+            item.pressed = true;
+            redraw(hwnd, item);
+        }
+    }
+    // The hint follows the pointer.
+    WinPostMsg(hwnd, WM_BUTTON2UP, mp1, mp2);
+    return 1;
+}
+
+MRESULT onButton2(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return 0;
+    const POINTL pt = pointOf(mp1);
+    const HWND owner = WinQueryWindow(hwnd, QW_OWNER);
+    bool any = false;
+    for (LONG i = 0; i < bar->count; ++i) {
+        const Item &item = bar->items[static_cast<std::size_t>(i)];
+        if (item.kind == Field || !hits(item, pt))
+            continue;
+        WinSendMsg(owner, TBN_ITEMTEXT, MPFROMP(item.hint), 0);
+        any = true;
+    }
+    if (!any)
+        WinSendMsg(owner, TBN_ITEMTEXT, MPFROMP(kNoHint), 0);
+    return 1;
+}
+
+MRESULT onOwnerSized(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return detail::followOwnerSize(hwnd, kept, mp1); }
+
+MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
+
+struct MessageRow {
+    ULONG msg;
+    WindowProc handler;
+};
+
+constexpr MessageRow kMessages[] = {
+    {WM_CREATE, onCreate},
+    {WM_DESTROY, onDestroy},
+    {WM_PAINT, onPaint},
+    {WM_BUTTON1DOWN, onButton1Down},
+    {WM_BUTTON1UP, onButton1Up},
+    {WM_MOUSEMOVE, onMouseMove},
+    {WM_BUTTON2DOWN, onButton2},
+    {WM_BUTTON2UP, onButton2},
+    {WM_USER, onOwnerSized},
+    {WM_SETFOCUS, onSetFocus},
+};
+
+} // namespace
+
+bool WinRegisterToolbar(HAB hab) {
+    [[maybe_unused]] static const bool imagesReady = (initBitmapResources(), true);
+    return WinRegisterClass(hab, TOOLBAR_CLASS, ToolbarProc, CS_SIZEREDRAW | CS_MOVENOTIFY, 4);
+}
+
+HWND CreateToolbar(HWND parent, ULONG id, LONG x, LONG y, LONG cx, LONG cy, COLOR colour) {
+    return detail::createBar(TOOLBAR_CLASS, kept, parent, id, x, y, cx, cy, colour);
+}
+
+LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG command, LONG x, LONG y, LONG cx,
+                     LONG cy, ULONG bitmapId, ULONG pressedBitmapId, bool raised, bool outline,
+                     const char *hintText) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return -1;
+    const LONG n = bar->count;
+    Item &item = bar->items[static_cast<std::size_t>(n)];
+    item.deleteBitmaps(); // the spare slot may be taken again
+    item.kind = kindOf(kindText);
+    if (pressedBitmapId == 0)
+        pressedBitmapId = bitmapId;
+    if (item.kind != Field) {
+        HPS hps = WinGetPS(hwnd);
+        item.normal = GpiLoadBitmap(hps, module, bitmapId, cx - 2, cy - 2);
+        item.pressedImage = GpiLoadBitmap(hps, module, pressedBitmapId, cx - 2, cy - 2);
+        WinReleasePS(hps);
+    }
+    item.command = command;
+    item.rect = {x, y, x + cx, y + cy};
+    item.pressed = false;
+    item.enabled = true;
+    item.raised = raised;
+    item.outline = outline;
+    copyHint(item.hint, hintText);
+    if (bar->count < kCounted)
+        ++bar->count;
+    return n;
+}
+
+MRESULT ToolbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    for (const MessageRow &row : kMessages) {
+        if (row.msg == msg)
+            return row.handler(hwnd, msg, mp1, mp2);
+    }
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
+} // namespace controls
