@@ -212,7 +212,9 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 
 void workerReady(INFO &info) {
     setStatus(info, "Ready");
-    if (!info.szArchive.empty()) {
+    // A file manager's placeholder holds no archive yet: listing it could only
+    // fail. The command-line action deals with it.
+    if (!info.szArchive.empty() && !isEmptyArchivePlaceholder(info.szArchive)) {
         QThread::msleep(100);
         setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
         postRequest(info, REQ_OPEN);

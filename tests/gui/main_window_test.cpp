@@ -18,6 +18,11 @@
 #include "app/program.h"
 #include "app/requests.h"
 #include "app/thread2.h"
+#include "dialogs/about.h"
+#include "platform/dialog.h"
+#include "platform/help.h"
+#include <QRegularExpression>
+#include <QTextBrowser>
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
@@ -319,6 +324,81 @@ TEST_F(MainWindowTest, AnEmptyArchivePlaceholderIsExplainedAndTheWindowCloses) {
     auto *worker = static_cast<QThread *>(info().tidObject);
     EXPECT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
     EXPECT_TRUE(std::filesystem::exists(placeholder)) << "nothing is deleted";
+}
+
+
+TEST_F(MainWindowTest, CommandLineAddTakesTheNamesFromTheListFileAndCloses) {
+    // The file manager makes a new archive object as a placeholder first.
+    const std::string archive = work / "out.zip";
+    testing_support::writeFile(archive, "Empty archive file");
+    testing_support::writeFile(work / "one.txt", "1\n");
+    testing_support::writeFile(work / "two words.txt", "2\n");
+    testing_support::writeFile(work / "files.lst", work / "one.txt" + "\n" + work / "two words.txt" + "\n");
+    start({"-add", archive, "@" + work / "files.lst"}, false);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.title << ": " << b.text;
+    ASSERT_TRUE(std::filesystem::exists(archive));
+    std::string listing;
+    FILE *pipe = ::popen(("unzip -Z1 '" + archive + "'").c_str(), "r");
+    for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);)
+        listing += buffer;
+    ::pclose(pipe);
+    EXPECT_EQ(listing, "one.txt\ntwo words.txt\n");
+}
+
+TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
+    const std::string archive = sampleCopy();
+    const std::string target = work / "out";
+    start({"-extract", archive, target}, false);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    EXPECT_TRUE(std::filesystem::exists(target + "/docs/numbers.txt"));
+    EXPECT_EQ(shell.opened, std::vector<std::string>{target});
+}
+
+TEST_F(MainWindowTest, UnusableCommandLineEndsTheStartWithoutHanging) {
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    program.emplace();
+    program->boxes = &boxes;
+    window = app::createMainWindow(*program);
+    EXPECT_FALSE(app::startUp(window, *program, "/usr/bin/pelzor", {"-add", sampleCopy()}));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "No list file specified.");
+    const std::string workDir = program->work.path();
+    app::tearDown(window, *program); // stops the worker that was never asked to quit
+    program.reset();
+    EXPECT_FALSE(std::filesystem::exists(workDir));
+}
+
+TEST_F(MainWindowTest, HelpShowsTheMainPanelOrSaysItCannot) {
+    start({});
+    command(401);
+    ASSERT_NE(program->help->window(), nullptr);
+    EXPECT_TRUE(program->help->window()->isVisible());
+    EXPECT_TRUE(program->help->window()->toPlainText().contains("Working with an archive"));
+    delete program->help;
+    program->help = nullptr;
+    command(401);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Help not available.");
+}
+
+TEST_F(MainWindowTest, AboutBoxShowsTheBuildAndClosesWithEscape) {
+    start({});
+    PmDialog *about = WinLoadDlg(HWND_DESKTOP, window.client, dialogs::wpidw_AboutDlg, 0, dialogs::IDW_ABOUT, nullptr);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->windowTitle().toStdString(), "Product Information");
+    EXPECT_TRUE(QRegularExpression("^Last build: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2}$")
+                    .match(QString::fromStdString(WinQueryDlgItemText(about, 3)))
+                    .hasMatch());
+    about->show();
+    QTest::keyClick(about, Qt::Key_Escape);
+    EXPECT_FALSE(about->isVisible());
+    EXPECT_EQ(about->result(), 0);
+    delete about;
+    EXPECT_EQ(dialogs::buildLine("Mar  9 1996", "01:09:33"), "Last build: Mar 9 1996 at 01:09:33");
 }
 
 } // namespace
