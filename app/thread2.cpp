@@ -87,9 +87,18 @@ void finish(INFO &info, int code, const OpResult &r) {
     report(info, code);
 }
 
+// The client reads a report's details (szLastError, szNotice) when it handles
+// the report. Waits until it has handled those posted so far, so that the
+// next request does not overwrite them first.
+void awaitClient(INFO &info) {
+    if (info.hWndClient && info.hWndClient->thread() != QThread::currentThread())
+        QMetaObject::invokeMethod(info.hWndClient, [] {}, Qt::BlockingQueuedConnection);
+}
+
 } // namespace
 
 void handleRequest(INFO &info, const ArchiverContext &ctx, int code) {
+    awaitClient(info);
     info.szLastError.clear();
     info.szNotice.clear();
     switch (code) {

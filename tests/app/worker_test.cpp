@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDynamicPropertyChangeEvent>
+#include <QThread>
 #include <QTimer>
 #include <QVariant>
 
@@ -540,6 +541,39 @@ const FailureCase kFailures[] = {
 
 INSTANTIATE_TEST_SUITE_P(Request, FailedRequestTest, ::testing::ValuesIn(kFailures),
                          [](const auto &param) { return std::string(param.param.name); });
+
+// What went wrong, or a notice, is read by the client when it handles the
+// report; a request posted right behind must not have replaced it by then.
+// The pause lets the worker run ahead of the client as far as it can.
+TEST_F(WorkerTest, DetailsStayWithTheirReport) {
+    useArchive(*this, "notes.txt", "just some text\n");
+    info.Files = FileList::typed("*");
+    info.szExtractDir = dir / "out";
+    client.captureDetails = true;
+    startWorker();
+    post(app::REQ_OPEN);    // fails without details
+    post(app::REQ_EXTRACT); // fails with some
+    QThread::msleep(200);
+    awaitOutcomes(2);
+    const auto failed = [&](int code) {
+        return log[indexOf([code](const Entry &e) { return e.kind == Entry::Report && e.code == code; })];
+    };
+    ASSERT_EQ(outcomes(), (Outcomes{{FAILED, 102}, {FAILED, 204}}));
+    EXPECT_EQ(failed(app::REQ_OPEN).lastError, "");
+    EXPECT_EQ(failed(app::REQ_EXTRACT).lastError, "Unknown archive type.");
+}
+
+TEST_F(WorkerTest, NoticeStaysWithItsReport) {
+    client.captureDetails = true;
+    startWorker();
+    post(app::REQ_MAKE_EXE);
+    post(999);
+    QThread::msleep(200);
+    awaitOutcomes(2);
+    ASSERT_EQ(outcomes(), (Outcomes{{DONE, 205}, {DONE, 999}}));
+    EXPECT_NE(log[1].notice.find("Sorry, no InfoZIP facilities"), std::string::npos);
+    EXPECT_EQ(log[2].notice, "");
+}
 
 TEST_F(WorkerTest, StopHandlesWhatWasPostedThenQuits) {
     startWorker();
