@@ -1,0 +1,138 @@
+#pragma once
+// Shared by the archiver-layer suites: a profile on a temporary INI file, a
+// runner that records instead of running, environment variables for one
+// test, and a way to ask the real unzip what an archive holds.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "archivers/contents_list.h"
+#include "archivers/operations.h"
+#include "platform/process.h"
+#include "platform/profile.h"
+#include "support/test_support.h"
+
+namespace archivers_tests {
+
+using testing_support::TempDir;
+
+inline std::string dataPath(const std::string &name) {
+    return std::string(PELZOR_TEST_DATA) + "/" + name;
+}
+
+// A private profile of its own, empty until a test sets keys.
+class TestProfile {
+public:
+    platform::Profile &ini() { return ini_; }
+    void set(std::string_view key, const std::string &value) {
+        ini_.write(platform::kPelzorApp, key, value);
+    }
+    void remove(std::string_view key) { ini_.write(platform::kPelzorApp, key, std::nullopt); }
+
+private:
+    TempDir dir_;
+    platform::Profile ini_{dir_ / "Pelzor.ini"};
+};
+
+// Records every command it is given and runs none of them.
+class RecordingRunner : public archivers::CommandRunner {
+public:
+    struct Call {
+        std::vector<std::string> argv;
+        std::string capturePath;
+    };
+
+    platform::ProcessResult run(const std::vector<std::string> &argv,
+                                const std::string &capturePath) override {
+        calls.push_back({argv, capturePath});
+        return result;
+    }
+
+    std::vector<Call> calls;
+    platform::ProcessResult result{platform::ProcessResult::Status::Exited, 0};
+};
+
+// Sets (or, with nullopt, unsets) an environment variable until the end of
+// the scope. Archivers started meanwhile inherit it.
+class ScopedEnv {
+public:
+    ScopedEnv(const char *name, const std::optional<std::string> &value) : name_(name) {
+        if (const char *old = std::getenv(name))
+            old_ = old;
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (old_)
+            ::setenv(name_.c_str(), old_->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    std::string name_;
+    std::optional<std::string> old_;
+};
+
+// Runs a helper program (not through the code under test) and returns its
+// exit status and output lines.
+struct ToolRun {
+    int status = -1;
+    std::vector<std::string> lines;
+    std::string text;
+};
+
+inline ToolRun runTool(const std::vector<std::string> &argv) {
+    TempDir out;
+    const std::string capture = out / "out.txt";
+    const platform::ProcessResult r = platform::runProcess(argv, capture);
+    ToolRun run;
+    run.status = r.status == platform::ProcessResult::Status::Exited ? r.code : -1;
+    run.lines = testing_support::readLines(capture);
+    run.text = testing_support::readFile(capture);
+    return run;
+}
+
+// The entry names an archive really holds, in archive order, as the real
+// unzip reports them.
+inline std::vector<std::string> entriesOf(const std::string &archive) {
+    ToolRun run = runTool({"unzip", "-Z1", archive});
+    if (run.status != 0)
+        return {};
+    return run.lines;
+}
+
+inline std::vector<std::string> sorted(std::vector<std::string> v) {
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Every file and directory under dir, as relative paths ("sub/" for a
+// directory), sorted.
+inline std::vector<std::string> treeOf(const std::filesystem::path &dir) {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+         it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        std::string rel = std::filesystem::relative(it->path(), dir).string();
+        if (it->is_directory())
+            rel += '/';
+        names.push_back(rel);
+    }
+    return sorted(names);
+}
+
+} // namespace archivers_tests
+
+namespace archivers {
+// Readable rows in failure messages.
+inline void PrintTo(const ContentsRow &row, std::ostream *os) { *os << contentsLine(row); }
+} // namespace archivers
