@@ -1,0 +1,302 @@
+// The listing parser against listings as the archivers print them (real
+// `unzip -v` output recorded from archives made for it; PKZIP-style and LH
+// listings written in their documented layouts), and the contents list file
+// it writes and the list reads back.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "archivers/backend.h"
+#include "archivers/contents_list.h"
+#include "archivers/listing_parser.h"
+#include "archivers_test_support.h"
+
+namespace archivers_tests {
+namespace {
+
+using archivers::Backend;
+using testing_support::readFile;
+using testing_support::readLines;
+using testing_support::writeFile;
+
+std::string parse(const Backend &backend, const std::string &listing) {
+    std::istringstream in(listing);
+    std::ostringstream out;
+    archivers::parseListing(backend.listing, in, out);
+    return out.str();
+}
+
+std::vector<std::string> splitLines(const std::string &text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string joinLines(const std::vector<std::string> &lines, std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i)
+        text += lines[i] + "\n";
+    return text;
+}
+
+struct GoldenCase {
+    const char *name;
+    const Backend &(*backend)();
+    const char *listing;  // what the archiver printed
+    const char *contents; // the contents list expected from it
+
+    friend void PrintTo(const GoldenCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class GoldenListingTest : public ::testing::TestWithParam<GoldenCase> {
+protected:
+    const Backend &backend() const { return GetParam().backend(); }
+    std::string listing() const { return readFile(dataPath(GetParam().listing)); }
+    std::string expected() const { return readFile(dataPath(GetParam().contents)); }
+};
+
+TEST_P(GoldenListingTest, WritesOneContentsLinePerEntry) {
+    ASSERT_FALSE(listing().empty());
+    TempDir dir;
+    const std::string contents = dir / "fv.lst";
+    writeFile(contents, "left over from the last archive\n");
+    ASSERT_TRUE(archivers::parseListingFile(backend().listing, dataPath(GetParam().listing), contents));
+    EXPECT_EQ(readFile(contents), expected());
+}
+
+TEST_P(GoldenListingTest, CarriageReturnsAtLineEndsChangeNothing) {
+    std::string crlf;
+    for (const auto &line : splitLines(listing()))
+        crlf += line + "\r\n";
+    EXPECT_EQ(parse(backend(), crlf), expected());
+}
+
+// A capture file can end anywhere (the archiver was killed, the disk was
+// full). The entries that arrived whole are kept; a line without its line
+// end may have lost the end of its name, so it is not one of them.
+TEST_P(GoldenListingTest, TruncatedListingGivesExactlyTheCompleteEntries) {
+    const std::vector<std::string> lines = splitLines(listing());
+    const std::vector<std::string> rows = splitLines(expected());
+    std::size_t start = 0;
+    while (start < lines.size() && lines[start].find("---") == std::string::npos)
+        ++start;
+    ASSERT_LT(start + rows.size(), lines.size());
+    for (std::size_t kept = 0; kept < rows.size(); ++kept) {
+        const std::string head = joinLines(lines, start + 1 + kept);
+        const std::string &next = lines[start + 1 + kept];
+        const std::string want = joinLines(rows, kept);
+        SCOPED_TRACE("cut in entry " + std::to_string(kept + 1));
+        EXPECT_EQ(parse(backend(), head + next.substr(0, next.size() / 2)), want);
+        EXPECT_EQ(parse(backend(), head + next.substr(0, next.size() - 1)), want);
+        EXPECT_EQ(parse(backend(), head + next), want);
+        EXPECT_EQ(parse(backend(), head + next + "\n"), joinLines(rows, kept + 1));
+    }
+}
+
+const GoldenCase kGoldenCases[] = {
+    // Blanks, wildcard characters, '^', a leading '-', quotes, a directory
+    // entry, and Debian's totals rule after the table.
+    {"InfoZipNames", archivers::infoZipBackend, "infozip-names.txt", "infozip-names.lst"},
+    {"InfoZipEmptyTable", archivers::infoZipBackend, "infozip-empty-table.txt",
+     "infozip-empty-table.lst"},
+    {"InfoZipNameLongerThan255", archivers::infoZipBackend, "infozip-long-name.txt",
+     "infozip-long-name.lst"},
+    {"PkzipVb", archivers::pkzipBackend, "pkzip-vb.txt", "pkzip-vb.lst"},
+    {"LhVsio", archivers::lhaBackend, "lh-vsio.txt", "lh-vsio.lst"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recorded, GoldenListingTest, ::testing::ValuesIn(kGoldenCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct EdgeCase {
+    const char *name;
+    const Backend &(*backend)();
+    const char *listing;
+    const char *contents;
+
+    friend void PrintTo(const EdgeCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ListingEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ListingEdgeTest, ContentsHoldExactlyTheRealEntries) {
+    EXPECT_EQ(parse(GetParam().backend(), GetParam().listing), GetParam().contents);
+}
+
+const EdgeCase kEdgeCases[] = {
+    {"InfoZipPreambleThatLooksLikeAnEntry", archivers::infoZipBackend,
+     "Archive:  a.zip\n"
+     "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  from-the-comment.txt\n"
+     " Length   Method    Size  Cmpr    Date    Time   CRC-32   Name\n"
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  a.txt\n"
+     "--------          -------  ---                            -------\n"
+     "       6                6   0%                            1 file\n",
+     "a.txt*1995-01-02*6*6*0%\n"},
+    {"InfoZipWarningBetweenTheMarkers", archivers::infoZipBackend,
+     "Archive:  a.zip\n"
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  a.txt\n"
+     "file #2:  bad zipfile offset (local header sig):  1234\n"
+     "\n"
+     "       7  Stored        7   0% 1995-01-02 12:00 ebab958d  b.txt\n"
+     "--------          -------  ---                            -------\n",
+     "a.txt*1995-01-02*6*6*0%\nb.txt*1995-01-02*7*7*0%\n"},
+    {"InfoZipOlderEndRule", archivers::infoZipBackend,
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  a.txt\n"
+     " ------          ------  ---                            -------\n"
+     "       9  Stored        9   0% 1995-01-02 12:00 3915f9d0  after-the-end.txt\n",
+     "a.txt*1995-01-02*6*6*0%\n"},
+    {"InfoZipNameWithTrailingBlanksAndTab", archivers::infoZipBackend,
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  my  notes.txt  \t \n"
+     "--------          -------  ---                            -------\n",
+     "my  notes.txt*1995-01-02*6*6*0%\n"},
+    {"InfoZipNoTable", archivers::infoZipBackend,
+     "Archive:  e.zip\nwarning [e.zip]:  zipfile is empty\n", ""},
+    {"PkzipPreambleThatLooksLikeAnEntry", archivers::pkzipBackend,
+     "   1234  DeflatN    567  54%  01-02-95  12:00  1a2b3c4d --w-  BANNER.TXT\n"
+     " ------  ------   ----- -----   ----    ----   -------- ----  ----\n"
+     "   1234  DeflatN    567  54%  01-02-95  12:00  1a2b3c4d --w-  A.TXT\n"
+     " ------          ------  ---                                  -------\n",
+     "A.TXT*01-02-95*567*1234*54%\n"},
+    {"PkzipEmptyTable", archivers::pkzipBackend,
+     "Searching ZIP: A.ZIP\n"
+     " ------  ------   ----- -----   ----    ----   -------- ----  ----\n"
+     " ------          ------  ---                                  -------\n"
+     "      0               0   0%                                        0\n",
+     ""},
+    {"PkzipWarningBetweenTheMarkers", archivers::pkzipBackend,
+     " ------  ------   ----- -----   ----    ----   -------- ----  ----\n"
+     "PKZIP: (W14) Warning! Incomplete entry: B.TXT\n"
+     "   1234  DeflatN    567  54%  01-02-95  12:00  1a2b3c4d --w-  A.TXT\n"
+     " ------          ------  ---                                  -------\n",
+     "A.TXT*01-02-95*567*1234*54%\n"},
+    // The InfoZIP rule alone is not the PKZIP table start.
+    {"PkzipNeedsItsOwnStartRule", archivers::pkzipBackend,
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "   1234  DeflatN    567  54%  01-02-95  12:00  1a2b3c4d --w-  A.TXT\n",
+     ""},
+    {"LhStartRuleWithoutItsLeadingBlanks", archivers::lhaBackend,
+     "--------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
+     "--------  --------  ---                                      ------\n",
+     ""},
+    {"LhRealStartAfterAnUnindentedRule", archivers::lhaBackend,
+     "--------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  BEFORE.TXT\n"
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
+     "  --------  --------  ---                                      ------\n",
+     "A.TXT*01-02-95*567*1234*46%\n"},
+    {"LhEmptyTable", archivers::lhaBackend,
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "  --------  --------  ---                                      ------\n"
+     "         0         0   0%                                      0 files\n",
+     ""},
+    {"LhWarningBetweenTheMarkers", archivers::lhaBackend,
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "B.TXT : skipped, unknown method -lh9-\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
+     "  --------  --------  ---                                      ------\n",
+     "A.TXT*01-02-95*567*1234*46%\n"},
+    {"LhDatesMoveTheirFirstPartToTheEnd", archivers::lhaBackend,
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "      1234       567  46% 1995-01-02 12:00:00 a--w  -lh5-  1A2B  FOUR.TXT\n"
+     "      1234       567  46% 950102 12:00:00 a--w  -lh5-  1A2B  NODASH.TXT\n"
+     "  --------  --------  ---                                      ------\n",
+     "FOUR.TXT*01-02-1995*567*1234*46%\nNODASH.TXT*950102*567*1234*46%\n"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Listings, ListingEdgeTest, ::testing::ValuesIn(kEdgeCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ListingFileTest, MissingCaptureFileLeavesAnEmptyContentsList) {
+    TempDir dir;
+    const std::string contents = dir / "fv.lst";
+    writeFile(contents, "a.txt*1995-01-02*6*6*0%\n");
+    EXPECT_TRUE(archivers::parseListingFile(archivers::infoZipBackend().listing, dir / "missing.cap",
+                                            contents));
+    EXPECT_TRUE(std::filesystem::exists(contents));
+    EXPECT_EQ(readFile(contents), "");
+}
+
+TEST(ListingFileTest, UnwritableContentsListIsReported) {
+    TempDir dir;
+    EXPECT_FALSE(archivers::parseListingFile(archivers::infoZipBackend().listing,
+                                             dataPath("infozip-names.txt"), dir / "no/such/fv.lst"));
+}
+
+struct SplitCase {
+    const char *name;
+    const char *line;
+    std::optional<archivers::ContentsRow> row;
+
+    friend void PrintTo(const SplitCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class ContentsLineTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(ContentsLineTest, NameIsEverythingBeforeTheLastFourSeparators) {
+    const SplitCase &c = GetParam();
+    const auto row = archivers::splitContentsLine(c.line);
+    EXPECT_EQ(row, c.row);
+    if (row) {
+        EXPECT_EQ(archivers::contentsLine(*row), c.line);
+        EXPECT_EQ(archivers::entryNameOf(c.line), row->name);
+    }
+}
+
+const SplitCase kSplitCases[] = {
+    {"Plain", "a.txt*01-02-95*567*1234*54%", archivers::ContentsRow{"a.txt", "01-02-95", "567", "1234", "54%"}},
+    {"NameWithBlanks", "my notes.txt*1995-01-02*12*12*0%",
+     archivers::ContentsRow{"my notes.txt", "1995-01-02", "12", "12", "0%"}},
+    {"NameWithStar", "a*b*1995-01-02*4*4*0%",
+     archivers::ContentsRow{"a*b", "1995-01-02", "4", "4", "0%"}},
+    {"NameOfStarsOnly", "***1995-01-02*1*1*0%",
+     archivers::ContentsRow{"**", "1995-01-02", "1", "1", "0%"}},
+    {"NameEndingInStar", "dir/*1995-01-02*0*0*0%",
+     archivers::ContentsRow{"dir/", "1995-01-02", "0", "0", "0%"}},
+    {"TooFewFields", "a.txt*01-02-95*567", std::nullopt},
+    {"NoSeparator", "a.txt", std::nullopt},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ContentsLineTest, ::testing::ValuesIn(kSplitCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ContentsListFileTest, LinesAreReadWholeAndEmptyOnesSkipped) {
+    TempDir dir;
+    const std::string path = dir / "fv.lst";
+    const std::string longName = std::string(300, 'n') + "*1995-01-02*5*5*0%";
+    writeFile(path, "\na*b*1995-01-02*4*4*0%\n\n" + longName + "\n\nlast*1995-01-02*1*1*0%");
+    const std::vector<std::string> lines = archivers::readContentsList(path);
+    ASSERT_EQ(lines, (std::vector<std::string>{"a*b*1995-01-02*4*4*0%", longName,
+                                               "last*1995-01-02*1*1*0%"}));
+    EXPECT_EQ(archivers::entryNameOf(lines[0]), "a*b");
+    EXPECT_EQ(archivers::entryNameOf(lines[1]), std::string(300, 'n'));
+}
+
+TEST(ContentsListFileTest, MissingFileReadsAsEmpty) {
+    TempDir dir;
+    EXPECT_TRUE(archivers::readContentsList(dir / "missing.lst").empty());
+}
+
+// What the parser writes, the list reads back name for name.
+TEST(ContentsListFileTest, RecordedNamesSurviveTheRoundTrip) {
+    TempDir dir;
+    const std::string path = dir / "fv.lst";
+    ASSERT_TRUE(archivers::parseListingFile(archivers::infoZipBackend().listing,
+                                            dataPath("infozip-names.txt"), path));
+    std::vector<std::string> names;
+    for (const auto &line : archivers::readContentsList(path))
+        names.push_back(archivers::entryNameOf(line));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "my notes.txt", "dir/", "dir/sub file.txt",
+                                               "packed.log", "a*b", "q?", "br[x]", "c^d", "^caret",
+                                               "-TTtouch pwned", "dq\"x"}));
+}
+
+} // namespace
+} // namespace archivers_tests
