@@ -44,6 +44,14 @@ std::string pathArgument(std::string_view held) {
     return path;
 }
 
+// zip reads a lone "-" as standard input, even after "--"; the file of that
+// name is "./-" (zip drops the "./" from the stored name).
+std::string fileToAdd(std::string name) {
+    if (name == "-")
+        name = "./-";
+    return name;
+}
+
 // No shell expands the patterns a user typed for files to add, so do it
 // here; a pattern that matches nothing goes on as it is, and the archiver
 // then reports the name it could not find.
@@ -51,9 +59,9 @@ void appendExpanded(const std::string &pattern, std::vector<std::string> &argv) 
     glob_t matches{};
     if (::glob(pattern.c_str(), 0, nullptr, &matches) == 0 && matches.gl_pathc > 0) {
         for (std::size_t i = 0; i < matches.gl_pathc; ++i)
-            argv.emplace_back(matches.gl_pathv[i]);
+            argv.push_back(fileToAdd(matches.gl_pathv[i]));
     } else {
-        argv.push_back(pattern);
+        argv.push_back(fileToAdd(pattern));
     }
     ::globfree(&matches);
 }
@@ -73,7 +81,7 @@ void appendNames(NameStyle style, const FileList &files, std::vector<std::string
             break;
         case NameStyle::ZipAdd:
             if (n.literal)
-                argv.push_back(n.name);
+                argv.push_back(fileToAdd(n.name));
             else
                 appendExpanded(n.name, argv);
             break;
