@@ -1,0 +1,150 @@
+#include "dialogs/archivers_dialog.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+#include "platform/file_helpers.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+namespace keys = app::settings;
+
+enum : ULONG {
+    ID_ZIPPER = 3,
+    ID_UNZIPPER = 4,
+    ID_LHAER = 5,
+    ID_LHSE_FILE = 8,
+    ID_SELECT_ZIPPER = 9,
+    ID_SELECT_UNZIPPER = 10,
+    ID_SELECT_LHAER = 11,
+    ID_INFOZIP = 25,
+    ID_SELECT_LHSE_FILE = 26,
+};
+
+struct ProgramField {
+    ULONG field;
+    ULONG selectButton;
+    const app::StringSetting &setting;
+};
+
+constexpr ProgramField kFields[] = {
+    {ID_ZIPPER, ID_SELECT_ZIPPER, keys::kZipperInArchivers},
+    {ID_UNZIPPER, ID_SELECT_UNZIPPER, keys::kUnZipperInArchivers},
+    {ID_LHAER, ID_SELECT_LHAER, keys::kLhaerInArchivers},
+    {ID_LHSE_FILE, ID_SELECT_LHSE_FILE, keys::kLhSeFileInArchivers},
+};
+
+constexpr auto kBeside = [] {
+    std::array<std::pair<ULONG, ULONG>, std::size(kFields)> pairs{};
+    for (std::size_t i = 0; i < pairs.size(); ++i)
+        pairs[i] = {kFields[i].field, kFields[i].selectButton};
+    return pairs;
+}();
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd, kBeside);
+    const Profile &ini = infoOf(hwnd).program->ini;
+    for (const ProgramField &f : kFields)
+        setFieldText(hwnd, f.field, app::readSetting(ini, f.setting));
+    WinCheckButton(hwnd, ID_INFOZIP, app::readSetting(ini, keys::kInfoZipInArchivers) != 0);
+    return 0;
+}
+
+// A cancelled choice leaves the field as it was.
+void selectProgram(HWND hwnd, ULONG field) {
+    if (auto chosen = chooseFile(hwnd, "Select a program", "*"))
+        setFieldText(hwnd, field, *chosen);
+}
+
+// Writes the field's program unless it is a DOS program, which is refused.
+bool writeProgram(HWND hwnd, app::INFO &info, ULONG field, const app::StringSetting &setting) {
+    const std::string program = fieldText(hwnd, field);
+    if (isDosProgram(std::string(trimmed(program)))) {
+        boxesOf(hwnd).information(program + "\nis a DOS program, and not supported in this release.");
+        return false;
+    }
+    app::writeSetting(info.program->ini, setting, program);
+    return true;
+}
+
+bool writeZipper(HWND hwnd, app::INFO &info) {
+    return writeProgram(hwnd, info, ID_ZIPPER, keys::kZipperInArchivers);
+}
+
+bool writeUnZipper(HWND hwnd, app::INFO &info) {
+    return writeProgram(hwnd, info, ID_UNZIPPER, keys::kUnZipperInArchivers);
+}
+
+// The extractor's name suggests whose it is; ask when the box disagrees.
+bool confirmInfoZip(HWND hwnd, app::INFO &info) {
+    std::string name = fieldText(hwnd, ID_UNZIPPER);
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+    const bool ticked = isChecked(hwnd, ID_INFOZIP);
+    if (name.find("pk") == std::string::npos && !ticked) {
+        if (boxesOf(hwnd).show("Archiver", "Is this InfoZIP?", kQuestionStyle) == MBID_YES)
+            WinCheckButton(hwnd, ID_INFOZIP, true);
+    } else if (name.find("pkunzip") != std::string::npos && ticked) {
+        if (boxesOf(hwnd).show("Archiver", "Is this PKUnZIP?", kQuestionStyle) == MBID_YES)
+            WinCheckButton(hwnd, ID_INFOZIP, false);
+    }
+    app::writeSetting(info.program->ini, keys::kInfoZipInArchivers, isChecked(hwnd, ID_INFOZIP) ? 1 : 0);
+    return true;
+}
+
+bool writeLhaer(HWND hwnd, app::INFO &info) {
+    return writeProgram(hwnd, info, ID_LHAER, keys::kLhaerInArchivers);
+}
+
+// The stub is a file joined to the archive, never run: no test.
+bool writeLhSeFile(HWND hwnd, app::INFO &info) {
+    app::writeSetting(info.program->ini, keys::kLhSeFileInArchivers, fieldText(hwnd, ID_LHSE_FILE));
+    return true;
+}
+
+constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhSeFile};
+
+void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+};
+
+// Each "Select..." button fills its own field.
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    for (const ProgramField &f : kFields)
+        if (f.selectButton == SHORT1FROMMP(mp1)) {
+            selectProgram(hwnd, f.field);
+            return 0;
+        }
+    return dispatchCommand(kCommands, hwnd, mp1);
+}
+
+constexpr MessageRow kArchiversTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, ignoreMessage},
+};
+
+} // namespace
+
+MRESULT wpidw_ArchiversDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kArchiversTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runArchiversDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_ARCHIVERS, wpidw_ArchiversDlg, "idw_Archivers");
+}
+
+} // namespace dialogs

@@ -1,0 +1,103 @@
+#pragma once
+// What the operation dialogs share: the info record kept with the dialog,
+// running a dialog by its template, help, command and OK-step tables, the
+// question before creating a missing directory, the file chooser, and
+// entry fields that show literal names.
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "app/info.h"
+#include "archivers/file_list.h"
+#include "platform/window.h"
+
+namespace platform {
+class MessageBoxes;
+}
+
+namespace dialogs {
+
+using platform::HWND;
+using platform::MPARAM;
+using platform::MRESULT;
+using platform::ULONG;
+
+// Questions: Yes and No, question icon, movable.
+inline constexpr unsigned kQuestionStyle = 0x4014;
+
+// Runs the dialog modally with the info record as its creation parameter;
+// true when it ended with OK. A template that cannot be loaded is reported
+// as "Unable to display Dialog box:\n<name>" and counts as cancelled.
+bool runDialog(HWND owner, app::INFO &info, ULONG templateId, platform::WindowProc proc, std::string_view name);
+
+// WM_INITDLG: keeps the info record (mp2) with the dialog.
+void keepInfo(HWND dialog, MPARAM mp2);
+app::INFO &infoOf(HWND dialog);
+platform::MessageBoxes &boxesOf(HWND dialog);
+
+// WM_HELP: the help panel that has the dialog's template id.
+MRESULT showDialogHelp(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+MRESULT ignoreMessage(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
+
+// WM_COMMAND by the command id; an id not in the table is ignored.
+struct CommandRow {
+    ULONG id;
+    void (*handler)(HWND dialog);
+};
+
+template <std::size_t N> MRESULT dispatchCommand(const CommandRow (&table)[N], HWND dialog, MPARAM mp1) {
+    const ULONG id = platform::SHORT1FROMMP(mp1);
+    for (const CommandRow &row : table)
+        if (row.id == id) {
+            row.handler(dialog);
+            break;
+        }
+    return 0;
+}
+
+// One step of OK: false when it has told the user why the dialog stays
+// open. What earlier steps did stays done.
+using OkStep = bool (*)(HWND dialog, app::INFO &info);
+// Runs the steps in order and ends the dialog with 1 when all went through.
+void runOkSteps(HWND dialog, std::span<const OkStep> steps);
+
+void dismissOk(HWND dialog);
+void dismissCancel(HWND dialog);
+
+// True when the directory exists, or the user agreed to the question and it
+// was created (one level). Otherwise the user has been told, and the dialog
+// stays open.
+bool ensureDirectory(HWND dialog, const std::string &path, const std::string &question);
+bool pathExists(const std::string &path);
+
+// The standard file dialog; tests put an answering one in its place
+// (an empty function restores the standard one).
+using FileChooser = std::function<std::optional<std::string>(HWND owner, const std::string &title,
+                                                             const std::string &initial)>;
+void setFileChooser(FileChooser chooser);
+std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
+
+// Sets an entry field's text whole: a text longer than the field's limit
+// raises the limit rather than losing its end.
+void setFieldText(HWND dialog, ULONG id, const std::string &text);
+// Shows names that must stay literal (dropped or chosen files). While the
+// field keeps that text, namesIn gives them back as they were; once the
+// user edits it, the field's text is read as typed names.
+void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names);
+archivers::FileList namesIn(HWND dialog, ULONG id);
+
+// Puts each push button beside its entry field (pairs of field id, button
+// id) instead of in the bottom row, gives labels their fields as buddies
+// so their mnemonics work, and makes entry fields wide enough for paths.
+void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields = {});
+
+// Whether the contents list has a selected entry (no list: none).
+bool listHasSelection(const app::INFO &info);
+
+bool isChecked(HWND dialog, ULONG id);
+std::string fieldText(HWND dialog, ULONG id);
+
+} // namespace dialogs

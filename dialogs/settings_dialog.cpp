@@ -1,0 +1,106 @@
+#include "dialogs/settings_dialog.h"
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+namespace keys = app::settings;
+
+enum : ULONG {
+    ID_OPEN_DIR = 3,
+    ID_EXTRACT_DIR = 4,
+    ID_SHOW_FOLDER = 6,
+    ID_MULTIPLE = 8,
+    ID_EXTENDED = 9,
+    ID_INTERNAL = 10,
+    ID_ASSOCIATED = 11,
+    ID_CURRENT_DIR = 12,
+};
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd);
+    const Profile &ini = infoOf(hwnd).program->ini;
+    setFieldText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
+    const std::string extractDir = app::readSetting(ini, keys::kExtractDirInSettings);
+    setFieldText(hwnd, ID_EXTRACT_DIR, extractDir);
+    WinCheckButton(hwnd, ID_CURRENT_DIR, extractDir.empty());
+    WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolderInSettings) != 0);
+    WinCheckButton(hwnd, app::readSetting(ini, keys::kExSel) != 0 ? ID_EXTENDED : ID_MULTIPLE, true);
+    WinCheckButton(hwnd, app::readSetting(ini, keys::kExtProgram) != 0 ? ID_ASSOCIATED : ID_INTERNAL, true);
+    return 0;
+}
+
+bool checkOpenDir(HWND hwnd, app::INFO &) {
+    return ensureDirectory(hwnd, fieldText(hwnd, ID_OPEN_DIR), "Specified input directory not found. Create it?");
+}
+
+// Kept without a trailing '/', except the root itself: the Open command
+// adds "/*" to it.
+bool writeOpenDir(HWND hwnd, app::INFO &info) {
+    std::string dir = fieldText(hwnd, ID_OPEN_DIR);
+    if (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    app::writeSetting(info.program->ini, keys::kOpenDirInSettings, dir);
+    return true;
+}
+
+bool checkExtractDir(HWND hwnd, app::INFO &) {
+    const std::string dir = fieldText(hwnd, ID_EXTRACT_DIR);
+    if (dir.empty() || isChecked(hwnd, ID_CURRENT_DIR))
+        return true;
+    return ensureDirectory(hwnd, dir, "Specified output directory not found. Create it?");
+}
+
+bool writeExtractDir(HWND hwnd, app::INFO &info) {
+    if (isChecked(hwnd, ID_CURRENT_DIR))
+        app::removeSetting(info.program->ini, keys::kExtractDirInSettings.key);
+    else
+        app::writeSetting(info.program->ini, keys::kExtractDirInSettings, fieldText(hwnd, ID_EXTRACT_DIR));
+    return true;
+}
+
+bool writeFlags(HWND hwnd, app::INFO &info) {
+    app::writeSetting(info.program->ini, keys::kCreateFolderInSettings, isChecked(hwnd, ID_SHOW_FOLDER) ? 1 : 0);
+    info.fExSel = isChecked(hwnd, ID_EXTENDED);
+    app::writeSetting(info.program->ini, keys::kExSel, info.fExSel ? 1 : 0);
+    info.fExtProgram = isChecked(hwnd, ID_ASSOCIATED);
+    app::writeSetting(info.program->ini, keys::kExtProgram, info.fExtProgram ? 1 : 0);
+    return true;
+}
+
+constexpr OkStep kOkSteps[] = {checkOpenDir, writeOpenDir, checkExtractDir, writeExtractDir, writeFlags};
+
+void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+};
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
+
+// Ticking "current directory" leaves the field as it is: the tick decides.
+constexpr MessageRow kSettingsTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, ignoreMessage},
+};
+
+} // namespace
+
+MRESULT wpidw_SettingsDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kSettingsTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runSettingsDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_SETTINGS, wpidw_SettingsDlg, "idw_Settings");
+}
+
+} // namespace dialogs
