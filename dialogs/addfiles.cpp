@@ -1,0 +1,103 @@
+#include "dialogs/addfiles.h"
+
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+
+enum : ULONG {
+    ID_FILES = 3,
+    ID_ADD = 4,
+    ID_FRESHEN = 5,
+    ID_UPDATE = 6,
+    ID_MOVE = 7,
+    ID_COLLECT = 8,
+    ID_STORE = 9,
+    ID_SIZE = 10,
+    ID_SPEED = 11,
+    ID_SELECT = 12,
+    ID_EAS = 13,
+};
+
+constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}};
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd, kBeside);
+    app::INFO &info = infoOf(hwnd);
+    if (info.fDropped) {
+        WinSetWindowText(hwnd, "Add dropped files");
+        if (info.Files && !info.Files->empty())
+            showLiteralNames(hwnd, ID_FILES, *info.Files);
+        info.Files.reset(); // the dialog has taken the dropped names over
+    } else {
+        WinCheckButton(hwnd, ID_STORE, true);
+    }
+    WinCheckButton(hwnd, ID_ADD, true);
+    WinCheckButton(hwnd, ID_SIZE, true);
+    WinCheckButton(hwnd, ID_EAS, false);
+    WinEnableControl(hwnd, ID_EAS, false);
+    return 0;
+}
+
+// One file per choice: it replaces whatever the field held.
+void selectFile(HWND hwnd) {
+    if (auto chosen = chooseFile(hwnd, "Select a file", "*"))
+        showLiteralNames(hwnd, ID_FILES, archivers::FileList::literal({*chosen}));
+}
+
+bool takeNames(HWND hwnd, app::INFO &info) {
+    archivers::FileList names = namesIn(hwnd, ID_FILES);
+    if (names.empty()) {
+        boxesOf(hwnd).error("No files specified.");
+        return false;
+    }
+    info.Files = std::move(names);
+    return true;
+}
+
+bool takeOptions(HWND hwnd, app::INFO &info) {
+    info.iAddMode = isChecked(hwnd, ID_FRESHEN) ? 1 : isChecked(hwnd, ID_UPDATE) ? 2 : 0;
+    info.fSpeed = isChecked(hwnd, ID_SPEED);
+    info.fCollect = isChecked(hwnd, ID_COLLECT);
+    info.fStorePaths = isChecked(hwnd, ID_STORE);
+    info.fMove = isChecked(hwnd, ID_MOVE);
+    info.iAction = info.fMove ? app::ACTION_MOVE : app::ACTION_ADD;
+    info.fEAs = isChecked(hwnd, ID_EAS);
+    return true;
+}
+
+constexpr OkStep kOkSteps[] = {takeNames, takeOptions};
+
+void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+    {ID_SELECT, selectFile},
+};
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
+
+constexpr MessageRow kAddFilesTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, ignoreMessage},
+};
+
+} // namespace
+
+MRESULT wpidw_AddFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kAddFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runAddFilesDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_ADDFILES, wpidw_AddFilesDlg, "idw_AddFiles");
+}
+
+} // namespace dialogs

@@ -1,0 +1,88 @@
+#include "dialogs/deletefi.h"
+
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+
+enum : ULONG {
+    ID_NAMED = 3,
+    ID_SELECTED = 4,
+    ID_NAMES = 5,
+    ID_WHOLE = 6,
+};
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd);
+    app::INFO &info = infoOf(hwnd);
+    info.fSelection = listHasSelection(info);
+    if (info.fSelection) {
+        WinCheckButton(hwnd, ID_SELECTED, true);
+    } else {
+        WinEnableControl(hwnd, ID_SELECTED, false);
+        WinCheckButton(hwnd, ID_NAMED, true);
+        WinSetFocus(HWND_DESKTOP, WinWindowFromID(hwnd, ID_NAMES));
+    }
+    return 0;
+}
+
+// Each choice sets both flags: a flag left over from an earlier delete
+// (a whole-archive delete that failed) must not turn this one into it.
+void choose(app::INFO &info, bool wholeArchive, bool selected) {
+    info.fDeleteArchive = wholeArchive;
+    info.fDeleteSelected = selected;
+}
+
+void ok(HWND hwnd) {
+    app::INFO &info = infoOf(hwnd);
+    if (isChecked(hwnd, ID_WHOLE)) {
+        if (boxesOf(hwnd).show("Delete Archive", "Are you sure you want to delete the whole archive?",
+                               kQuestionStyle) != MBID_YES)
+            return;
+        choose(info, true, false);
+    } else if (isChecked(hwnd, ID_NAMED)) {
+        // No names would be a delete request without names, whose meaning
+        // is the archiver's affair.
+        archivers::FileList names = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
+        if (names.empty()) {
+            boxesOf(hwnd).error("No files specified.");
+            return;
+        }
+        info.Files = std::move(names);
+        choose(info, false, false);
+    } else {
+        choose(info, false, true);
+    }
+    dismissOk(hwnd);
+}
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+};
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
+
+constexpr MessageRow kDeleteFilesTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, ignoreMessage},
+};
+
+} // namespace
+
+MRESULT wpidw_DeleteFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kDeleteFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runDeleteFilesDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_DELETEFILES, wpidw_DeleteFilesDlg, "idw_DeleteFiles");
+}
+
+} // namespace dialogs

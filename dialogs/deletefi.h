@@ -1,0 +1,20 @@
+#pragma once
+// The Delete files dialog: the selected entries, typed names, or the whole
+// archive file (after a question).
+#include "app/info.h"
+#include "platform/messages.h"
+
+namespace dialogs {
+
+inline constexpr platform::ULONG IDW_DELETEFILES = 20;
+
+platform::MRESULT wpidw_DeleteFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
+                                       platform::MPARAM mp2);
+
+// True for OK. Already when it opens: fSelection. On OK exactly one of:
+// fDeleteArchive = true (the user confirmed deleting the archive file);
+// fDeleteSelected = true (the caller builds `Files` from the selection);
+// or both false with `Files` holding the typed names (never empty).
+bool runDeleteFilesDialog(platform::HWND owner, app::INFO &info);
+
+} // namespace dialogs

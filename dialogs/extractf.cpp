@@ -1,0 +1,126 @@
+#include "dialogs/extractf.h"
+
+#include <filesystem>
+
+#include "app/program.h"
+#include "app/settings.h"
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+#include "platform/message_box.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+
+enum : ULONG {
+    ID_NAMED = 3,
+    ID_SELECTED = 4,
+    ID_NAMES = 5,
+    ID_ALL = 6,
+    ID_TARGET = 7,
+    ID_NEWER = 8,
+    ID_RESTORE_DIRS = 9,
+    ID_CREATE = 10,
+    ID_EAS = 13,
+};
+
+constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}};
+
+std::string proposedDirectory(const app::INFO &info) {
+    std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDirForExtract);
+    if (dir.empty()) {
+        std::error_code ec;
+        dir = std::filesystem::current_path(ec).string();
+    }
+    return dir;
+}
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd, kBeside);
+    app::INFO &info = infoOf(hwnd);
+    info.fSelection = listHasSelection(info);
+    if (info.fSelection) {
+        WinCheckButton(hwnd, ID_SELECTED, true);
+    } else {
+        WinEnableControl(hwnd, ID_SELECTED, false);
+        WinCheckButton(hwnd, ID_ALL, true);
+    }
+    setFieldText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
+    info.szExtractDir = fieldText(hwnd, ID_TARGET);
+    WinCheckButton(hwnd, ID_EAS, false);
+    WinEnableControl(hwnd, ID_EAS, false);
+    WinCheckButton(hwnd, ID_RESTORE_DIRS, true);
+    return 0;
+}
+
+// "Create" is there only while the typed directory is missing.
+MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    if (SHORT1FROMMP(mp1) == ID_TARGET && static_cast<ULONG>(SHORT2FROMMP(mp1)) == EN_CHANGE)
+        WinEnableControl(hwnd, ID_CREATE, !pathExists(fieldText(hwnd, ID_TARGET)));
+    return 0;
+}
+
+void createTarget(HWND hwnd) {
+    const std::string dir = fieldText(hwnd, ID_TARGET);
+    std::error_code ec;
+    if (dir.empty() || !std::filesystem::create_directory(dir, ec)) {
+        boxesOf(hwnd).error("Unable to create directory '" + dir + "'.");
+        return;
+    }
+    WinEnableControl(hwnd, ID_CREATE, false);
+}
+
+// The directory first: a dialog that stays open has changed nothing.
+bool checkTarget(HWND hwnd, app::INFO &) {
+    return ensureDirectory(hwnd, fieldText(hwnd, ID_TARGET), "Specified output directory not found. Create it?");
+}
+
+bool takeChoice(HWND hwnd, app::INFO &info) {
+    info.fExtractSelected = isChecked(hwnd, ID_SELECTED);
+    if (isChecked(hwnd, ID_NAMED))
+        info.Files = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
+    else if (!info.fExtractSelected)
+        info.Files = archivers::FileList(); // no names: every entry
+    return true;
+}
+
+bool takeOptions(HWND hwnd, app::INFO &info) {
+    info.fNewerOnly = isChecked(hwnd, ID_NEWER);
+    info.fRestoreDirs = isChecked(hwnd, ID_RESTORE_DIRS);
+    info.fEAs = isChecked(hwnd, ID_EAS);
+    info.szExtractDir = fieldText(hwnd, ID_TARGET);
+    return true;
+}
+
+constexpr OkStep kOkSteps[] = {checkTarget, takeChoice, takeOptions};
+
+void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+    {ID_CREATE, createTarget},
+};
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
+
+constexpr MessageRow kExtractFilesTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, onControl},
+};
+
+} // namespace
+
+MRESULT wpidw_ExtractFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kExtractFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runExtractFilesDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_EXTRACTFILES, wpidw_ExtractFilesDlg, "idw_ExtractFiles");
+}
+
+} // namespace dialogs

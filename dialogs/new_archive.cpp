@@ -1,0 +1,62 @@
+#include "dialogs/new_archive.h"
+
+#include "archivers/archive_type.h"
+#include "dialogs/dialog_support.h"
+#include "platform/dialog.h"
+#include "platform/file_helpers.h"
+#include "platform/message_box.h"
+
+namespace dialogs {
+namespace {
+
+using namespace platform;
+
+constexpr ULONG ID_NAME = 9;
+
+MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    keepInfo(hwnd, mp2);
+    arrangeControls(hwnd);
+    return 0;
+}
+
+// The name keeps its case: names are case-sensitive, and the kind is told
+// from the extension without regard to case.
+void ok(HWND hwnd) {
+    const std::string name(trimmed(fieldText(hwnd, ID_NAME)));
+    if (name.empty()) {
+        boxesOf(hwnd).error("No filename specified.");
+        return;
+    }
+    if (archivers::ArchiveType(name) == archivers::ARCHIVE_UNKNOWN) {
+        boxesOf(hwnd).error("'" + name + "'\nis not a known file type.");
+        return;
+    }
+    infoOf(hwnd).szArchive = name;
+    dismissOk(hwnd);
+}
+
+constexpr CommandRow kCommands[] = {
+    {DID_OK, ok},
+    {DID_CANCEL, dismissCancel},
+};
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
+
+constexpr MessageRow kNewArchiveTable[] = {
+    {WM_INITDLG, onInit},
+    {WM_COMMAND, onCommand},
+    {WM_HELP, showDialogHelp},
+    {WM_CONTROL, ignoreMessage},
+};
+
+} // namespace
+
+MRESULT wpidw_NewArchiveDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return dispatchMessage(kNewArchiveTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+}
+
+bool runNewArchiveDialog(HWND owner, app::INFO &info) {
+    return runDialog(owner, info, IDW_NEWARCHIVE, wpidw_NewArchiveDlg, "idw_NewArchive");
+}
+
+} // namespace dialogs

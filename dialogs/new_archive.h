@@ -1,0 +1,18 @@
+#pragma once
+// The New archive dialog: the path of an archive to start. Only names of a
+// known archive kind are taken; no file is made here.
+#include "app/info.h"
+#include "platform/messages.h"
+
+namespace dialogs {
+
+inline constexpr platform::ULONG IDW_NEWARCHIVE = 100;
+
+platform::MRESULT wpidw_NewArchiveDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
+                                      platform::MPARAM mp2);
+
+// True for OK; szArchive then holds the name as typed, without blanks and
+// tabs at its ends and without quotes added. Cancel changes nothing.
+bool runNewArchiveDialog(platform::HWND owner, app::INFO &info);
+
+} // namespace dialogs
