@@ -1,0 +1,133 @@
+#include "dialogs/addfiles.h"
+
+#include "tests/dialogs/dialogs_test_support.h"
+
+namespace dialogs_testing {
+namespace {
+
+using archivers::FileList;
+
+enum : ULONG { FILES = 3, ADD = 4, FRESHEN = 5, UPDATE = 6, MOVE = 7, COLLECT = 8, STORE = 9, SIZE = 10, SPEED = 11 };
+constexpr ULONG SELECT = 12, EAS = 13;
+
+class AddFilesTest : public DialogTest {
+protected:
+    void openAdd() { open(dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg); }
+    void openDropped(const FileList &names) {
+        info.fDropped = true;
+        info.Files = names;
+        openAdd();
+    }
+};
+
+TEST_F(AddFilesTest, FromTheMenuAddsForSizeWithPaths) {
+    openAdd();
+    EXPECT_TRUE(checked(ADD) && checked(SIZE) && checked(STORE));
+    EXPECT_FALSE(checked(COLLECT) || checked(MOVE) || checked(EAS));
+    EXPECT_FALSE(enabled(EAS));
+    EXPECT_EQ(text(FILES), "");
+}
+
+TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
+    const FileList dropped = FileList::literal({"/d/a file.txt", "/d/b*.txt", "/d/-x"});
+    for (const bool edit : {false, true}) {
+        SCOPED_TRACE(edit ? "edited" : "as dropped");
+        openDropped(dropped);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Add dropped files");
+        EXPECT_EQ(text(FILES), "\"/d/a file.txt\" /d/b*.txt /d/-x");
+        EXPECT_FALSE(checked(STORE));
+        EXPECT_FALSE(info.Files) << "the dialog takes the dropped names over";
+        if (edit)
+            QTest::keyClicks(entry(FILES), " *.log");
+        ok();
+        EXPECT_EQ(result(), 1);
+        EXPECT_EQ(info.Files, edit ? FileList::typed("\"/d/a file.txt\" /d/b*.txt /d/-x *.log") : dropped);
+    }
+}
+
+TEST_F(AddFilesTest, DroppedNamesLongerThanTheLimitAreShownWhole) {
+    const FileList dropped = FileList::literal({"/d/" + std::string(700, 'a'), "/d/" + std::string(700, 'b')});
+    openDropped(dropped);
+    EXPECT_EQ(text(FILES), dropped.text());
+    ok();
+    EXPECT_EQ(info.Files, dropped);
+}
+
+TEST_F(AddFilesTest, NothingToAddKeepsTheDialogOpen) {
+    const struct {
+        const char *name;
+        std::optional<FileList> dropped;
+        const char *typed;
+    } cases[] = {
+        {"empty field", std::nullopt, ""},
+        {"only blanks", std::nullopt, "   "},
+        {"empty drop", FileList(), nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        info.Files.reset();
+        info.fDropped = false;
+        if (c.dropped)
+            openDropped(*c.dropped);
+        else
+            openAdd();
+        if (c.typed)
+            setText(FILES, c.typed);
+        ok();
+        EXPECT_EQ(result(), kStillOpen);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Error");
+        EXPECT_EQ(boxes.shown[0].text, "No files specified.");
+        EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
+        EXPECT_FALSE(info.Files);
+    }
+}
+
+TEST_F(AddFilesTest, OkTakesTheTypedNamesAndTheOptions) {
+    const struct {
+        std::vector<ULONG> clicks;
+        int addMode;
+        bool speed, collect, storePaths, move;
+        int action;
+    } cases[] = {
+        {{}, 0, false, false, true, false, app::ACTION_ADD},
+        {{FRESHEN, SPEED, MOVE}, 1, true, false, true, true, app::ACTION_MOVE},
+        {{UPDATE, COLLECT, STORE}, 2, false, true, false, false, app::ACTION_ADD},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.clicks));
+        openAdd();
+        for (ULONG id : c.clicks)
+            click(id);
+        type(FILES, "*.txt \"my notes.txt\"");
+        ok();
+        ASSERT_EQ(result(), 1);
+        EXPECT_EQ(info.Files, FileList::typed("*.txt \"my notes.txt\""));
+        EXPECT_EQ(info.Files->names().size(), 2u);
+        EXPECT_EQ(info.iAddMode, c.addMode);
+        EXPECT_EQ(info.fSpeed, c.speed);
+        EXPECT_EQ(info.fCollect, c.collect);
+        EXPECT_EQ(info.fStorePaths, c.storePaths);
+        EXPECT_EQ(info.fMove, c.move);
+        EXPECT_EQ(info.iAction, c.action);
+        EXPECT_FALSE(info.fEAs);
+    }
+}
+
+TEST_F(AddFilesTest, SelectReplacesTheFieldWithOneLiteralName) {
+    chooser.answers = {"/x/one.txt", "/x/two [1].txt", std::nullopt};
+    openAdd();
+    setText(FILES, "typed.txt");
+    click(SELECT);
+    click(SELECT);
+    EXPECT_EQ(text(FILES), "\"/x/two [1].txt\"");
+    click(SELECT); // cancelled: the field stays
+    EXPECT_EQ(text(FILES), "\"/x/two [1].txt\"");
+    EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a file"));
+    ok();
+    EXPECT_EQ(info.Files, FileList::literal({"/x/two [1].txt"}));
+}
+
+} // namespace
+} // namespace dialogs_testing

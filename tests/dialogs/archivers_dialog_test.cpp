@@ -1,0 +1,134 @@
+#include "dialogs/archivers_dialog.h"
+
+#include "tests/dialogs/dialogs_test_support.h"
+
+namespace dialogs_testing {
+namespace {
+
+enum : ULONG { ZIPPER = 3, UNZIPPER = 4, LHAER = 5, LHSE_FILE = 8, SELECT_ZIPPER = 9, SELECT_UNZIPPER = 10 };
+constexpr ULONG INFOZIP = 25;
+
+const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"};
+
+class ArchiversTest : public DialogTest {
+protected:
+    void openArchivers() { open(dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg); }
+
+    // The keys OK has written so far.
+    std::vector<std::string> writtenKeys() const {
+        std::vector<std::string> out;
+        for (const char *key : kKeys)
+            if (setting(key))
+                out.emplace_back(key);
+        return out;
+    }
+};
+
+TEST_F(ArchiversTest, FirstStartShowsTheProgramsDebianShips) {
+    openArchivers();
+    EXPECT_EQ(text(ZIPPER), "zip");
+    EXPECT_EQ(text(UNZIPPER), "unzip");
+    EXPECT_EQ(text(LHAER), "lh32");
+    EXPECT_EQ(text(LHSE_FILE), "SE.EXE");
+    EXPECT_TRUE(checked(INFOZIP));
+}
+
+TEST_F(ArchiversTest, ShowsWhatIsStored) {
+    putSetting("Zipper", "/opt/pk/pkzip");
+    putSetting("UnZipper", "/opt/pk/pkunzip");
+    putSetting("InfoZIP", "0");
+    putSetting("LHAer", "/usr/bin/lha");
+    putSetting("LHSEFile", "/opt/lha/stub.exe");
+    openArchivers();
+    EXPECT_EQ(text(ZIPPER), "/opt/pk/pkzip");
+    EXPECT_EQ(text(UNZIPPER), "/opt/pk/pkunzip");
+    EXPECT_EQ(text(LHAER), "/usr/bin/lha");
+    EXPECT_EQ(text(LHSE_FILE), "/opt/lha/stub.exe");
+    EXPECT_FALSE(checked(INFOZIP));
+}
+
+TEST_F(ArchiversTest, TheExtractorsNameRaisesTheInfoZipQuestion) {
+    const struct {
+        const char *unzipper;
+        bool ticked;
+        std::optional<int> answer;
+        const char *question;
+        const char *stored;
+    } cases[] = {
+        {"/tools/UNZIP", false, MBID_YES, "Is this InfoZIP?", "1"},
+        {"/tools/unzip", false, MBID_NO, "Is this InfoZIP?", "0"},
+        {"PKUNZIP", true, MBID_YES, "Is this PKUnZIP?", "0"},
+        {"pkunzip", true, MBID_NO, "Is this PKUnZIP?", "1"},
+        {"PKUNZIP2", false, std::nullopt, nullptr, "0"},
+        {"pkxtract", true, std::nullopt, nullptr, "1"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.unzipper);
+        boxes.shown.clear();
+        if (c.answer)
+            boxes.answers = {*c.answer};
+        openArchivers();
+        setText(UNZIPPER, c.unzipper);
+        if (checked(INFOZIP) != c.ticked)
+            click(INFOZIP);
+        ok();
+        EXPECT_EQ(result(), 1);
+        EXPECT_EQ(setting("InfoZIP"), c.stored);
+        if (c.question) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].title, "Archiver");
+            EXPECT_EQ(boxes.shown[0].text, c.question);
+            EXPECT_EQ(boxes.shown[0].style, kQuestionStyle);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
+TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
+    const std::string dos = dir / "PKZIP.EXE";
+    testing_support::writeFile(dos, "MZ\x90\0 a DOS program");
+    const struct {
+        ULONG field;
+        std::vector<std::string> written;
+    } cases[] = {
+        {ZIPPER, {}},
+        {UNZIPPER, {"Zipper"}},
+        {LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
+        {LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"}}, // a stub is never run
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        std::filesystem::remove(program->ini.path());
+        boxes.shown.clear();
+        openArchivers();
+        setText(UNZIPPER, "unzip");
+        setText(c.field, dos);
+        ok();
+        EXPECT_EQ(writtenKeys(), c.written);
+        if (c.field == LHSE_FILE) {
+            EXPECT_EQ(result(), 1);
+            EXPECT_EQ(setting("LHSEFile"), dos);
+            EXPECT_TRUE(boxes.shown.empty());
+            continue;
+        }
+        EXPECT_EQ(result(), kStillOpen);
+        ASSERT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(boxes.shown[0].title, "Information");
+        EXPECT_EQ(boxes.shown[0].text, dos + "\nis a DOS program, and not supported in this release.");
+        EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_INFORMATION);
+    }
+}
+
+TEST_F(ArchiversTest, SelectFillsItsOwnFieldUnlessCancelled) {
+    chooser.answers = {"/opt/bin/zip", std::nullopt};
+    openArchivers();
+    click(SELECT_ZIPPER);
+    click(SELECT_UNZIPPER);
+    EXPECT_EQ(text(ZIPPER), "/opt/bin/zip");
+    EXPECT_EQ(text(UNZIPPER), "unzip");
+    EXPECT_EQ(chooser.titles, std::vector<std::string>(2, "Select a program"));
+}
+
+} // namespace
+} // namespace dialogs_testing

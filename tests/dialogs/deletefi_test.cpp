@@ -1,0 +1,90 @@
+#include "dialogs/deletefi.h"
+
+#include "tests/dialogs/dialogs_test_support.h"
+
+namespace dialogs_testing {
+namespace {
+
+using archivers::FileList;
+
+enum : ULONG { NAMED = 3, SELECTED = 4, NAMES = 5, WHOLE = 6 };
+
+class DeleteFilesTest : public DialogTest {
+protected:
+    void openDelete() { open(dialogs::IDW_DELETEFILES, dialogs::wpidw_DeleteFilesDlg); }
+};
+
+TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
+    makeList(false);
+    openDelete();
+    EXPECT_FALSE(info.fSelection);
+    EXPECT_FALSE(enabled(SELECTED));
+    EXPECT_TRUE(checked(NAMED));
+    EXPECT_EQ(dialog->focusWidget(), entry(NAMES));
+}
+
+TEST_F(DeleteFilesTest, WithASelectionItIsChosen) {
+    makeList(true);
+    openDelete();
+    EXPECT_TRUE(info.fSelection);
+    EXPECT_TRUE(enabled(SELECTED));
+    EXPECT_TRUE(checked(SELECTED));
+}
+
+TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
+    const FileList earlier = FileList::literal({"earlier"});
+    const struct {
+        const char *name;
+        ULONG choice;
+        const char *names;
+        std::optional<int> answer;
+        bool closes;
+        bool deleteArchive, deleteSelected;
+        FileList files;
+    } cases[] = {
+        {"whole archive, confirmed", WHOLE, "", MBID_YES, true, true, false, earlier},
+        {"whole archive, not confirmed", WHOLE, "", MBID_NO, false, true, true, earlier},
+        // A flag left from a failed whole-archive delete must not turn a
+        // delete of names into one.
+        {"typed names", NAMED, "a.txt \"b c.txt\"", std::nullopt, true, false, false,
+         FileList::typed("a.txt \"b c.txt\"")},
+        {"the selection", SELECTED, "", std::nullopt, true, false, true, earlier},
+    };
+    makeList(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        if (c.answer)
+            boxes.answers = {*c.answer};
+        info.fDeleteArchive = info.fDeleteSelected = true;
+        info.Files = earlier;
+        openDelete();
+        click(c.choice);
+        setText(NAMES, c.names);
+        ok();
+        EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
+        EXPECT_EQ(info.fDeleteArchive, c.deleteArchive);
+        EXPECT_EQ(info.fDeleteSelected, c.deleteSelected);
+        EXPECT_EQ(info.Files, c.files);
+        if (c.answer) {
+            ASSERT_EQ(boxes.shown.size(), 1u);
+            EXPECT_EQ(boxes.shown[0].title, "Delete Archive");
+            EXPECT_EQ(boxes.shown[0].text, "Are you sure you want to delete the whole archive?");
+            EXPECT_EQ(boxes.shown[0].style, kQuestionStyle);
+        } else {
+            EXPECT_TRUE(boxes.shown.empty());
+        }
+    }
+}
+
+TEST_F(DeleteFilesTest, NoTypedNamesKeepTheDialogOpen) {
+    openDelete();
+    setText(NAMES, "  ");
+    ok();
+    EXPECT_EQ(result(), kStillOpen);
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{"No files specified."});
+    EXPECT_FALSE(info.Files);
+}
+
+} // namespace
+} // namespace dialogs_testing

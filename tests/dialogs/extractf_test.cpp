@@ -1,0 +1,151 @@
+#include "dialogs/extractf.h"
+
+#include <filesystem>
+
+#include "tests/dialogs/dialogs_test_support.h"
+
+namespace dialogs_testing {
+namespace {
+
+using archivers::FileList;
+namespace fs = std::filesystem;
+
+enum : ULONG { NAMED = 3, SELECTED = 4, NAMES = 5, ALL = 6, TARGET = 7, NEWER = 8, RESTORE_DIRS = 9, CREATE = 10 };
+constexpr ULONG EAS = 13;
+
+class ExtractFilesTest : public DialogTest {
+protected:
+    void openExtract() { open(dialogs::IDW_EXTRACTFILES, dialogs::wpidw_ExtractFilesDlg); }
+};
+
+TEST_F(ExtractFilesTest, OpensOnTheSelectionAndTheSetDirectory) {
+    fs::create_directories(dir / "cwd");
+    testing_support::ScopedCwd cwd(dir.path() / "cwd");
+    const struct {
+        const char *name;
+        bool list, selection;
+        std::optional<std::string> setting;
+        std::string shown;
+        bool createEnabled;
+    } cases[] = {
+        {"no list, no setting", false, false, std::nullopt, fs::current_path().string(), false},
+        {"nothing selected, empty setting", true, false, "", fs::current_path().string(), false},
+        {"a selection, a missing directory", true, true, dir / "out", dir / "out", true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        delete list;
+        list = nullptr;
+        info.hList = nullptr;
+        if (c.list)
+            makeList(c.selection);
+        if (c.setting)
+            putSetting("ExtractDir", *c.setting);
+        openExtract();
+        EXPECT_EQ(info.fSelection, c.selection);
+        EXPECT_EQ(enabled(SELECTED), c.selection);
+        EXPECT_EQ(checked(SELECTED), c.selection);
+        EXPECT_EQ(checked(ALL), !c.selection);
+        EXPECT_EQ(text(TARGET), c.shown);
+        EXPECT_EQ(info.szExtractDir, c.shown);
+        EXPECT_EQ(enabled(CREATE), c.createEnabled);
+        EXPECT_TRUE(checked(RESTORE_DIRS));
+        EXPECT_FALSE(checked(NEWER) || checked(EAS) || enabled(EAS));
+    }
+}
+
+TEST_F(ExtractFilesTest, CreateIsThereOnlyWhileTheDirectoryIsMissing) {
+    openExtract();
+    type(TARGET, dir.path().string());
+    EXPECT_FALSE(enabled(CREATE));
+    type(TARGET, dir / "new");
+    EXPECT_TRUE(enabled(CREATE));
+    click(CREATE);
+    EXPECT_TRUE(fs::is_directory(dir / "new"));
+    EXPECT_FALSE(enabled(CREATE));
+    EXPECT_TRUE(boxes.shown.empty());
+
+    const std::string deep = dir / "no/such/dir";
+    type(TARGET, deep);
+    click(CREATE);
+    EXPECT_FALSE(fs::exists(deep));
+    EXPECT_TRUE(enabled(CREATE));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "Unable to create directory '" + deep + "'.");
+    EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
+    EXPECT_EQ(result(), kStillOpen);
+}
+
+TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
+    const FileList earlier = FileList::literal({"earlier"});
+    const struct {
+        const char *name;
+        ULONG choice;
+        const char *names;
+        bool fromSelection;
+        std::optional<FileList> files;
+    } cases[] = {
+        // After an extract of selected entries, "All files" must not keep
+        // that selection's names.
+        {"all files", ALL, "", false, FileList()},
+        {"typed names", NAMED, "a.txt \"b c.txt\" *.log", false, FileList::typed("a.txt \"b c.txt\" *.log")},
+        {"no typed names: every entry", NAMED, "", false, FileList()},
+        {"the selection", SELECTED, "", true, earlier},
+    };
+    makeList(true);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        info.fExtractSelected = true;
+        info.Files = earlier;
+        openExtract();
+        click(c.choice);
+        setText(NAMES, c.names);
+        setText(TARGET, dir.path().string());
+        click(NEWER);
+        click(RESTORE_DIRS);
+        ok();
+        ASSERT_EQ(result(), 1);
+        EXPECT_EQ(info.fExtractSelected, c.fromSelection);
+        EXPECT_EQ(info.Files, c.files);
+        EXPECT_TRUE(info.fNewerOnly);
+        EXPECT_FALSE(info.fRestoreDirs);
+        EXPECT_FALSE(info.fEAs);
+        EXPECT_EQ(info.szExtractDir, dir.path().string());
+    }
+}
+
+TEST_F(ExtractFilesTest, AMissingTargetIsCreatedOnlyWhenTheUserAgrees) {
+    const struct {
+        const char *name;
+        std::string target;
+        int answer;
+        bool closes;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"no", dir / "out", MBID_NO, false, {"Specified output directory not found. Create it?"}},
+        {"yes", dir / "out", MBID_YES, true, {"Specified output directory not found. Create it?"}},
+        {"yes, but it cannot be made", dir / "no/such", MBID_YES, false,
+         {"Specified output directory not found. Create it?", "Unable to create directory."}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.shown.clear();
+        boxes.answers = {c.answer};
+        info.Files.reset();
+        openExtract();
+        const std::string proposed = info.szExtractDir;
+        setText(TARGET, c.target);
+        ok();
+        EXPECT_EQ(boxes.texts(), c.texts);
+        EXPECT_EQ(boxes.shown[0].title, "Directory not found");
+        EXPECT_EQ(boxes.shown[0].style, kQuestionStyle);
+        EXPECT_EQ(fs::is_directory(c.target), c.closes);
+        EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
+        EXPECT_EQ(info.szExtractDir, c.closes ? c.target : proposed);
+        EXPECT_EQ(info.Files.has_value(), c.closes) << "a dialog that stays open has set nothing";
+        fs::remove(c.target);
+    }
+}
+
+} // namespace
+} // namespace dialogs_testing
