@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using app_testing::makeFlatZip;
 using app_testing::zipEntries;
 using archivers::FileList;
 using platform::ULONG;
@@ -47,9 +46,6 @@ struct Entry {
 class Client : public QObject {
 public:
     Client(std::vector<Entry> &log, const app::INFO &info) : log_(log), info_(info) {}
-    // Only while one request is outstanding: the worker writes the details
-    // again for the next request.
-    bool captureDetails = false;
 
 protected:
     bool event(QEvent *e) override {
@@ -59,10 +55,8 @@ protected:
         Entry entry{Entry::Report, pm->msg, platform::SHORT1FROMMP(pm->mp1), {}, {}, {}};
         if (const char *text = platform::PVOIDFROMMP<const char>(pm->mp2))
             entry.text = text;
-        if (captureDetails) {
-            entry.lastError = info_.szLastError;
-            entry.notice = info_.szNotice;
-        }
+        entry.lastError = info_.szLastError;
+        entry.notice = info_.szNotice;
         log_.push_back(entry);
         return true;
     }
@@ -281,7 +275,6 @@ class OpenFailureTest : public WorkerTest, public ::testing::WithParamInterface<
 TEST_P(OpenFailureTest, ReportsThenSetsTheStatus) {
     const OpenFailure &c = GetParam();
     c.prepare(*this);
-    client.captureDetails = true;
     startWorker();
     post(app::REQ_OPEN);
     const Entry r = awaitReport(app::REQ_OPEN, c.status ? 1 : 0);
@@ -444,7 +437,6 @@ INSTANTIATE_TEST_SUITE_P(Extract, ExtractTest, ::testing::ValuesIn(kExtracts),
 
 TEST_F(WorkerTest, MakeExeWithInfoZipIsANotice) {
     makeArchiveWithPaths();
-    client.captureDetails = true;
     startWorker();
     post(app::REQ_MAKE_EXE);
     const Entry r = awaitReport(app::REQ_MAKE_EXE);
@@ -500,7 +492,6 @@ TEST_P(FailedRequestTest, ReportsAndTheNextRequestWorks) {
     makeArchiveWithPaths();
     const auto entriesBefore = zipEntries(archive);
     c.prepare(*this);
-    client.captureDetails = true;
     startWorker();
     post(c.code);
     const Entry r = awaitReport(c.code, 1);
@@ -549,7 +540,6 @@ TEST_F(WorkerTest, DetailsStayWithTheirReport) {
     useArchive(*this, "notes.txt", "just some text\n");
     info.Files = FileList::typed("*");
     info.szExtractDir = dir / "out";
-    client.captureDetails = true;
     startWorker();
     post(app::REQ_OPEN);    // fails without details
     post(app::REQ_EXTRACT); // fails with some
@@ -564,7 +554,6 @@ TEST_F(WorkerTest, DetailsStayWithTheirReport) {
 }
 
 TEST_F(WorkerTest, NoticeStaysWithItsReport) {
-    client.captureDetails = true;
     startWorker();
     post(app::REQ_MAKE_EXE);
     post(999);
