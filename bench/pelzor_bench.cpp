@@ -175,9 +175,9 @@ double median(std::vector<double> values) {
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-long peakKiB(int who) {
+long peakKiB() {
     struct rusage usage {};
-    ::getrusage(who, &usage);
+    ::getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss; // KiB on Linux
 }
 
@@ -261,9 +261,9 @@ int main(int argc, char **argv) {
     std::printf("parse + read-back            %.1f ms\n", median(own) * 1e3);
     std::printf("parse + read-back / archiver %.1f %%%s\n", medianRatio * 100,
                 medianRatio <= 0.10 ? "" : "  (over the 10 % target)");
-    std::printf("peak memory                  %.1f MiB (archiver %.1f MiB)\n",
-                static_cast<double>(peakKiB(RUSAGE_SELF)) / 1024,
-                static_cast<double>(peakKiB(RUSAGE_CHILDREN)) / 1024);
+    // This process only: a spawned child shares its memory until it starts
+    // the archiver, so the children's figure would not be the archiver's.
+    std::printf("peak memory                  %.1f MiB\n", static_cast<double>(peakKiB()) / 1024);
     std::printf("(medians of %ld runs)\n", runs);
     if (generate > 0 && static_cast<long>(rows) != generate) {
         std::fprintf(stderr, "expected %ld rows\n", generate);
