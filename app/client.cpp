@@ -150,6 +150,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
     if (!info->hWndStatusbar) {
         info->hWndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, 25, SYSCLR_MENU);
         info->hWndStatus = Statusbar_AddItem(info->hWndStatusbar, 2, 2, 50, 20, "", "8.Helv");
+        // The worker may have reported ready before there was a bar to say so.
+        if (info->hWndObject && info->iPending == 0)
+            setStatus(*info, "Ready");
         if (auto *frame = dynamic_cast<QWidget *>(info->hWndFrame))
             centreWindow(frame);
     }

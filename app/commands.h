@@ -8,7 +8,4 @@ namespace app {
 platform::MRESULT runCommand(platform::HWND client, platform::ULONG id, platform::ULONG msg, platform::MPARAM mp1,
                              platform::MPARAM mp2);
 
-// Shows a help panel, or says why it cannot.
-void displayHelp(Program &program, int panel);
-
 } // namespace app

@@ -3,11 +3,16 @@
 #include "app/client.h"
 #include "app/program.h"
 #include "app/requests.h"
+#include "app/settings.h"
 #include "app/thread2.h"
+#include "dialogs/archivers_dialog.h"
+#include "dialogs/settings_dialog.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/file_dialog.h"
+#include "app/contents_view.h"
 #include "platform/help.h"
+#include "platform/listbox.h"
 #include "resources/dialogs.h"
 #include "resources/menus.h"
 
@@ -55,8 +60,15 @@ MainWindow createMainWindow(Program &program) {
 bool startUp(MainWindow &window, Program &program, const std::string &programPath,
              const std::vector<std::string> &words) {
     INFO &info = window.info();
-    // The first-start Settings and Archivers dialogs come in here.
+    // Help first, so that the first-start dialogs' help buttons work.
     program.help = new HelpInstance(QString::fromUtf8(kProductName));
+    // A first start (no open directory yet) asks for the settings, then
+    // for the archiver programs.
+    if (readSetting(program.ini, settings::kOpenDirAtStartUp).empty() &&
+        dialogs::runSettingsDialog(window.client, info)) {
+        WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
+        dialogs::runArchiversDialog(window.client, info);
+    }
     if (!initialise(program, programPath, words, info, *program.boxes))
         return false;
     if (!info.szArchive.empty())

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/commands.h"
+#include "platform/help.h"
 #include "app/program.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
@@ -113,7 +113,8 @@ app::INFO &infoOf(HWND dialog) { return *static_cast<app::INFO *>(dialogOf(dialo
 MessageBoxes &boxesOf(HWND dialog) { return *infoOf(dialog).program->boxes; }
 
 MRESULT showDialogHelp(HWND dialog, ULONG, MPARAM, MPARAM) {
-    app::displayHelp(*infoOf(dialog).program, static_cast<int>(dialogOf(dialog)->dialogTemplate().id));
+    app::Program &program = *infoOf(dialog).program;
+    platform::displayHelp(program.help, *program.boxes, static_cast<int>(dialogOf(dialog)->dialogTemplate().id));
     return 0;
 }
 

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QTextBrowser>
 
+#include "platform/message_box.h"
+
 namespace platform {
 namespace {
 
@@ -31,6 +33,15 @@ int HelpInstance::display(int panel) {
     browser_->raise();
     browser_->activateWindow();
     return 0;
+}
+
+void displayHelp(HelpInstance *help, MessageBoxes &boxes, int panel) {
+    if (!help) {
+        boxes.error("Help not available.");
+        return;
+    }
+    if (help->display(panel) != 0)
+        boxes.error("Unable to display Help!");
 }
 
 } // namespace platform

@@ -25,4 +25,8 @@ private:
     QTextBrowser *browser_ = nullptr;
 };
 
+// Shows the panel, or says why it cannot: "Help not available." without a
+// help instance, "Unable to display Help!" when the panel is missing.
+void displayHelp(HelpInstance *help, class MessageBoxes &boxes, int panel);
+
 } // namespace platform

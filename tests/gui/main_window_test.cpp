@@ -1,144 +1,10 @@
-// The main window driven as a user would: real windows offscreen, real
-// zip/unzip behind the worker, message boxes and the file dialog answered
-// by the test.
-#include <QApplication>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTest>
-#include <QTreeView>
-#include <chrono>
-#include <cstdlib>
-#include <deque>
-#include <gtest/gtest.h>
-#include <optional>
-#include <thread>
-
-#include "app/client.h"
-#include "app/main_window.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/thread2.h"
-#include "dialogs/about.h"
-#include "platform/dialog.h"
-#include "platform/help.h"
-#include <QRegularExpression>
-#include <QTextBrowser>
-#include "platform/listbox.h"
-#include "platform/message_box.h"
-#include "platform/shell.h"
-#include "tests/support/test_support.h"
+// The main window's own behaviour: listing, menus, tool bar, the list,
+// the worker's reports, start-up and its command-line actions.
+#include "tests/gui/gui_fixture.h"
 
 namespace {
 
-using namespace platform;
-using testing_support::TempDir;
-
-struct Box {
-    std::string title;
-    std::string text;
-    unsigned style;
-};
-
-class RecordingBoxes : public MessageBoxes {
-public:
-    int show(const std::string &title, const std::string &text, unsigned style) override {
-        shown.push_back({title, text, style});
-        return (style & 0x000f) == MB_YESNO ? MBID_YES : MBID_OK;
-    }
-    std::vector<Box> shown;
-};
-
-class RecordingShell : public Shell {
-public:
-    bool open(const std::string &path) override {
-        opened.push_back(path);
-        return true;
-    }
-    bool start(const std::string &, const std::vector<std::string> &) override { return true; }
-    std::vector<std::string> opened;
-};
-
-bool waitUntil(const std::function<bool()> &done, int seconds = 20) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
-
-// Every WM_COMMAND that reaches the client, before the client runs it.
-std::vector<ULONG> commandsSeen;
-WindowProc clientProc = nullptr;
-MRESULT recordCommands(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    if (msg == WM_COMMAND)
-        commandsSeen.push_back(SHORT1FROMMP(mp1));
-    return clientProc(hwnd, msg, mp1, mp2);
-}
-
-class MainWindowTest : public ::testing::Test {
-protected:
-    void start(const std::vector<std::string> &words, bool waitForReady = true) {
-        ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
-        program.emplace();
-        program->boxes = &boxes;
-        program->shell = &shell;
-        program->chooseFile = [this](HWND, const std::string &, const std::string &) -> std::optional<std::string> {
-            if (answers.empty())
-                return std::nullopt;
-            auto answer = answers.front();
-            answers.pop_front();
-            return answer;
-        };
-        window = app::createMainWindow(*program);
-        ASSERT_TRUE(app::startUp(window, *program, "/usr/bin/pelzor", words));
-        window.frame->resize(640, 400);
-        window.frame->show();
-        if (!waitForReady)
-            return;
-        ASSERT_TRUE(waitUntil([this] { return info().hWndObject && info().iPending == 0 && status() == "Ready"; }));
-        commandsSeen.clear();
-        clientProc = WinSubclassWindow(window.client, recordCommands);
-    }
-
-    void TearDown() override {
-        if (program)
-            app::tearDown(window, *program);
-        std::filesystem::current_path(cwd);
-    }
-
-    app::INFO &info() { return window.info(); }
-    std::string status() { return WinQueryWindowText(info().hWndStatus); }
-    std::string title() { return window.frame->windowTitle().toStdString(); }
-    ListBox *list() { return dynamic_cast<ListBox *>(info().hList); }
-    int rows() { return static_cast<int>(WinSendMsg(info().hList, LM_QUERYITEMCOUNT, 0, 0)); }
-    int selectedRows() {
-        int n = 0;
-        for (MRESULT r = WinSendMsg(info().hList, LM_QUERYSELECTION, LIT_FIRST, 0); r != LIT_NONE;
-             r = WinSendMsg(info().hList, LM_QUERYSELECTION, r, 0))
-            ++n;
-        return n;
-    }
-    void command(ULONG id) { WinSendMsg(window.client, WM_COMMAND, MPFROMLONG(id), 0); }
-    bool idle() { return info().iPending == 0 && WinIsWindowEnabled(window.client); }
-
-    std::string sampleCopy() {
-        const std::string path = work / "sample.zip";
-        std::filesystem::copy_file(PELZOR_SAMPLE_ARCHIVE, path);
-        return path;
-    }
-
-    std::filesystem::path cwd = std::filesystem::current_path();
-    TempDir config;
-    TempDir work;
-    RecordingBoxes boxes;
-    RecordingShell shell;
-    std::deque<std::string> answers;
-    std::optional<app::Program> program;
-    app::MainWindow window;
-};
+using namespace gui_testing;
 
 TEST_F(MainWindowTest, OpensTheArchiveNamedOnTheCommandLine) {
     const std::string archive = sampleCopy();
@@ -361,6 +227,7 @@ TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
 TEST_F(MainWindowTest, UnusableCommandLineEndsTheStartWithoutHanging) {
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     program.emplace();
+    app::writeSetting(program->ini, app::settings::kOpenDirForOpen, work.path().string());
     program->boxes = &boxes;
     window = app::createMainWindow(*program);
     EXPECT_FALSE(app::startUp(window, *program, "/usr/bin/pelzor", {"-add", sampleCopy()}));
@@ -402,14 +269,3 @@ TEST_F(MainWindowTest, AboutBoxShowsTheBuildAndClosesWithEscape) {
 }
 
 } // namespace
-
-int main(int argc, char **argv) {
-    // Test discovery runs this at build time too, with no display.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    if (!app::registerWindowClasses())
-        return 1;
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
