@@ -16,6 +16,11 @@ bool holdsAny(std::string_view line, std::span<const std::string_view> markers) 
                        [&](std::string_view m) { return line.find(m) != std::string_view::npos; });
 }
 
+bool startsWithAny(std::string_view line, std::span<const std::string_view> markers) {
+    return std::any_of(markers.begin(), markers.end(),
+                       [&](std::string_view m) { return line.starts_with(m); });
+}
+
 // Cuts the field that starts at the first non-blank at or after pos; pos
 // then moves past the blank that ended it plus skip - 1 characters. Tabs
 // are not separators.
@@ -87,7 +92,7 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         const std::string_view entry = trimmed(line);
-        if (holdsAny(entry, format.endMarkers))
+        if (startsWithAny(entry, format.endMarkers))
             break;
         if (!cutEntry(format, entry, row))
             continue;

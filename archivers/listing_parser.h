@@ -18,7 +18,8 @@ enum class DateAdjust {
 struct ListingFormat {
     // The table starts after the first line that holds one of these, untrimmed.
     std::span<const std::string_view> startMarkers;
-    // It ends at the first line that holds one of these once trimmed.
+    // It ends at the first line that starts with one of these once trimmed
+    // (not one that holds it further on: an entry's name may).
     std::span<const std::string_view> endMarkers;
     // Characters passed over after the uncompressed size, the time and the
     // sixth field: the blank that ended the field and skip - 1 more.

@@ -109,6 +109,19 @@ TEST_F(InfoZipTest, OpenListsWhatTheArchiveHolds) {
     }
 }
 
+// Debian's unzip ends the table with this rule; a name may hold it too.
+TEST_F(InfoZipTest, OpenListsEntriesWhoseNamesHoldTheEndRule) {
+    const std::string rule = "--------          -------  ---";
+    file("r" + rule + ".txt", "r\n");
+    file(rule, "rule\n");
+    file("b.txt", "b\n");
+    ScopedCwd cwd(src);
+    makeArchive({"r" + rule + ".txt", rule, "b.txt"});
+
+    EXPECT_EQ(open(archive), (V{"r" + rule + ".txt", rule, "b.txt"}));
+    EXPECT_EQ(open(archive), entriesOf(archive));
+}
+
 TEST_F(InfoZipTest, OpenOfAnArchiveWithoutEntriesGivesAnEmptyList) {
     writeFile(archive, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
     writeFile(ctx.contentsListPath, "stale*1995-01-02*1*1*0%\n");

@@ -150,6 +150,19 @@ const EdgeCase kEdgeCases[] = {
      " ------          ------  ---                            -------\n"
      "       9  Stored        9   0% 1995-01-02 12:00 3915f9d0  after-the-end.txt\n",
      "a.txt*1995-01-02*6*6*0%\n"},
+    // Only a line that starts with the rule ends the table, not an entry
+    // whose name holds it.
+    {"InfoZipNamesHoldingTheEndRules", archivers::infoZipBackend,
+     "--------  ------  ------- ---- ---------- ----- --------  ----\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 e8b7be43  r--------          -------  ---.txt\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 06b9df6f  --------          -------  ---\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 71beeff9  old ------          ------  --- rule\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 06b9df6f  c.txt\n"
+     "--------          -------  ---                            -------\n",
+     "r--------          -------  ---.txt*1995-01-02*1*1*0%\n"
+     "--------          -------  ---*1995-01-02*1*1*0%\n"
+     "old ------          ------  --- rule*1995-01-02*1*1*0%\n"
+     "c.txt*1995-01-02*1*1*0%\n"},
     {"InfoZipNameWithTrailingBlanksAndTab", archivers::infoZipBackend,
      "--------  ------  ------- ---- ---------- ----- --------  ----\n"
      "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  my  notes.txt  \t \n"
@@ -203,6 +216,12 @@ const EdgeCase kEdgeCases[] = {
      "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
      "  --------  --------  ---                                      ------\n",
      "A.TXT*01-02-95*567*1234*46%\n"},
+    {"LhNameHoldingTheEndRule", archivers::lhaBackend,
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  --------  --------  ---\n"
+     "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
+     "  --------  --------  ---                                      ------\n",
+     "--------  --------  ---*01-02-95*567*1234*46%\nA.TXT*01-02-95*567*1234*46%\n"},
     {"LhDatesMoveTheirFirstPartToTheEnd", archivers::lhaBackend,
      "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
      "      1234       567  46% 1995-01-02 12:00:00 a--w  -lh5-  1A2B  FOUR.TXT\n"
