@@ -121,6 +121,75 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     for (std::size_t i = 0; i < data.widths.size() && total > 0; ++i)
         header()->resizeSection(static_cast<int>(i), 480 * data.widths[i] / total);
     setStyle(style);
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            [this](const QItemSelection &on, const QItemSelection &off) { takeSelection(on, off); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitSelectionToRows(); });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitSelectionToRows(); });
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { fitSelectionToRows(); });
+}
+
+void ListBox::fitSelectionToRows() {
+    // Rows come and go only at the end, or all at once.
+    const auto rows = static_cast<std::size_t>(model_->rowCount());
+    if (rows == 0)
+        selected_.clear();
+    selected_.resize(rows, 0);
+}
+
+void ListBox::selectRow(int row, bool selected) {
+    if (row < 0 || static_cast<std::size_t>(row) >= selected_.size())
+        return;
+    selected_[static_cast<std::size_t>(row)] = selected ? 1 : 0;
+    if (showPending_)
+        return;
+    showPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { showSelection(); }, Qt::QueuedConnection);
+}
+
+bool ListBox::isSelected(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < selected_.size() && selected_[static_cast<std::size_t>(row)];
+}
+
+int ListBox::nextSelected(int after) const {
+    for (std::size_t row = after < 0 ? 0 : static_cast<std::size_t>(after) + 1; row < selected_.size(); ++row)
+        if (selected_[row])
+            return static_cast<int>(row);
+    return LIT_NONE;
+}
+
+// One selection of whole runs instead of a range per row.
+void ListBox::showSelection() {
+    showPending_ = false;
+    QItemSelection runs;
+    const int last = model_->columnCount() - 1;
+    for (std::size_t row = 0; row < selected_.size();) {
+        if (!selected_[row]) {
+            ++row;
+            continue;
+        }
+        std::size_t end = row;
+        while (end + 1 < selected_.size() && selected_[end + 1])
+            ++end;
+        runs.select(model_->index(static_cast<int>(row), 0), model_->index(static_cast<int>(end), last));
+        row = end + 1;
+    }
+    showing_ = true;
+    selectionModel()->select(runs, QItemSelectionModel::ClearAndSelect);
+    showing_ = false;
+}
+
+// What the user selects with the mouse or the keyboard.
+void ListBox::takeSelection(const QItemSelection &on, const QItemSelection &off) {
+    if (showing_)
+        return;
+    for (const QItemSelectionRange &range : off)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (static_cast<std::size_t>(row) < selected_.size())
+                selected_[static_cast<std::size_t>(row)] = 0;
+    for (const QItemSelectionRange &range : on)
+        for (int row = range.top(); row <= range.bottom(); ++row)
+            if (static_cast<std::size_t>(row) < selected_.size())
+                selected_[static_cast<std::size_t>(row)] = 1;
 }
 
 void ListBox::setStyle(ULONG style) {
@@ -170,16 +239,6 @@ void ListBox::contextMenuEvent(QContextMenuEvent *e) {
 
 namespace {
 
-MRESULT queryNextSelection(ListBox *list, LONG after) {
-    const int count = list->rows()->rowCount();
-    QItemSelectionModel *selection = list->selectionModel();
-    for (int row = after == LIT_FIRST ? 0 : static_cast<int>(after) + 1; row < count; ++row) {
-        if (selection->isRowSelected(row, {}))
-            return row;
-    }
-    return LIT_NONE;
-}
-
 } // namespace
 
 MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -205,13 +264,11 @@ MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         const int row = static_cast<int>(mp1);
         if (row < 0 || row >= rows->rowCount())
             return 0;
-        const auto how = (mp2 ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                         QItemSelectionModel::Rows;
-        list->selectionModel()->select(rows->index(row, 0), how);
+        list->selectRow(row, mp2 != 0);
         return 1;
     }
     case LM_QUERYSELECTION:
-        return queryNextSelection(list, static_cast<LONG>(mp1));
+        return list->nextSelected(static_cast<int>(mp1));
     case LM_QUERYITEMTEXTLENGTH: {
         const int row = static_cast<int>(mp1);
         return row >= 0 && row < rows->rowCount() ? static_cast<MRESULT>(rows->text(row).size()) : LIT_NONE;

@@ -85,6 +85,14 @@ public:
     void setWindowProc(WindowProc proc) override { proc_ = proc; }
 
     RowModel *rows() const { return model_; }
+
+    // The selection as the list messages see it: one flag per row, so that
+    // selecting or reading 100,000 rows one by one stays linear. The view
+    // is brought in line once control returns to the event loop.
+    void selectRow(int row, bool selected);
+    bool isSelected(int row) const;
+    int nextSelected(int after) const;
+
     void setStyle(ULONG style);
     ULONG style() const { return style_; }
     void enableUpdate(bool enable);
@@ -97,10 +105,16 @@ protected:
 
 private:
     void notifyOwner(ULONG code);
+    void showSelection();
+    void takeSelection(const QItemSelection &selected, const QItemSelection &deselected);
+    void fitSelectionToRows();
 
     WindowProc proc_;
     RowModel *model_;
     ULONG style_ = 0;
+    std::vector<char> selected_;
+    bool showPending_ = false;
+    bool showing_ = false;
 };
 
 // The list's own procedure: answers the list messages.

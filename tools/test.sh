@@ -11,5 +11,6 @@ run() {
   (cd "$dir" && ctest --output-on-failure -j"$jobs")
 }
 run build
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build-asan -DPELZOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

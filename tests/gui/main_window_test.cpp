@@ -1,5 +1,6 @@
 // The main window's own behaviour: listing, menus, tool bar, the list,
 // the worker's reports, start-up and its command-line actions.
+#include "app/contents_view.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {
@@ -79,6 +80,13 @@ TEST_F(MainWindowTest, SelectAllAndDeselectAllFromMenuAndKeys) {
     QTest::keyClick(window.frame.get(), Qt::Key_Backslash, Qt::ControlModifier);
     QApplication::processEvents();
     EXPECT_EQ(selectedRows(), 0);
+    EXPECT_TRUE(waitUntil([this] { return list()->selectionModel()->selectedRows().isEmpty(); }, 2))
+        << "the view shows what the list holds";
+
+    // Rows the user clicks are the rows the commands get.
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(list()->model()->index(2, 0)).center());
+    ASSERT_EQ(selectedRows(), 1);
+    EXPECT_EQ(app::selectedEntries(info())->text(), "\"docs/how to add.txt\"");
 }
 
 TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the real pelzor in a real X server on the sample archive with a
-# fresh configuration, waits for its listing, takes a screenshot, ends it
-# with Alt+X and checks that it ended well and left no work files.
+# fresh configuration, cancels the first-start Settings dialog, waits for
+# its listing, takes a screenshot, ends it with Alt+X and checks that it
+# ended well and left no work files.
 #   smoke.sh PELZOR SAMPLE_ARCHIVE SCREENSHOT
 set -euo pipefail
 pelzor=$1 sample=$2 shot=$3
@@ -21,6 +22,18 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
 app_pid=$!
+
+# A fresh configuration is a first start: the Settings dialog comes first.
+# Cancelling it skips the Archivers dialog and goes on to the main window.
+settings=""
+for _ in $(seq 100); do
+  settings=$(xdotool search --name "^Settings$" 2>/dev/null | head -n 1 || true)
+  [ -n "$settings" ] && break
+  sleep 0.1
+done
+[ -n "$settings" ] || { echo "no first-start Settings dialog"; cat "$scratch/pelzor.log"; exit 1; }
+xdotool windowfocus --sync "$settings" 2>/dev/null || true
+xdotool key --clearmodifiers Escape
 
 expected="Pelzor [$(readlink -f "$sample")]"
 window=""
