@@ -5,8 +5,16 @@
 
 namespace platform {
 
-// Blanks and tabs removed at both ends.
-std::string_view trimmed(std::string_view text);
+// Blanks and tabs removed at both ends. A plain loop, inline: the listing
+// parser trims several times per line.
+inline std::string_view trimmed(std::string_view text) {
+    const auto blankOrTab = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blankOrTab(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blankOrTab(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
 // The same, in place; returns the text.
 std::string &trim(std::string &text);
 
