@@ -6,14 +6,16 @@ namespace archivers {
 
 std::string contentsLine(const ContentsRow &row) {
     std::string line;
-    line.reserve(row.name.size() + row.date.size() + row.size.size() + row.origSize.size() +
-                 row.ratio.size() + 4);
-    line.append(row.name).append(1, kContentsSeparator);
-    line.append(row.date).append(1, kContentsSeparator);
-    line.append(row.size).append(1, kContentsSeparator);
-    line.append(row.origSize).append(1, kContentsSeparator);
-    line.append(row.ratio);
+    appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio});
     return line;
+}
+
+void appendContentsLine(std::string &out, const ContentsFields &fields) {
+    out.append(fields.name) += kContentsSeparator;
+    out.append(fields.date) += kContentsSeparator;
+    out.append(fields.size) += kContentsSeparator;
+    out.append(fields.origSize) += kContentsSeparator;
+    out.append(fields.ratio);
 }
 
 std::optional<ContentsRow> splitContentsLine(std::string_view line) {

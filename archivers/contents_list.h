@@ -19,9 +19,20 @@ struct ContentsRow {
     bool operator==(const ContentsRow &) const = default;
 };
 
+// The same five fields as views into text held elsewhere.
+struct ContentsFields {
+    std::string_view name;
+    std::string_view date;
+    std::string_view size;
+    std::string_view origSize;
+    std::string_view ratio;
+};
+
 inline constexpr char kContentsSeparator = '*';
 
 std::string contentsLine(const ContentsRow &row);
+// The line of these fields (without a line end), appended to out.
+void appendContentsLine(std::string &out, const ContentsFields &fields);
 
 // A name may hold '*', the four other fields never do: the name is
 // everything before the last four separators. nullopt when the line does

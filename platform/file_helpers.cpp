@@ -1,9 +1,11 @@
 #include "platform/file_helpers.h"
 
 #include <deque>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <glob.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -49,6 +51,26 @@ std::string quotedIfBlank(std::string_view path) {
     if (path.find(' ') == std::string_view::npos)
         return std::string(path);
     return "\"" + std::string(path) + "\"";
+}
+
+MappedFile::MappedFile(const std::string &path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        void *data = ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+        if (data != MAP_FAILED) {
+            data_ = data;
+            size_ = static_cast<std::size_t>(st.st_size);
+        }
+    }
+    ::close(fd);
+}
+
+MappedFile::~MappedFile() {
+    if (data_)
+        ::munmap(data_, size_);
 }
 
 std::string lastLines(const std::string &path, int count) {

@@ -31,6 +31,23 @@ std::string unquoted(std::string_view path);
 // The path in double quotes when it holds a blank, else as it is.
 std::string quotedIfBlank(std::string_view path);
 
+// A regular file's bytes, mapped read-only without copying them; empty when
+// the file cannot be opened or mapped. Nothing may shorten the file while
+// the mapping is in use.
+class MappedFile {
+public:
+    explicit MappedFile(const std::string &path);
+    ~MappedFile();
+    MappedFile(const MappedFile &) = delete;
+    MappedFile &operator=(const MappedFile &) = delete;
+
+    std::string_view text() const { return {static_cast<const char *>(data_), size_}; }
+
+private:
+    void *data_ = nullptr;
+    std::size_t size_ = 0;
+};
+
 // The last `count` lines of a text file (fewer when it has fewer), joined
 // by line feeds; "" when the file cannot be read.
 std::string lastLines(const std::string &path, int count);
