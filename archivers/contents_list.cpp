@@ -1,6 +1,8 @@
 #include "archivers/contents_list.h"
 
-#include <fstream>
+#include <algorithm>
+
+#include "platform/file_helpers.h"
 
 namespace archivers {
 
@@ -18,7 +20,7 @@ void appendContentsLine(std::string &out, const ContentsFields &fields) {
     out.append(fields.ratio);
 }
 
-std::optional<ContentsRow> splitContentsLine(std::string_view line) {
+std::optional<ContentsFields> splitContentsFields(std::string_view line) {
     std::size_t cuts[4];
     std::size_t end = line.size();
     for (int i = 3; i >= 0; --i) {
@@ -30,27 +32,47 @@ std::optional<ContentsRow> splitContentsLine(std::string_view line) {
         cuts[i] = at;
         end = at;
     }
-    auto field = [&](std::size_t from, std::size_t to) {
-        return std::string(line.substr(from, to - from));
-    };
-    return ContentsRow{field(0, cuts[0]), field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
-                       field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, line.size())};
+    auto field = [&](std::size_t from, std::size_t to) { return line.substr(from, to - from); };
+    return ContentsFields{field(0, cuts[0]), field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
+                          field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, line.size())};
+}
+
+std::optional<ContentsRow> splitContentsLine(std::string_view line) {
+    const auto f = splitContentsFields(line);
+    if (!f)
+        return std::nullopt;
+    return ContentsRow{std::string(f->name), std::string(f->date), std::string(f->size),
+                       std::string(f->origSize), std::string(f->ratio)};
 }
 
 std::string entryNameOf(std::string_view line) {
-    const auto row = splitContentsLine(line);
-    return row ? row->name : std::string(line);
+    const auto fields = splitContentsFields(line);
+    return std::string(fields ? fields->name : line);
 }
 
 std::vector<std::string> readContentsList(const std::string &path) {
+    const ContentsListText text(path);
     std::vector<std::string> lines;
-    std::ifstream in(path);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            lines.push_back(line);
-    }
+    lines.reserve(text.lineCount());
+    for (std::size_t i = 0; i < text.lineCount(); ++i)
+        lines.emplace_back(text.line(i));
     return lines;
+}
+
+ContentsListText::ContentsListText(const std::string &path) : text_(platform::readWholeFile(path)) {
+    lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
+    std::size_t from = 0;
+    while (from < text_.size()) {
+        const auto lf = std::min(text_.find('\n', from), text_.size());
+        if (lf > from)
+            lines_.push_back({from, lf - from});
+        from = lf + 1;
+    }
+}
+
+std::string_view ContentsListText::line(std::size_t index) const {
+    const Span &s = lines_[index];
+    return std::string_view(text_).substr(s.offset, s.length);
 }
 
 } // namespace archivers

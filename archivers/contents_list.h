@@ -38,10 +38,30 @@ void appendContentsLine(std::string &out, const ContentsFields &fields);
 // everything before the last four separators. nullopt when the line does
 // not have five fields.
 std::optional<ContentsRow> splitContentsLine(std::string_view line);
+std::optional<ContentsFields> splitContentsFields(std::string_view line);
 std::string entryNameOf(std::string_view line);
 
 // The non-empty lines of the file, whole, however long; none when the file
 // is missing.
 std::vector<std::string> readContentsList(const std::string &path);
+
+// The same lines, read at once into one text: a big list costs two
+// allocations instead of one per line.
+class ContentsListText {
+public:
+    explicit ContentsListText(const std::string &path);
+
+    std::size_t lineCount() const { return lines_.size(); }
+    // A view into this object: valid while it lives.
+    std::string_view line(std::size_t index) const;
+
+private:
+    struct Span {
+        std::size_t offset;
+        std::size_t length;
+    };
+    std::string text_;
+    std::vector<Span> lines_;
+};
 
 } // namespace archivers

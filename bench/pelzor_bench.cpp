@@ -1,7 +1,7 @@
 // pelzor_bench: times the open path of the main window on one archive:
 //   1. the archiver's listing (unzip -v into the capture file),
 //   2. the listing parsed into the contents list file,
-//   3. the contents list read back and split into rows, as the list does.
+//   3. the contents list read back into memory, each line split into its fields.
 //
 //   pelzor_bench [--print] [--runs K] ARCHIVE
 //   pelzor_bench [--print] [--runs K] [--generate N] [--fresh]
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
@@ -141,7 +142,7 @@ struct Timings {
 
 // One open: list, parse, read back. False (with a message) when it failed.
 bool openOnce(const archivers::ArchiverContext &ctx, const std::string &archive, Timings &t,
-              std::vector<std::string> &lines) {
+              std::optional<archivers::ContentsListText> &contents) {
     auto start = Clock::now();
     const archivers::OpResult listed = archivers::listArchive(ctx, archive);
     t.list = secondsSince(start);
@@ -158,14 +159,13 @@ bool openOnce(const archivers::ArchiverContext &ctx, const std::string &archive,
     t.parse = secondsSince(start);
 
     start = Clock::now();
-    lines = archivers::readContentsList(ctx.contentsListPath);
-    std::vector<archivers::ContentsRow> rows;
-    rows.reserve(lines.size());
-    for (const auto &line : lines)
-        if (auto row = archivers::splitContentsLine(line))
-            rows.push_back(std::move(*row));
+    // The lines stay in one text, as views; each must split into its fields.
+    contents.emplace(ctx.contentsListPath);
+    std::size_t rows = 0;
+    for (std::size_t i = 0; i < contents->lineCount(); ++i)
+        rows += archivers::splitContentsFields(contents->line(i)).has_value();
     t.read = secondsSince(start);
-    t.rows = rows.size();
+    t.rows = rows;
     return true;
 }
 
@@ -231,12 +231,12 @@ int main(int argc, char **argv) {
     const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
 
     std::vector<double> list, parse, read, own, ratio;
-    std::vector<std::string> lines;
+    std::optional<archivers::ContentsListText> contents;
     std::size_t rows = 0;
     std::printf("run   archiver      parse  read-back  parse+read-back   ratio\n");
     for (long run = 1; run <= runs; ++run) {
         Timings t;
-        if (!openOnce(ctx, archive, t, lines))
+        if (!openOnce(ctx, archive, t, contents))
             return 1;
         rows = t.rows;
         list.push_back(t.list);
@@ -249,8 +249,10 @@ int main(int argc, char **argv) {
     }
 
     if (print)
-        for (const auto &line : lines)
-            std::printf("%s\n", line.c_str());
+        for (std::size_t i = 0; i < contents->lineCount(); ++i) {
+            const std::string_view line = contents->line(i);
+            std::printf("%.*s\n", static_cast<int>(line.size()), line.data());
+        }
 
     const double medianRatio = median(ratio);
     std::printf("archive                      %s\n", archive.c_str());

@@ -1,5 +1,6 @@
 #include "platform/file_helpers.h"
 
+#include <cerrno>
 #include <deque>
 #include <fcntl.h>
 #include <filesystem>
@@ -51,6 +52,31 @@ std::string quotedIfBlank(std::string_view path) {
     if (path.find(' ') == std::string_view::npos)
         return std::string(path);
     return "\"" + std::string(path) + "\"";
+}
+
+std::string readWholeFile(const std::string &path) {
+    std::string text;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return text;
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    // One byte more than the size, so that the end is seen without a resize.
+    text.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 4096);
+    std::size_t used = 0;
+    for (;;) {
+        if (used == text.size())
+            text.resize(2 * text.size()); // the file grew
+        const ssize_t n = ::read(fd, text.data() + used, text.size() - used);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        used += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    text.resize(used);
+    return text;
 }
 
 MappedFile::MappedFile(const std::string &path) {

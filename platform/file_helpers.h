@@ -31,6 +31,10 @@ std::string unquoted(std::string_view path);
 // The path in double quotes when it holds a blank, else as it is.
 std::string quotedIfBlank(std::string_view path);
 
+// The file's bytes, read at once; as much as could be read, "" when it
+// cannot be opened.
+std::string readWholeFile(const std::string &path);
+
 // A regular file's bytes, mapped read-only without copying them; empty when
 // the file cannot be opened or mapped. Nothing may shorten the file while
 // the mapping is in use.
