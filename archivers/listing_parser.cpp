@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
@@ -141,6 +142,10 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath) {
     const platform::MappedFile listing(capturePath);
+    // A new file rather than the old one truncated: ext4 starts writing a
+    // file that was truncated and written again to disk when it is closed,
+    // and truncating it once more waits for that (milliseconds for a big list).
+    ::unlink(contentsListPath.c_str());
     std::ofstream contents(contentsListPath, std::ios::trunc);
     if (!contents)
         return false;
