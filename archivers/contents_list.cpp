@@ -60,7 +60,6 @@ std::vector<std::string> readContentsList(const std::string &path) {
 }
 
 ContentsListText::ContentsListText(const std::string &path) : text_(platform::readWholeFile(path)) {
-    lines_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '\n')) + 1);
     std::size_t from = 0;
     while (from < text_.size()) {
         const auto lf = std::min(text_.find('\n', from), text_.size());
