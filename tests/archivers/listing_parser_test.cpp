@@ -243,6 +243,16 @@ TEST(ListingFileTest, MissingCaptureFileLeavesAnEmptyContentsList) {
     EXPECT_EQ(readFile(contents), "");
 }
 
+TEST(ListingFileTest, EmptyCaptureFileLeavesAnEmptyContentsList) {
+    TempDir dir;
+    const std::string capture = dir / "fv.cap";
+    const std::string contents = dir / "fv.lst";
+    writeFile(capture, "");
+    writeFile(contents, "a.txt*1995-01-02*6*6*0%\n");
+    EXPECT_TRUE(archivers::parseListingFile(archivers::infoZipBackend().listing, capture, contents));
+    EXPECT_EQ(readFile(contents), "");
+}
+
 TEST(ListingFileTest, UnwritableContentsListIsReported) {
     TempDir dir;
     EXPECT_FALSE(archivers::parseListingFile(archivers::infoZipBackend().listing,
@@ -301,6 +311,21 @@ TEST(ContentsListFileTest, LinesAreReadWholeAndEmptyOnesSkipped) {
 TEST(ContentsListFileTest, MissingFileReadsAsEmpty) {
     TempDir dir;
     EXPECT_TRUE(archivers::readContentsList(dir / "missing.lst").empty());
+    EXPECT_EQ(archivers::ContentsListText(dir / "missing.lst").lineCount(), 0u);
+}
+
+TEST(ContentsListFileTest, TextReaderGivesTheLinesAsViews) {
+    TempDir dir;
+    const std::string path = dir / "fv.lst";
+    writeFile(path, "\na*b*1995-01-02*4*4*0%\n\nlast*1995-01-02*1*1*0%");
+    const archivers::ContentsListText text(path);
+    ASSERT_EQ(text.lineCount(), 2u);
+    EXPECT_EQ(text.line(0), "a*b*1995-01-02*4*4*0%");
+    EXPECT_EQ(text.line(1), "last*1995-01-02*1*1*0%");
+    const auto fields = archivers::splitContentsFields(text.line(0));
+    ASSERT_TRUE(fields);
+    EXPECT_EQ(fields->name, "a*b");
+    EXPECT_EQ(fields->ratio, "0%");
 }
 
 // What the parser writes, the list reads back name for name.
