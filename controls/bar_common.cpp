@@ -63,6 +63,27 @@ RECTL ownerRect(HWND bar) {
     return owner;
 }
 
+void drawRaisedOutline(HPS hps, HWND bar, LONG rightTop, LONG topEnd) {
+    RECTL self;
+    WinQueryWindowRect(bar, &self);
+    const LONG edge = ownerEdge(bar);
+    const POINTL origin{0, 0};
+    const POINTL lowerRight{edge, 0};
+    const POINTL upperRight{edge, rightTop};
+    const POINTL upperLeft{0, self.yTop - 1};
+    const POINTL topRight{topEnd, self.yTop - 1};
+    const POINTL leftEnd{0, -2};
+    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiMove(hps, &origin);
+    GpiLine(hps, &lowerRight);
+    GpiLine(hps, &upperRight);
+    GpiSetColor(hps, CLR_WHITE);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &topRight);
+    GpiMove(hps, &upperLeft);
+    GpiLine(hps, &leftEnd);
+}
+
 LONG ownerEdge(HWND bar) {
     return ownerRect(bar).xRight - WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER) / 2 + 1;
 }

@@ -35,6 +35,10 @@ platform::MRESULT followOwnerSize(platform::HWND bar, const CreationGeometry &ke
 // owner.
 platform::MRESULT passFocusToOwner(platform::HWND bar, platform::MPARAM mp2);
 
+// The raised outline: dark along the bottom and up the owner's right edge
+// to rightTop, white along the top to topEnd and down the left edge.
+void drawRaisedOutline(platform::HPS hps, platform::HWND bar, platform::LONG rightTop, platform::LONG topEnd);
+
 // Dark upper and left edges, white lower and right ones.
 void drawSunkenFrame(platform::HPS hps, const platform::RECTL &frame);
 

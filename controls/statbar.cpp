@@ -59,27 +59,7 @@ MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
     RECTL self;
     WinQueryWindowRect(hwnd, &self);
-    const LONG width = self.xRight;
-    const LONG height = self.yTop;
-
-    // Raised: dark along the bottom and up the owner's right edge, white
-    // along the top and down the left.
-    const LONG edge = detail::ownerEdge(hwnd);
-    const POINTL origin{0, 0};
-    const POINTL lowerRight{edge, 0};
-    const POINTL upperRight{edge, height};
-    const POINTL upperLeft{0, height - 1};
-    const POINTL topEnd{width - 2, height - 1};
-    const POINTL leftEnd{0, -2};
-    GpiSetColor(hps, CLR_DARKGRAY);
-    GpiMove(hps, &origin);
-    GpiLine(hps, &lowerRight);
-    GpiLine(hps, &upperRight);
-    GpiSetColor(hps, CLR_WHITE);
-    GpiMove(hps, &upperLeft);
-    GpiLine(hps, &topEnd);
-    GpiMove(hps, &upperLeft);
-    GpiLine(hps, &leftEnd);
+    detail::drawRaisedOutline(hps, hwnd, self.yTop, self.xRight - 2);
 
     if (Statusbar *bar = recordOf(hwnd); bar && bar->count > 0) {
         auto &items = bar->items;

@@ -195,24 +195,7 @@ MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
     RECTL self;
     WinQueryWindowRect(hwnd, &self);
-    const LONG width = self.xRight;
-    const LONG height = self.yTop;
-    const LONG edge = detail::ownerEdge(hwnd);
-    const POINTL origin{0, 0};
-    const POINTL lowerRight{edge, 0};
-    const POINTL upperRight{edge, height - 1};
-    const POINTL upperLeft{0, height - 1};
-    const POINTL topEnd{width - 1, height - 1};
-    const POINTL leftEnd{0, -2};
-    GpiSetColor(hps, CLR_DARKGRAY);
-    GpiMove(hps, &origin);
-    GpiLine(hps, &lowerRight);
-    GpiLine(hps, &upperRight);
-    GpiSetColor(hps, CLR_WHITE);
-    GpiMove(hps, &upperLeft);
-    GpiLine(hps, &topEnd);
-    GpiMove(hps, &upperLeft);
-    GpiLine(hps, &leftEnd);
+    detail::drawRaisedOutline(hps, hwnd, self.yTop - 1, self.xRight - 1);
 
     if (Toolbar *bar = recordOf(hwnd)) {
         for (LONG i = 0; i < bar->count; ++i)

@@ -15,30 +15,7 @@
 
 namespace app_testing {
 
-// Sets (or, with nullopt, unsets) a variable, and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(std::string name, const std::optional<std::string> &value) : name_(std::move(name)) {
-        if (const char *old = std::getenv(name_.c_str()))
-            old_ = old;
-        if (value)
-            ::setenv(name_.c_str(), value->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Runs zip or unzip; the exit status, its output in `output` when given.
 inline int runArchiver(const std::vector<std::string> &argv, const std::string &output = {}) {

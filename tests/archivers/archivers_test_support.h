@@ -56,31 +56,7 @@ public:
     platform::ProcessResult result{platform::ProcessResult::Status::Exited, 0};
 };
 
-// Sets (or, with nullopt, unsets) an environment variable until the end of
-// the scope. Archivers started meanwhile inherit it.
-class ScopedEnv {
-public:
-    ScopedEnv(const char *name, const std::optional<std::string> &value) : name_(name) {
-        if (const char *old = std::getenv(name))
-            old_ = old;
-        if (value)
-            ::setenv(name, value->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (old_)
-            ::setenv(name_.c_str(), old_->c_str(), 1);
-        else
-            ::unsetenv(name_.c_str());
-    }
-    ScopedEnv(const ScopedEnv &) = delete;
-    ScopedEnv &operator=(const ScopedEnv &) = delete;
-
-private:
-    std::string name_;
-    std::optional<std::string> old_;
-};
+using testing_support::ScopedEnv;
 
 // Runs a helper program (not through the code under test) and returns its
 // exit status and output lines.

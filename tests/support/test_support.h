@@ -2,7 +2,9 @@
 // Shared by the test suites: a temporary directory per test, and small file
 // helpers.
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -68,6 +70,32 @@ public:
 
 private:
     std::filesystem::path old_;
+};
+
+// Sets (or, with nullopt, unsets) an environment variable until the end of
+// the scope, then puts the old value back. Programs started meanwhile
+// inherit it.
+class ScopedEnv {
+public:
+    ScopedEnv(std::string name, const std::optional<std::string> &value) : name_(std::move(name)) {
+        if (const char *old = std::getenv(name_.c_str()))
+            old_ = old;
+        set(value);
+    }
+    ~ScopedEnv() { set(old_); }
+    ScopedEnv(const ScopedEnv &) = delete;
+    ScopedEnv &operator=(const ScopedEnv &) = delete;
+
+private:
+    void set(const std::optional<std::string> &value) {
+        if (value)
+            ::setenv(name_.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name_.c_str());
+    }
+
+    std::string name_;
+    std::optional<std::string> old_;
 };
 
 } // namespace testing_support
