@@ -13,12 +13,15 @@ export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# A display number nobody else uses.
-for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-export DISPLAY=:$n
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+# Xvfb picks a free display itself and writes its number once it is ready;
+# -noreset keeps it from resetting when a client (xdpyinfo) disconnects,
+# which would refuse the program's connection for a moment.
+Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
 xvfb_pid=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
+export DISPLAY=:$(head -n 1 "$scratch/display")
+xdpyinfo >/dev/null || { echo "no X server on $DISPLAY"; exit 1; }
 
 "$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
 app_pid=$!
@@ -26,7 +29,7 @@ app_pid=$!
 # A fresh configuration is a first start: the Settings dialog comes first.
 # Cancelling it skips the Archivers dialog and goes on to the main window.
 settings=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   settings=$(xdotool search --name "^Settings$" 2>/dev/null | head -n 1 || true)
   [ -n "$settings" ] && break
   sleep 0.1
@@ -37,7 +40,7 @@ xdotool key --clearmodifiers Escape
 
 expected="Pelzor [$(readlink -f "$sample")]"
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   window=$(xdotool search --name "^Pelzor \\[" 2>/dev/null | head -n 1 || true)
   [ -n "$window" ] && break
   sleep 0.1
@@ -52,7 +55,7 @@ ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-' || { echo "no work directory while ru
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers alt+x
 status=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   kill -0 "$app_pid" 2>/dev/null || { wait "$app_pid" && status=0 || status=$?; break; }
   sleep 0.1
 done
