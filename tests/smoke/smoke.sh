@@ -26,26 +26,27 @@ xdpyinfo >/dev/null || { echo "no X server on $DISPLAY"; exit 1; }
 "$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
 app_pid=$!
 
+# The id of the first window whose title matches, waiting up to 30 s for it.
+window_named() {
+  local id=""
+  for _ in $(seq 300); do
+    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  echo "no window titled like '$1'" >&2
+  cat "$scratch/pelzor.log" >&2
+  return 1
+}
+
 # A fresh configuration is a first start: the Settings dialog comes first.
 # Cancelling it skips the Archivers dialog and goes on to the main window.
-settings=""
-for _ in $(seq 300); do
-  settings=$(xdotool search --name "^Settings$" 2>/dev/null | head -n 1 || true)
-  [ -n "$settings" ] && break
-  sleep 0.1
-done
-[ -n "$settings" ] || { echo "no first-start Settings dialog"; cat "$scratch/pelzor.log"; exit 1; }
+settings=$(window_named "^Settings$")
 xdotool windowfocus --sync "$settings" 2>/dev/null || true
 xdotool key --clearmodifiers Escape
 
 expected="Pelzor [$(readlink -f "$sample")]"
-window=""
-for _ in $(seq 300); do
-  window=$(xdotool search --name "^Pelzor \\[" 2>/dev/null | head -n 1 || true)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || { echo "no window titled like '$expected'"; cat "$scratch/pelzor.log"; exit 1; }
+window=$(window_named "^Pelzor \\[")
 title=$(xdotool getwindowname "$window")
 [ "$title" = "$expected" ] || { echo "title '$title', expected '$expected'"; exit 1; }
 sleep 1 # the listing is on screen once the title names the archive; let it paint
