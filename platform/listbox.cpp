@@ -146,10 +146,6 @@ void ListBox::selectRow(int row, bool selected) {
     QMetaObject::invokeMethod(this, [this] { showSelection(); }, Qt::QueuedConnection);
 }
 
-bool ListBox::isSelected(int row) const {
-    return row >= 0 && static_cast<std::size_t>(row) < selected_.size() && selected_[static_cast<std::size_t>(row)];
-}
-
 int ListBox::nextSelected(int after) const {
     for (std::size_t row = after < 0 ? 0 : static_cast<std::size_t>(after) + 1; row < selected_.size(); ++row)
         if (selected_[row])
@@ -302,11 +298,6 @@ bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {
         return false;
     list->setStyle(value);
     return true;
-}
-
-ULONG WinQueryWindowULong(HWND hwnd, LONG index) {
-    auto *list = dynamic_cast<ListBox *>(hwnd);
-    return list && index == QWL_STYLE ? list->style() : 0;
 }
 
 bool WinEnableWindowUpdate(HWND hwnd, bool enable) {

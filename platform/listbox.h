@@ -90,7 +90,6 @@ public:
     // selecting or reading 100,000 rows one by one stays linear. The view
     // is brought in line once control returns to the event loop.
     void selectRow(int row, bool selected);
-    bool isSelected(int row) const;
     int nextSelected(int after) const;
 
     void setStyle(ULONG style);
@@ -126,6 +125,5 @@ ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const Lis
                        LONG y, LONG cx, LONG cy);
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value);
-ULONG WinQueryWindowULong(HWND hwnd, LONG index);
 bool WinEnableWindowUpdate(HWND hwnd, bool enable);
 } // namespace platform

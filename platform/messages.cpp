@@ -32,18 +32,16 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return event.result;
 }
 
+const char *textPropertyOf(const QObject *window) {
+    const bool hasText = window->metaObject()->indexOfProperty("text") >= 0;
+    return !hasText && window->isWidgetType() ? "windowTitle" : "text";
+}
+
 bool WinSetWindowText(HWND hwnd, const std::string &text) {
     if (!hwnd)
         return false;
     const QString value = QString::fromStdString(text);
-    // A control shows its "text"; a frame window shows its title.
-    auto set = [hwnd, value] {
-        const bool hasText = hwnd->metaObject()->indexOfProperty("text") >= 0;
-        if (!hasText && hwnd->isWidgetType())
-            hwnd->setProperty("windowTitle", value);
-        else
-            hwnd->setProperty("text", value);
-    };
+    auto set = [hwnd, value] { hwnd->setProperty(textPropertyOf(hwnd), value); };
     if (hwnd->thread() == QThread::currentThread())
         set();
     else

@@ -46,7 +46,10 @@ using WindowProc = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Handles the message now, on the window's thread; 0 for a null window.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
-// Sets the window's "text" property on its own thread and waits for that.
+// The property that holds what a window shows as its text: a control's
+// "text", a frame window's "windowTitle".
+const char *textPropertyOf(const QObject *window);
+// Sets the window's text on its own thread and waits for that.
 bool WinSetWindowText(HWND hwnd, const std::string &text);
 MRESULT WinDefWindowProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 

@@ -1,5 +1,7 @@
 #include "platform/profile.h"
 
+#include "platform/file_helpers.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -24,16 +26,8 @@ std::vector<std::string> loadLines(const std::string &path) {
     return lines;
 }
 
-std::string_view stripBlanks(std::string_view s) {
-    const auto first = s.find_first_not_of(" \t");
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = s.find_last_not_of(" \t");
-    return s.substr(first, last - first + 1);
-}
-
 bool isSection(std::string_view line, std::string_view *name) {
-    line = stripBlanks(line);
+    line = trimmed(line);
     if (line.size() < 2 || line.front() != '[' || line.back() != ']')
         return false;
     *name = line.substr(1, line.size() - 2);
@@ -46,7 +40,7 @@ bool isEntry(std::string_view line, std::string_view *key, std::string_view *val
     const auto eq = line.find('=');
     if (eq == std::string_view::npos)
         return false;
-    *key = stripBlanks(line.substr(0, eq));
+    *key = trimmed(line.substr(0, eq));
     *value = line.substr(eq + 1);
     return !key->empty();
 }

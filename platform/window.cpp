@@ -353,10 +353,7 @@ bool WinMapWindowPoints(HWND from, HWND to, POINTL *points, LONG count) {
 std::string WinQueryWindowText(HWND hwnd) {
     if (!hwnd)
         return {};
-    const bool hasText = hwnd->metaObject()->indexOfProperty("text") >= 0;
-    if (!hasText && hwnd->isWidgetType())
-        return hwnd->property("windowTitle").toString().toStdString();
-    return hwnd->property("text").toString().toStdString();
+    return hwnd->property(textPropertyOf(hwnd)).toString().toStdString();
 }
 
 LONG WinQuerySysValue(HWND, LONG index) {

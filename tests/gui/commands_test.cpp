@@ -12,20 +12,6 @@ namespace {
 using namespace gui_testing;
 using testing_support::writeFile;
 
-std::set<std::string> entriesOf(const std::string &archive) {
-    std::set<std::string> names;
-    FILE *pipe = ::popen(("unzip -Z1 '" + archive + "' 2>/dev/null").c_str(), "r");
-    for (char buffer[1024]; pipe && std::fgets(buffer, sizeof buffer, pipe);) {
-        std::string name(buffer);
-        if (!name.empty() && name.back() == '\n')
-            name.pop_back();
-        names.insert(name);
-    }
-    if (pipe)
-        ::pclose(pipe);
-    return names;
-}
-
 class CommandsTest : public MainWindowTest {
 protected:
     void openSample() {

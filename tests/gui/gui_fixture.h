@@ -15,6 +15,7 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <optional>
+#include <set>
 #include <thread>
 
 #include "app/client.h"
@@ -79,6 +80,21 @@ inline MRESULT recordCommands(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == WM_COMMAND)
         commandsSeen.push_back(SHORT1FROMMP(mp1));
     return clientProc(hwnd, msg, mp1, mp2);
+}
+
+// The entry names an archive really holds, as unzip lists them.
+inline std::set<std::string> entriesOf(const std::string &archive) {
+    std::set<std::string> names;
+    FILE *pipe = ::popen(("unzip -Z1 '" + archive + "' 2>/dev/null").c_str(), "r");
+    for (char buffer[1024]; pipe && std::fgets(buffer, sizeof buffer, pipe);) {
+        std::string name(buffer);
+        if (!name.empty() && name.back() == '\n')
+            name.pop_back();
+        names.insert(name);
+    }
+    if (pipe)
+        ::pclose(pipe);
+    return names;
 }
 
 // Answers the next modal dialog as soon as it is up: fill sets its

@@ -214,12 +214,7 @@ TEST_F(MainWindowTest, CommandLineAddTakesTheNamesFromTheListFileAndCloses) {
     for (const Box &b : boxes.shown)
         ADD_FAILURE() << b.title << ": " << b.text;
     ASSERT_TRUE(std::filesystem::exists(archive));
-    std::string listing;
-    FILE *pipe = ::popen(("unzip -Z1 '" + archive + "'").c_str(), "r");
-    for (char buffer[256]; std::fgets(buffer, sizeof buffer, pipe);)
-        listing += buffer;
-    ::pclose(pipe);
-    EXPECT_EQ(listing, "one.txt\ntwo words.txt\n");
+    EXPECT_EQ(entriesOf(archive), (std::set<std::string>{"one.txt", "two words.txt"}));
 }
 
 TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
