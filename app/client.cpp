@@ -214,14 +214,9 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 }
 
 void workerReady(INFO &info) {
+    info.fWorkerReady = true;
     setStatus(info, "Ready");
-    // A file manager's placeholder holds no archive yet: listing it could only
-    // fail. The command-line action deals with it.
-    if (!info.szArchive.empty() && !isEmptyArchivePlaceholder(info.szArchive)) {
-        QThread::msleep(100);
-        setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
-        postRequest(info, REQ_OPEN);
-    }
+    openArchiveNamedAtStart(info);
     if (info.fStartupPending) {
         info.fStartupPending = false;
         WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
@@ -277,14 +272,25 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     return 0;
 }
 
+// An archive that could not be listed is not shown, and so is not acted on:
+// title, list and current archive are cleared together.
+void forgetUnlistedArchive(INFO &info) {
+    clearContentsList(info);
+    info.resetForClose();
+    setTitle(info, "");
+}
+
 MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
     reported(info, code);
+    const std::string archive = info.szArchive; // named in the message
+    if (code == REQ_OPEN)
+        forgetUnlistedArchive(info);
     const RequestTexts *texts = requestTexts(code);
     const char *error = PVOIDFROMMP<const char>(mp2);
     if (texts && error) {
-        std::string message = format(texts->clientMessage, platform::unquoted(info.szArchive), error);
+        std::string message = format(texts->clientMessage, platform::unquoted(archive), error);
         if (!info.szLastError.empty())
             message += "\n\n" + info.szLastError;
         info.program->boxes->error(message);
@@ -351,6 +357,16 @@ constexpr MessageRow kClientTable[] = {
 };
 
 } // namespace
+
+void openArchiveNamedAtStart(INFO &info) {
+    // A file manager's placeholder holds no archive yet: listing it could only
+    // fail. The command-line action deals with it.
+    if (info.szArchive.empty() || isEmptyArchivePlaceholder(info.szArchive))
+        return;
+    QThread::msleep(100);
+    setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
+    postRequest(info, REQ_OPEN);
+}
 
 INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
 

@@ -21,5 +21,7 @@ void setStatus(INFO &info, const std::string &text);
 void setTitle(INFO &info, const std::string &archive);
 // Disables the window and posts the request; the report enables it again.
 void postRequest(INFO &info, int code);
+// Lists the archive the command line named, once the worker is ready.
+void openArchiveNamedAtStart(INFO &info);
 
 } // namespace app

@@ -38,7 +38,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     setTitle(info, name);
     info.szArchive = quotedIfBlank(name);
     // An existing archive is listed; a new one comes into being with the first add.
-    if (fileExists(name))
+    if (regularFileExists(name))
         postRequest(info, REQ_OPEN);
     return 0;
 }
@@ -52,13 +52,13 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
         return 0;
     std::string name = *chosen;
     trim(name);
-    info.szArchive = quotedIfBlank(name);
-    changeToDirectoryOf(name);
-    if (archivers::ArchiveType(info.szArchive) == archivers::ARCHIVE_UNKNOWN) {
+    // The archive shown stays the current one until another can be listed.
+    if (archivers::ArchiveType(name) == archivers::ARCHIVE_UNKNOWN) {
         info.program->boxes->error(name + "\nis not a known archive type.");
-        info.szArchive.clear();
         return 0;
     }
+    info.szArchive = quotedIfBlank(name);
+    changeToDirectoryOf(name);
     setStatus(info, "Getting file list...");
     postRequest(info, REQ_OPEN);
     return 0;

@@ -1,7 +1,10 @@
 #include "app/contents_view.h"
 
+#include <cstdio>
 #include <fstream>
+#include <unordered_map>
 
+#include "app/client.h"
 #include "app/program.h"
 #include "app/requests.h"
 #include "app/settings.h"
@@ -91,17 +94,64 @@ std::string entryNameOfRow(INFO &info, int row) {
     return archivers::entryNameOf(buffer.text);
 }
 
+namespace {
+
+constexpr const char *kSharedName =
+    "%d entries are listed as '%s'; the archiver can only act on all of them. Go on?";
+
+// How often a name stands in the list, and on how many selected rows.
+struct NameUse {
+    int rows = 0;
+    int selected = 0;
+};
+
+// A name that stands on more rows than are selected would take the
+// unselected entries along (the archiver matches names, not rows): the user
+// decides. True to go on.
+bool confirmSharedNames(INFO &info, const std::vector<std::string> &names,
+                        const std::unordered_map<std::string, NameUse> &uses) {
+    for (const std::string &name : names) {
+        const NameUse &use = uses.at(name);
+        if (use.rows == use.selected)
+            continue;
+        std::vector<char> text(std::char_traits<char>::length(kSharedName) + name.size() + 16);
+        std::snprintf(text.data(), text.size(), kSharedName, use.rows, name.c_str());
+        if (info.program->boxes->show(kProductName, text.data(), MB_MOVEABLE | MB_YESNO | MB_QUERY) != MBID_YES)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<archivers::FileList> selectedEntries(INFO &info) {
     MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
     if (row == LIT_NONE) {
         info.program->boxes->error("No files selected.");
         return std::nullopt;
     }
-    archivers::FileList files;
-    while (row != LIT_NONE) {
-        files.add({std::string(trimmed(entryNameOfRow(info, static_cast<int>(row)))), true});
-        row = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
+    // Names exactly as listed, blanks and all; each once.
+    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    std::unordered_map<std::string, NameUse> uses;
+    uses.reserve(static_cast<std::size_t>(count));
+    std::vector<std::string> names;
+    int selectedRows = 0;
+    for (int r = 0; r < count; ++r) {
+        const bool selected = r == row;
+        if (selected)
+            row = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
+        const auto use = uses.try_emplace(entryNameOfRow(info, r)).first;
+        ++use->second.rows;
+        if (!selected)
+            continue;
+        ++selectedRows;
+        if (use->second.selected++ == 0)
+            names.push_back(use->first);
     }
+    if (!confirmSharedNames(info, names, uses))
+        return std::nullopt;
+    archivers::FileList files = archivers::FileList::literal(names);
+    files.setEveryListedEntry(selectedRows == count);
     return files;
 }
 

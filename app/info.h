@@ -68,6 +68,9 @@ struct INFO {
     int iPending = 0;
     // The command-line action waits until the worker is ready.
     bool fStartupPending = false;
+    // The worker's ready report has been handled (it may come while the
+    // first-start dialogs are up, before the command line is read).
+    bool fWorkerReady = false;
 
     archivers::Options options() const {
         archivers::Options o;

@@ -73,6 +73,10 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
         return false;
     if (!info.szArchive.empty())
         setTitle(info, info.szArchive);
+    // The worker may have reported ready inside the first-start dialogs,
+    // before there was an archive to list.
+    if (info.fWorkerReady)
+        openArchiveNamedAtStart(info);
     if (info.fAutoClose)
         WinPostMsg(window.client, WMP_STARTUP, 0, 0);
     placeFrame(*window.frame, program.userProfile);

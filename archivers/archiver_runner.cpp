@@ -34,13 +34,11 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
     switch (run.status) {
     case Status::StartFailed:
         result.rc = run.code ? run.code : 1;
-        result.detail = format("DosStartSession failed, RC == %u\n", static_cast<unsigned>(run.code));
-        if (run.code == ENOENT || run.code == EACCES)
-            result.detail += format("The program \"%s\" was not found.\n", program.c_str());
+        result.detail = format("Unable to start \"%s\": %s.", program.c_str(), std::strerror(run.code));
         break;
     case Status::WaitFailed:
         result.rc = run.code ? run.code : 1;
-        result.detail = format("DosReadQueue failed, RC == %u\n", static_cast<unsigned>(run.code));
+        result.detail = format("Unable to wait for \"%s\": %s.", program.c_str(), std::strerror(run.code));
         break;
     case Status::Signalled:
         result.rc = 128 + run.code;

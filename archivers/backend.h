@@ -19,6 +19,10 @@ struct Operation {
     ProgramSetting program;
     std::span<const Piece> pieces;
     NameStyle names = NameStyle::Plain;
+    ArchiveStyle archive = ArchiveStyle::Plain;
+    // Output that says a given name was not found although the program
+    // ended well; "" when the program's exit status says so itself.
+    std::string_view unmatched = {};
 };
 
 enum class MakeExeKind {

@@ -1,6 +1,7 @@
 #include "archivers/command.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glob.h>
 
 #include "platform/file_helpers.h"
@@ -44,6 +45,50 @@ std::string pathArgument(std::string_view held) {
     return path;
 }
 
+std::string archiveArgument(std::string_view held, ArchiveStyle style) {
+    std::string path = pathArgument(held);
+    return style == ArchiveStyle::UnzipPattern ? unzipArchivePattern(path) : path;
+}
+
+constexpr const char *kRefusedName =
+    "The name \"%s\" cannot be given to %s exactly: it would read it as an option or a pattern. "
+    "Nothing was done.";
+
+std::string refusal(const std::string &name, const std::string &program) {
+    std::string text(kRefusedName);
+    text.replace(text.find("%s"), 2, name);
+    text.replace(text.find("%s"), 2, program);
+    return text;
+}
+
+bool holdsDosWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
+// A file on disk for a DOS-style program: a leading '-' or '@' (an option,
+// a list file) goes behind "./", which names the same file. Wildcards
+// cannot be escaped for these programs.
+bool appendDosFile(const FileName &n, std::vector<std::string> &argv) {
+    if (!n.literal) {
+        argv.push_back(n.name);
+        return true;
+    }
+    if (holdsDosWildcard(n.name))
+        return false;
+    argv.push_back(!n.name.empty() && (n.name.front() == '-' || n.name.front() == '@') ? "./" + n.name
+                                                                                          : n.name);
+    return true;
+}
+
+// An entry for a DOS-style program: it matches entries by pattern and
+// reads '-', '/' and '@' at the front as an option or a list file, with no
+// way to escape them; such a name is refused rather than misread.
+bool appendDosEntry(const FileName &n, std::vector<std::string> &argv) {
+    if (n.literal && (holdsDosWildcard(n.name) ||
+                      (!n.name.empty() && std::strchr("-/@", n.name.front()) != nullptr)))
+        return false;
+    argv.push_back(n.name);
+    return true;
+}
+
 // zip reads a lone "-" as standard input, even after "--"; the file of that
 // name is "./-" (zip drops the "./" from the stored name).
 std::string fileToAdd(std::string name) {
@@ -66,7 +111,8 @@ void appendExpanded(const std::string &pattern, std::vector<std::string> &argv) 
     ::globfree(&matches);
 }
 
-void appendNames(NameStyle style, const FileList &files, std::vector<std::string> &argv) {
+// Returns the first name that cannot be given exactly, or nullptr.
+const FileName *appendNames(NameStyle style, const FileList &files, std::vector<std::string> &argv) {
     if (style == NameStyle::ZipAdd) {
         argv.insert(argv.end(), {"-nw", "--"});
     } else if (style == NameStyle::ZipEntries) {
@@ -75,9 +121,23 @@ void appendNames(NameStyle style, const FileList &files, std::vector<std::string
     for (const auto &n : files.names()) {
         switch (style) {
         case NameStyle::Plain:
-        case NameStyle::ZipEntries:
-            argv.push_back(n.literal && style == NameStyle::ZipEntries ? escapeWildcards(n.name)
-                                                                        : n.name);
+            argv.push_back(n.name);
+            break;
+        case NameStyle::ZipEntries: {
+            std::string arg = n.literal ? escapeWildcards(n.name) : n.name;
+            // zip drops a leading '/' from a name unless it is escaped.
+            if (n.literal && !arg.empty() && arg.front() == '/')
+                arg.insert(0, "\\");
+            argv.push_back(std::move(arg));
+            break;
+        }
+        case NameStyle::DosFiles:
+            if (!appendDosFile(n, argv))
+                return &n;
+            break;
+        case NameStyle::DosEntries:
+            if (!appendDosEntry(n, argv))
+                return &n;
             break;
         case NameStyle::ZipAdd:
             if (n.literal)
@@ -95,6 +155,7 @@ void appendNames(NameStyle style, const FileList &files, std::vector<std::string
         }
         }
     }
+    return nullptr;
 }
 
 } // namespace
@@ -108,6 +169,30 @@ std::string escapeWildcards(std::string_view name) {
         out += c;
     }
     return out;
+}
+
+std::string unzipArchivePattern(std::string_view path) {
+    std::string out;
+    out.reserve(path.size() + 8);
+    for (char c : path) {
+        if (c == '\\') {
+            out += "[\\\\]";
+        } else if (c == '*' || c == '?' || c == '[') {
+            out += '[';
+            out += c;
+            out += ']';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::size_t argumentBytes(const std::vector<std::string> &argv) {
+    std::size_t bytes = sizeof(char *); // the closing null pointer
+    for (const auto &arg : argv)
+        bytes += arg.size() + 1 + sizeof(char *);
+    return bytes;
 }
 
 Command buildCommand(std::span<const Piece> pieces, NameStyle style, const CommandInput &in) {
@@ -128,11 +213,12 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             break;
         case PieceKind::Archive:
             cmd.text += in.archive;
-            cmd.argv.push_back(pathArgument(in.archive));
+            cmd.argv.push_back(archiveArgument(in.archive, in.archiveStyle));
             break;
         case PieceKind::Names:
             cmd.text += files.text();
-            appendNames(style, files, cmd.argv);
+            if (const FileName *bad = appendNames(style, files, cmd.argv); bad && cmd.refused.empty())
+                cmd.refused = refusal(bad->name, in.program);
             break;
         case PieceKind::TargetDir:
             cmd.text += in.targetDir;

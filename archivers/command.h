@@ -63,11 +63,20 @@ enum class NameStyle {
     ZipAdd,       // files on disk: patterns expanded here, then "-nw --"
     ZipEntries,   // "--", literal names with their wildcards escaped
     UnzipEntries, // literal names with their wildcards escaped, a leading '-' escaped
+    DosFiles,     // files on disk for a DOS-style program: no name it reads as an option
+    DosEntries,   // entries for a DOS-style program: a name it would misread is refused
+};
+
+// How the archive path reaches the program.
+enum class ArchiveStyle {
+    Plain,        // as it is (a leading '-' behind "./")
+    UnzipPattern, // unzip reads it as a pattern: each wildcard in a class of its own
 };
 
 struct CommandInput {
     std::string program;
     std::string archive; // as held: in double quotes when it holds a blank
+    ArchiveStyle archiveStyle = ArchiveStyle::Plain;
     const FileList *files = nullptr;
     std::string targetDir;
     std::string capturePath;
@@ -77,6 +86,9 @@ struct CommandInput {
 struct Command {
     std::string text;              // the shown form
     std::vector<std::string> argv; // what runs
+    // Why the command must not run (a name the program would misread); ""
+    // when it may.
+    std::string refused;
 };
 
 Command buildCommand(std::span<const Piece> pieces, NameStyle style, const CommandInput &input);
@@ -84,5 +96,13 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
 // A backslash before each character the Info-ZIP programs read as a wildcard
 // or an escape.
 std::string escapeWildcards(std::string_view name);
+
+// The archive path for unzip, which reads it as a pattern: each '*', '?',
+// '[' and backslash in a bracket class of its own (a backslash alone does
+// not escape there), so that only the file of exactly this name matches.
+std::string unzipArchivePattern(std::string_view path);
+
+// The bytes the argument vector takes from the system's argument space.
+std::size_t argumentBytes(const std::vector<std::string> &argv);
 
 } // namespace archivers

@@ -33,12 +33,20 @@ public:
     std::string text() const;
 
     bool empty() const { return names_.empty(); }
+    std::size_t size() const { return names_.size(); }
+
+    // Set when the names are every entry the archive's list shows: an
+    // operation for which that means the same may then act on the whole
+    // archive instead of naming each entry.
+    void setEveryListedEntry(bool every) { everyListedEntry_ = every; }
+    bool everyListedEntry() const { return everyListedEntry_; }
     const std::vector<FileName> &names() const { return names_; }
 
     bool operator==(const FileList &) const = default;
 
 private:
     std::vector<FileName> names_;
+    bool everyListedEntry_ = false;
 };
 
 } // namespace archivers

@@ -9,8 +9,10 @@ using K = PieceKind;
 constexpr ProgramSetting kZipper{"Zipper", "zip"};
 constexpr ProgramSetting kUnZipper{"UnZipper", "unzip"};
 
+// The quiet form leaves out the archive's comment, which may hold lines
+// shaped like the table; the table itself is the same.
 constexpr Piece kList[] = {
-    {K::Program}, {K::Text, "-v "}, {K::Archive}, {K::Capture, " > "},
+    {K::Program}, {K::Text, "-qv "}, {K::Archive}, {K::Capture, " > "},
 };
 
 constexpr Piece kAdd[] = {
@@ -50,14 +52,17 @@ constexpr std::string_view kEnd[] = {"------          ------  ---", "--------   
 
 const Backend kInfoZip{
     .name = "InfoZIP",
-    .list = {kUnZipper, kList, NameStyle::Plain},
+    .list = {kUnZipper, kList, NameStyle::Plain, ArchiveStyle::UnzipPattern},
     .add = {kZipper, kAdd, NameStyle::ZipAdd},
-    .remove = {kZipper, kDelete, NameStyle::ZipEntries},
-    .extract = {kUnZipper, kExtract, NameStyle::UnzipEntries},
+    // zip only warns about a name it did not find; for a name taken from the
+    // list that is a failure.
+    .remove = {kZipper, kDelete, NameStyle::ZipEntries, ArchiveStyle::Plain, "name not matched: "},
+    .extract = {kUnZipper, kExtract, NameStyle::UnzipEntries, ArchiveStyle::UnzipPattern},
     .makeExeKind = MakeExeKind::Unsupported,
     .makeExe = {},
     .stub = {},
-    .listing = {.startMarkers = kStart, .endMarkers = kEnd, .skipAfterOrigSize = 9},
+    .listing = {.startMarkers = kStart, .endMarkers = kEnd, .skipAfterOrigSize = 9,
+                .skipAfterSixth = 2}, // two blanks between the CRC and the name
     .failureStatus = 2, // 1 is a warning for both zip and unzip
 };
 

@@ -81,8 +81,9 @@ std::string rotateFirstPart(std::string_view date) {
     return out;
 }
 
-// One trimmed entry line into its fields (the date not yet adjusted); false
-// when it is not a complete entry.
+// One entry line into its fields (the date not yet adjusted); false when it
+// is not a complete entry. The name is the rest of the line exactly: blanks
+// at its ends belong to it.
 bool cutEntry(const ListingFormat &f, std::string_view line, ContentsFields &e) {
     std::string_view time, sixth;
     std::size_t pos = 0;
@@ -92,7 +93,7 @@ bool cutEntry(const ListingFormat &f, std::string_view line, ContentsFields &e) 
         return false;
     if (pos >= line.size())
         return false;
-    e.name = trimmed(line.substr(pos));
+    e.name = line.substr(pos);
     return !e.name.empty() && allDigits(e.origSize) && allDigits(e.size);
 }
 
@@ -112,8 +113,8 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
     std::size_t entries = 0;
     std::string date; // an adjusted date
     while (lines.next(line)) {
-        const std::string_view entry = trimmed(withoutCarriageReturn(line));
-        if (startsWithAny(entry, format.endMarkers))
+        const std::string_view entry = withoutCarriageReturn(line);
+        if (startsWithAny(trimmed(entry), format.endMarkers))
             break;
         ContentsFields fields;
         if (!cutEntry(format, entry, fields))

@@ -22,7 +22,9 @@ struct ListingFormat {
     // (not one that holds it further on: an entry's name may).
     std::span<const std::string_view> endMarkers;
     // Characters passed over after the uncompressed size, the time and the
-    // sixth field: the blank that ended the field and skip - 1 more.
+    // sixth field: the blank that ended the field and skip - 1 more. The
+    // name starts right after the sixth field's skip and runs to the end of
+    // the line, blanks included.
     int skipAfterOrigSize = 1;
     int skipAfterTime = 1;
     int skipAfterSixth = 1;

@@ -1,11 +1,15 @@
 #include "archivers/operations.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "archivers/archive_type.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
+
+extern char **environ;
 
 namespace archivers {
 namespace {
@@ -28,11 +32,89 @@ OpResult unknownKind() {
     return r;
 }
 
+OpResult refused(const Command &cmd) {
+    OpResult r;
+    r.rc = 1;
+    r.detail = cmd.refused;
+    r.command = cmd.text;
+    return r;
+}
+
+// A program that only warns about a name it did not find has still failed
+// the user, who picked that name.
+void failOnUnmatched(const Operation &op, const ArchiverContext &ctx, const Command &cmd, OpResult &r) {
+    if (!r.ok() || op.unmatched.empty())
+        return;
+    const platform::MappedFile output(ctx.capturePath);
+    if (output.text().find(op.unmatched) == std::string_view::npos)
+        return;
+    r.rc = 1;
+    r.detail = cmd.argv.front() + " did not find every name it was given.";
+    if (const std::string lines = platform::lastLines(ctx.capturePath, kOutputLinesInMessages); !lines.empty())
+        r.detail += "\n" + lines;
+}
+
+OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd) {
+    if (!cmd.refused.empty())
+        return refused(cmd);
+    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus);
+    failOnUnmatched(op, ctx, cmd, r);
+    return r;
+}
+
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
              const std::string &targetDir = {}, const Options &options = {}) {
-    const Command cmd = operationCommand(b, op, ctx, archive, files, targetDir, options);
-    return runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus);
+    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options));
+}
+
+// What one command's arguments may take: half the system's argument space
+// that the environment leaves, so the program has room of its own.
+std::size_t argumentBudget() {
+    const long max = ::sysconf(_SC_ARG_MAX);
+    std::size_t space = max > 0 ? static_cast<std::size_t>(max) : 128 * 1024;
+    for (char **e = environ; e && *e; ++e) {
+        const std::size_t used = std::strlen(*e) + 1 + sizeof(char *);
+        space = space > used ? space - used : 0;
+    }
+    return space / 2;
+}
+
+// An upper bound of what a name costs as an argument, escaped.
+std::size_t nameBytes(const FileName &n) { return 2 * n.name.size() + 2 + sizeof(char *); }
+
+// Too many names for one command line go in runs, each below the limit, one
+// after the other; the first run that fails ends the operation.
+OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+                   const std::string &archive, const FileList &files, const std::string &targetDir = {},
+                   const Options &options = {}) {
+    const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
+    const std::size_t budget = argumentBudget();
+    if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
+        return runCommand(b, op, ctx, whole);
+
+    const FileList none;
+    const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);
+    OpResult r;
+    FileList chunk;
+    std::size_t bytes = fixed;
+    const auto flush = [&] {
+        r = run(b, op, ctx, archive, &chunk, targetDir, options);
+        chunk = FileList();
+        bytes = fixed;
+    };
+    for (const FileName &n : files.names()) {
+        if (!chunk.empty() && bytes + nameBytes(n) > budget) {
+            flush();
+            if (!r.ok())
+                return r;
+        }
+        chunk.add(n);
+        bytes += nameBytes(n);
+    }
+    if (!chunk.empty())
+        flush();
+    return r;
 }
 
 // The archive path as held, cut at its last '.'.
@@ -88,6 +170,7 @@ Command operationCommand(const Backend &, const Operation &op, const ArchiverCon
     CommandInput in;
     in.program = programOf(ctx.ini, op.program);
     in.archive = archive;
+    in.archiveStyle = op.archive;
     in.files = files;
     in.targetDir = targetDir;
     in.capturePath = ctx.capturePath;
@@ -125,13 +208,19 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
 
 OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->remove, ctx, archive, &files) : unknownKind();
+    return b ? runInRuns(*b, b->remove, ctx, archive, files) : unknownKind();
 }
 
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                       const std::string &targetDir, const Options &options) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->extract, ctx, archive, &files, targetDir, options) : unknownKind();
+    if (!b)
+        return unknownKind();
+    // Every listed entry is the whole archive: no names at all, which is
+    // also the quickest command.
+    if (files.everyListedEntry())
+        return run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
+    return runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
 }
 
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {

@@ -54,16 +54,16 @@ constexpr std::string_view kEnd[] = {"------          ------  ---"};
 const Backend kPkzip{
     .name = "PKZIP",
     .list = {kZipper, kList},
-    .add = {kZipper, kAdd},
-    .remove = {kZipper, kDelete},
-    .extract = {kUnZipper, kExtract},
+    .add = {kZipper, kAdd, NameStyle::DosFiles},
+    .remove = {kZipper, kDelete, NameStyle::DosEntries},
+    .extract = {kUnZipper, kExtract, NameStyle::DosEntries},
     .makeExeKind = MakeExeKind::Command,
     .makeExe = {kZip2Exe, kMakeExe},
     .stub = {},
     .listing = {.startMarkers = kStart,
                 .endMarkers = kEnd,
                 .skipAfterOrigSize = 10,
-                .skipAfterSixth = 5},
+                .skipAfterSixth = 7},
     .failureStatus = 1,
 };
 

@@ -18,9 +18,17 @@ std::string &trim(std::string &text) {
     return text;
 }
 
+bool regularFileExists(const std::string &path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool fileExists(const std::string &name) {
     if (name.empty())
         return false;
+    // A file of exactly this name wins over any pattern reading of it.
+    if (regularFileExists(name))
+        return true;
     glob_t matches{};
     bool found = false;
     if (::glob(name.c_str(), GLOB_NOSORT, nullptr, &matches) == 0) {
@@ -51,7 +59,14 @@ std::string unquoted(std::string_view path) {
 std::string quotedIfBlank(std::string_view path) {
     if (path.find(' ') == std::string_view::npos)
         return std::string(path);
-    return "\"" + std::string(path) + "\"";
+    // Appended piece by piece: GCC 12 warns (-Wrestrict) about the
+    // concatenation of temporaries at -O2.
+    std::string quoted;
+    quoted.reserve(path.size() + 2);
+    quoted += '"';
+    quoted.append(path);
+    quoted += '"';
+    return quoted;
 }
 
 std::string readWholeFile(const std::string &path) {

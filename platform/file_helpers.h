@@ -19,8 +19,11 @@ inline std::string_view trimmed(std::string_view text) {
 std::string &trim(std::string &text);
 
 // True when the name, which may hold wildcards ('*', '?', "[...]"),
-// matches at least one regular file. Directories never count.
+// matches at least one regular file. Directories never count. A regular
+// file of exactly this name always counts, whatever characters it holds.
 bool fileExists(const std::string &name);
+// True when a regular file of exactly this name exists (no patterns).
+bool regularFileExists(const std::string &path);
 
 // Makes the directory that holds the path the current directory. Failures
 // are ignored: the caller carries on in the directory it had.

@@ -15,6 +15,13 @@ WindowProc WinSubclassWindow(HWND hwnd, WindowProc proc) {
     return old;
 }
 
+QString shownText(std::string_view bytes) {
+    const QByteArrayView view(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Archivers print names in the archive's own bytes; a name that is not
+    // UTF-8 is most likely Latin-1, and shown so rather than as marks.
+    return view.isValidUtf8() ? QString::fromUtf8(view) : QString::fromLatin1(view);
+}
+
 RowModel::RowModel(QStringList titles, char separator) : titles_(std::move(titles)), separator_(separator) {}
 
 int RowModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shownRows_; }
@@ -40,10 +47,10 @@ QString RowModel::column(const std::string &row, int column) const {
     // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
     const int fromRight = columns - 1 - column;
     if (found < columns - 1)
-        return column == 0 ? QString::fromStdString(row) : QString();
+        return column == 0 ? shownText(row) : QString();
     const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
     const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
-    return QString::fromUtf8(row.data() + start, static_cast<qsizetype>(stop - start));
+    return shownText(std::string_view(row).substr(start, stop - start));
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const {

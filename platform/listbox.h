@@ -7,6 +7,7 @@
 #include <QAbstractTableModel>
 #include <QTreeView>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/proc_host.h"
@@ -50,6 +51,10 @@ struct ListBoxData {
 struct ItemTextBuffer {
     std::string text;
 };
+
+// A row's bytes as shown: UTF-8 when they are valid UTF-8, else Latin-1.
+// The row itself keeps its bytes unchanged.
+QString shownText(std::string_view bytes);
 
 class RowModel : public QAbstractTableModel {
 public:

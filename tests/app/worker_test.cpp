@@ -309,7 +309,7 @@ const OpenFailure kOpenFailures[] = {
          t.makeArchiveWithPaths();
          t.ini.write(platform::kPelzorApp, "UnZipper", "/nonexistent/unzip");
      },
-     "Unable to open this archive.", "Unable to open {}, error code = 2", "\"/nonexistent/unzip\" was not found"},
+     "Unable to open this archive.", "Unable to open {}, error code = 2", "Unable to start \"/nonexistent/unzip\": No such file or directory."},
     // The listing ran but its contents list cannot be written.
     {"ContentsListUnwritable",
      [](WorkerTest &t) {
@@ -518,7 +518,7 @@ const FailureCase kFailures[] = {
          t.info.Files = FileList::literal({t.src("a.txt")});
          t.ini.write(platform::kPelzorApp, "Zipper", "/nonexistent/zip");
      },
-     "Unable to add the specified files.", "\"/nonexistent/zip\" was not found"},
+     "Unable to add the specified files.", "Unable to start \"/nonexistent/zip\": No such file or directory."},
     {"DeleteMissingEntry", app::REQ_DELETE,
      [](WorkerTest &t) { t.info.Files = FileList::literal({"nope.txt"}); },
      "Unable to delete the specified files.", "zip ended with exit status 12"},

@@ -67,7 +67,7 @@ TEST_F(DispatchTest, InfoZipSettingChoosesTheZipBackEndOnEveryCall) {
 
     // A fresh installation has no key: Info-ZIP, which Debian ships.
     ASSERT_TRUE(archivers::listArchive(ctx, "/x/a.zip").ok());
-    EXPECT_EQ(lastListing(), (V{"UNZIP.EXE", "-v"}));
+    EXPECT_EQ(lastListing(), (V{"UNZIP.EXE", "-qv"}));
 
     profile.set("InfoZIP", "0");
     ASSERT_TRUE(archivers::listArchive(ctx, "/x/a.zip").ok());
@@ -75,7 +75,7 @@ TEST_F(DispatchTest, InfoZipSettingChoosesTheZipBackEndOnEveryCall) {
 
     profile.set("InfoZIP", "1");
     ASSERT_TRUE(archivers::listArchive(ctx, "/x/a.zip").ok());
-    EXPECT_EQ(lastListing(), (V{"UNZIP.EXE", "-v"}));
+    EXPECT_EQ(lastListing(), (V{"UNZIP.EXE", "-qv"}));
 
     // LHA archives do not look at the setting.
     profile.set("LHAer", "LH.EXE");

@@ -91,7 +91,7 @@ TEST_P(CommandTextTest, ShownTextIsTheArchiversCommandLine) {
 const TextCase kTextCases[] = {
     // Info-ZIP
     {"InfoZipList", Family::InfoZip, Op::List, "C:\\A.ZIP", "", "", {},
-     R"(/C "UNZIP.EXE -v C:\A.ZIP > c:\fv.cap")"},
+     R"(/C "UNZIP.EXE -qv C:\A.ZIP > c:\fv.cap")"},
     {"InfoZipAddForSizeKeepingPaths", Family::InfoZip, Op::Add, "C:\\A.ZIP", "*.TXT", "",
      opts(0, false, false, true, false), R"(/C "ZIP.EXE -9 C:\A.ZIP *.TXT > c:\fv.cap")"},
     {"InfoZipUpdateWithEveryFlag", Family::InfoZip, Op::Add, "C:\\A.ZIP", "*.TXT", "",
@@ -183,9 +183,9 @@ FileList literal(std::vector<std::string> names) { return FileList::literal(name
 
 const ArgvCase kArgvCases[] = {
     {"InfoZipListQuotedArchiveIsOneArgument", Family::InfoZip, Op::List, "\"/my dir/a.zip\"", {},
-     "", {}, {"UNZIP.EXE", "-v", "/my dir/a.zip"}},
+     "", {}, {"UNZIP.EXE", "-qv", "/my dir/a.zip"}},
     {"InfoZipArchiveWithLeadingDash", Family::InfoZip, Op::List, "-a.zip", {}, "", {},
-     {"UNZIP.EXE", "-v", "./-a.zip"}},
+     {"UNZIP.EXE", "-qv", "./-a.zip"}},
     // A typed pattern that matches no file goes on as it is; zip reports it.
     {"InfoZipAddFilesAfterNoWildcardsAndEndOfOptions", Family::InfoZip, Op::Add, "C:\\A.ZIP",
      FileList::typed("*.TXT"), "", opts(0, false, false, true, false),

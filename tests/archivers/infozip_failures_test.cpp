@@ -162,13 +162,13 @@ const FailureCase kFailureCases[] = {
          t.profile.set("Zipper", "/nonexistent/zip");
          return archivers::addFiles(t.ctx, t.good, FileList::literal({"a.txt"}), moving());
      },
-     {"DosStartSession failed", "\"/nonexistent/zip\" was not found"}},
+     {"Unable to start \"/nonexistent/zip\": No such file or directory."}},
     {"UnzipProgramMissing",
      [](InfoZipFailureTest &t) {
          t.profile.set("UnZipper", "no-such-unzip-program");
          return archivers::listArchive(t.ctx, t.good);
      },
-     {"DosStartSession failed", "\"no-such-unzip-program\" was not found"}},
+     {"Unable to start \"no-such-unzip-program\": No such file or directory."}},
     {"AddNothingToDo",
      [](InfoZipFailureTest &t) {
          return archivers::addFiles(t.ctx, t.good, FileList::literal({"not-there.txt"}), moving());

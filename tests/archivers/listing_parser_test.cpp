@@ -163,11 +163,21 @@ const EdgeCase kEdgeCases[] = {
      "--------          -------  ---*1995-01-02*1*1*0%\n"
      "old ------          ------  --- rule*1995-01-02*1*1*0%\n"
      "c.txt*1995-01-02*1*1*0%\n"},
-    {"InfoZipNameWithTrailingBlanksAndTab", archivers::infoZipBackend,
+    // The name is everything after the two blanks behind the CRC: blanks at
+    // either end are part of it (` lead.txt` is not `lead.txt`).
+    {"InfoZipNameWithBlanksAtBothEnds", archivers::infoZipBackend,
      "--------  ------  ------- ---- ---------- ----- --------  ----\n"
      "       6  Stored        6   0% 1995-01-02 12:00 3915f9d0  my  notes.txt  \t \n"
+     "       1  Stored        1   0% 1995-01-02 12:00 e8b7be43   lead.txt\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 71beeff9  lead.txt\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 06b9df6f  trail.txt \r\n"
+     "       1  Stored        1   0% 1995-01-02 12:00 06b9df6f     \n"
      "--------          -------  ---                            -------\n",
-     "my  notes.txt*1995-01-02*6*6*0%\n"},
+     "my  notes.txt  \t *1995-01-02*6*6*0%\n"
+     " lead.txt*1995-01-02*1*1*0%\n"
+     "lead.txt*1995-01-02*1*1*0%\n"
+     "trail.txt *1995-01-02*1*1*0%\n"
+     "   *1995-01-02*1*1*0%\n"},
     {"InfoZipNoTable", archivers::infoZipBackend,
      "Archive:  e.zip\nwarning [e.zip]:  zipfile is empty\n", ""},
     {"PkzipPreambleThatLooksLikeAnEntry", archivers::pkzipBackend,

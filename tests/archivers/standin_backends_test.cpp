@@ -94,8 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Backends, StandinOpenTest, ::testing::ValuesIn(kOpenCas
 // No shell stands between Pelzor and the archiver: nothing in a name is
 // expanded, split or run.
 TEST_F(StandinTest, NamesArriveExactlyAsListed) {
-    const std::vector<std::string> names{"my notes.txt", "dq\"x", "a*b", "$HOME", "`touch pwned`",
-                                         "semi;colon", "-x"};
+    const std::vector<std::string> names{"my notes.txt", "dq\"x", "$HOME", "`touch pwned`", "semi;colon",
+                                         " lead ", "mid-dash", "at@end"};
     const std::string zip = dir / "A.ZIP";
     const std::string lzh = dir / "A.LZH";
     const std::string out = dir / "out dir";
@@ -111,6 +111,37 @@ TEST_F(StandinTest, NamesArriveExactlyAsListed) {
     extract.insert(extract.end(), {"/s", "/o", "/i"});
     EXPECT_EQ(runs(), (std::vector<std::vector<std::string>>{del, extract}));
     EXPECT_FALSE(std::filesystem::exists(dir / "pwned"));
+}
+
+// These programs read a leading '-' or '/' as an option, a leading '@' as a
+// list file, and '*' and '?' as patterns, with no way to escape them. A
+// listed entry so named is refused (nothing runs, the user is told); a file
+// on disk so named is given as "./name", the same file.
+TEST_F(StandinTest, NamesTheProgramWouldMisreadAreRefusedOrMadePaths) {
+    const std::string zip = dir / "A.ZIP";
+    const std::string lzh = dir / "A.LZH";
+    for (const char *name : {"-x", "/abs", "@list", "a*b", "q?"}) {
+        SCOPED_TRACE(name);
+        const FileList one = FileList::literal({"ok.txt", name});
+        for (const archivers::OpResult &r :
+             {archivers::deleteFiles(ctx, zip, one), archivers::extractFiles(ctx, zip, one, dir / "out", {}),
+              archivers::deleteFiles(ctx, lzh, one), archivers::extractFiles(ctx, lzh, one, dir / "out", {})}) {
+            EXPECT_FALSE(r.ok());
+            EXPECT_NE(r.detail.find(std::string("\"") + name + "\""), std::string::npos) << r.detail;
+        }
+    }
+    EXPECT_TRUE(runs().empty());
+
+    ASSERT_TRUE(archivers::addFiles(ctx, zip, FileList::literal({"-x", "@list", "/abs/f"}), {}).ok());
+    ASSERT_TRUE(archivers::addFiles(ctx, lzh, FileList::literal({"-x"}), {}).ok());
+    EXPECT_FALSE(archivers::addFiles(ctx, zip, FileList::literal({"a*b"}), {}).ok());
+    EXPECT_EQ(runs(), (std::vector<std::vector<std::string>>{
+                          {kStandin, "-ex", zip, "./-x", "./@list", "/abs/f"},
+                          {kStandin, "A", lzh, "./-x", "/o", "/i"}}));
+
+    // What a user types keeps its meaning.
+    ASSERT_TRUE(archivers::deleteFiles(ctx, zip, FileList::typed("*.TXT")).ok());
+    EXPECT_EQ(runs().back(), (std::vector<std::string>{kStandin, "-d", zip, "*.TXT"}));
 }
 
 struct FailureCase {

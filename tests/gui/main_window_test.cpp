@@ -106,8 +106,10 @@ TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     EXPECT_EQ(info().szExtractDir, "/tmp/out");
 }
 
+// The archive shown stays the one acted on.
 TEST_F(MainWindowTest, OpeningAFileOfUnknownKindKeepsTheOldRows) {
-    start({sampleCopy()});
+    const std::string sample = sampleCopy();
+    start({sample});
     ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
     const std::string text = work / "notes.txt";
     testing_support::writeFile(text, "hello\n");
@@ -117,7 +119,8 @@ TEST_F(MainWindowTest, OpeningAFileOfUnknownKindKeepsTheOldRows) {
     EXPECT_EQ(boxes.shown[0].title, "Error");
     EXPECT_EQ(boxes.shown[0].text, text + "\nis not a known archive type.");
     EXPECT_EQ(boxes.shown[0].style, MB_MOVEABLE | MB_ERROR);
-    EXPECT_TRUE(info().szArchive.empty());
+    EXPECT_EQ(info().szArchive, sample);
+    EXPECT_EQ(title(), "Pelzor [" + sample + "]");
     EXPECT_EQ(rows(), 4);
 }
 
