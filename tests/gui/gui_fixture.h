@@ -47,9 +47,10 @@ class RecordingBoxes : public MessageBoxes {
 public:
     int show(const std::string &title, const std::string &text, unsigned style) override {
         shown.push_back({title, text, style});
-        return (style & 0x000f) == MB_YESNO ? MBID_YES : MBID_OK;
+        return (style & 0x000f) == MB_YESNO ? yesNoAnswer : MBID_OK;
     }
     std::vector<Box> shown;
+    int yesNoAnswer = MBID_YES; // how questions are answered
 };
 
 class RecordingShell : public Shell {
