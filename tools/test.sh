@@ -10,7 +10,7 @@ run() {
   cmake --build "$dir" -j"$jobs"
   (cd "$dir" && ctest --output-on-failure -j"$jobs")
 }
-run build
+run build -DPELZOR_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  run build-asan -DPELZOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+  run build-asan -DPELZOR_WERROR=ON -DPELZOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug

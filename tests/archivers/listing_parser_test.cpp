@@ -103,6 +103,10 @@ const GoldenCase kGoldenCases[] = {
      "infozip-empty-table.lst"},
     {"InfoZipNameLongerThan255", archivers::infoZipBackend, "infozip-long-name.txt",
      "infozip-long-name.lst"},
+    // The quiet listing of an archive whose comment is shaped like the table
+    // (infozip-comment-v.txt shows the comment unzip -v prints first).
+    {"InfoZipQuietListingOfACommentedArchive", archivers::infoZipBackend, "infozip-comment-qv.txt",
+     "infozip-comment-qv.lst"},
     {"PkzipVb", archivers::pkzipBackend, "pkzip-vb.txt", "pkzip-vb.lst"},
     {"LhVsio", archivers::lhaBackend, "lh-vsio.txt", "lh-vsio.lst"},
 };

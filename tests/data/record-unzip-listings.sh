@@ -35,3 +35,16 @@ unzip -v names.zip > "$here/infozip-names.txt"
 # A filter that matches nothing prints the table with no rows.
 unzip -v names.zip no-such-entry > "$here/infozip-empty-table.txt" || true
 unzip -v long.zip > "$here/infozip-long-name.txt"
+
+# An archive whose comment is shaped like the table: the quiet listing
+# (what Pelzor runs) leaves the comment out and keeps the table.
+printf 'real\n' > src/real.txt
+stamp src/real.txt
+(cd src && zip -q -X ../comment.zip -nw -- real.txt)
+printf '%s\n' 'Archive:  fake.zip' \
+    ' Length   Method    Size  Cmpr    Date    Time   CRC-32   Name' \
+    '--------  ------  ------- ---- ---------- ----- --------  ----' \
+    '       4  Stored        4   0% 1995-01-02 12:00 bb6edce6  fake.txt' \
+    '--------          -------  ---                            -------' | zip -q -z comment.zip
+unzip -v comment.zip > "$here/infozip-comment-v.txt"
+unzip -qv comment.zip > "$here/infozip-comment-qv.txt"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real pelzor in a real X server on the sample archive with a
 # fresh configuration, cancels the first-start Settings dialog, waits for
-# its listing, takes a screenshot, ends it with Alt+X and checks that it
+# the rows of its listing to be drawn, takes a screenshot, ends it with Alt+X and checks that it
 # ended well and left no work files.
 #   smoke.sh PELZOR SAMPLE_ARCHIVE SCREENSHOT
 set -euo pipefail
@@ -49,8 +49,21 @@ expected="Pelzor [$(readlink -f "$sample")]"
 window=$(window_named "^Pelzor \\[")
 title=$(xdotool getwindowname "$window")
 [ "$title" = "$expected" ] || { echo "title '$title', expected '$expected'"; exit 1; }
-sleep 1 # the listing is on screen once the title names the archive; let it paint
+# The title is set before the listing arrives: wait for rows to be drawn.
+# They stand below the list's header, dark text on the light list; an empty
+# list leaves that band plain.
+rows_drawn() {
+  import -window "$window" "$scratch/window.png" 2>/dev/null || return 1
+  local w h darkest
+  read -r w h < <(identify -format '%w %h\n' "$scratch/window.png")
+  darkest=$(convert "$scratch/window.png" -crop "$((w / 2))x$((h / 3))+4+$((h / 3))" +repage \
+            -colorspace Gray -format '%[fx:minima]' info:)
+  awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }'
+}
+drawn=no
+for _ in $(seq 100); do rows_drawn && { drawn=yes; break; }; sleep 0.2; done
 import -window root "$shot"
+[ "$drawn" = yes ] || { echo "no rows shown under the title '$title'"; cat "$scratch/pelzor.log"; exit 1; }
 ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-' || { echo "no work directory while running"; exit 1; }
 
 xdotool windowfocus --sync "$window" 2>/dev/null || true

@@ -1,0 +1,120 @@
+// pelzor_extract_bench: extracting every entry of a big archive with all
+// rows selected, through Pelzor's extract operation, against `unzip -o -q`
+// on the same archive into a fresh directory each time.
+//
+//   pelzor_extract_bench [--runs K] [ARCHIVE]
+//
+// Without an archive it writes one of 100,000 small stored entries (kept
+// under the build directory and reused). The selection is every name of
+// the listing, as Select All gives it; the figures are medians of K runs
+// (default 3).
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "archivers/contents_list.h"
+#include "archivers/operations.h"
+#include "platform/profile.h"
+#include "platform/work_dir.h"
+#include "support/zip_writer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kEntries = 100000;
+
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void generate(const std::string &archive) {
+    std::vector<testing_support::ZipEntry> entries;
+    entries.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i)
+        entries.push_back({"dir" + std::to_string(i / 1000) + "/file " + std::to_string(i) + ".txt",
+                           "entry " + std::to_string(i) + "\n"});
+    testing_support::writeZip(archive, entries);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    int runs = 3;
+    std::string archive;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            archive = fs::absolute(arg).string();
+    }
+    if (archive.empty()) {
+        archive = std::string(PELZOR_BENCH_CACHE) + "/stored-" + std::to_string(kEntries) + ".zip";
+        if (!fs::exists(archive)) {
+            fs::create_directories(PELZOR_BENCH_CACHE);
+            generate(archive);
+        }
+    }
+
+    const fs::path scratch = fs::temp_directory_path() / ("pelzor-extract-bench-" + std::to_string(::getpid()));
+    fs::create_directories(scratch);
+    platform::WorkDirectory work;
+    platform::Profile ini((scratch / "Pelzor.ini").string());
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
+
+    // The selection, as the window reads it back after Select All.
+    if (!archivers::listArchive(ctx, archive).ok() || !archivers::parseArchiveListing(ctx, archive)) {
+        std::fprintf(stderr, "unable to list %s\n", archive.c_str());
+        return 1;
+    }
+    std::vector<std::string> names;
+    for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
+        names.push_back(archivers::entryNameOf(line));
+    archivers::FileList selected = archivers::FileList::literal(names);
+    selected.setEveryListedEntry(true);
+
+    std::vector<double> pelzor, unzip;
+    for (int run = 0; run < runs; ++run) {
+        const std::string a = (scratch / "pelzor").string(), b = (scratch / "unzip").string();
+        fs::remove_all(a);
+        fs::remove_all(b);
+        fs::create_directories(a);
+        fs::create_directories(b);
+        archivers::Options o;
+        o.restoreDirs = true;
+        auto start = Clock::now();
+        const archivers::OpResult r = archivers::extractFiles(ctx, archive, selected, a, o);
+        pelzor.push_back(secondsSince(start));
+        if (!r.ok()) {
+            std::fprintf(stderr, "extract failed: %s\n", r.detail.c_str());
+            return 1;
+        }
+        start = Clock::now();
+        const platform::ProcessResult u =
+            platform::runProcess({"unzip", "-o", "-q", archive, "-d", b}, (scratch / "unzip.out").string());
+        unzip.push_back(secondsSince(start));
+        if (u.status != platform::ProcessResult::Status::Exited || u.code > 1) {
+            std::fprintf(stderr, "unzip failed\n");
+            return 1;
+        }
+    }
+    fs::remove_all(scratch);
+    const double p = median(pelzor), u = median(unzip);
+    std::printf("archive: %s (%zu entries, all selected)\n", archive.c_str(), names.size());
+    std::printf("extract via Pelzor: %.3f s   unzip -o -q: %.3f s   ratio: %.3f (target <= 1.10)\n", p, u,
+                p / u);
+    return 0;
+}
