@@ -86,28 +86,35 @@ int main(int argc, char **argv) {
     archivers::FileList selected = archivers::FileList::literal(names);
     selected.setEveryListedEntry(true);
 
-    std::vector<double> pelzor, unzip;
-    for (int run = 0; run < runs; ++run) {
-        const std::string a = (scratch / "pelzor").string(), b = (scratch / "unzip").string();
-        fs::remove_all(a);
-        fs::remove_all(b);
-        fs::create_directories(a);
-        fs::create_directories(b);
+    const std::string a = (scratch / "pelzor").string(), b = (scratch / "unzip").string();
+    const auto viaPelzor = [&] {
         archivers::Options o;
         o.restoreDirs = true;
-        auto start = Clock::now();
-        const archivers::OpResult r = archivers::extractFiles(ctx, archive, selected, a, o);
-        pelzor.push_back(secondsSince(start));
-        if (!r.ok()) {
-            std::fprintf(stderr, "extract failed: %s\n", r.detail.c_str());
-            return 1;
-        }
-        start = Clock::now();
+        return archivers::extractFiles(ctx, archive, selected, a, o).ok();
+    };
+    const auto viaUnzip = [&] {
         const platform::ProcessResult u =
             platform::runProcess({"unzip", "-o", "-q", archive, "-d", b}, (scratch / "unzip.out").string());
-        unzip.push_back(secondsSince(start));
-        if (u.status != platform::ProcessResult::Status::Exited || u.code > 1) {
-            std::fprintf(stderr, "unzip failed\n");
+        return u.status == platform::ProcessResult::Status::Exited && u.code <= 1;
+    };
+    // Each into a fresh directory, the disk settled first; who goes first
+    // alternates, so that neither always meets the other's write-back.
+    const auto timed = [](const std::string &dir, const auto &extract, std::vector<double> &times) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        ::sync();
+        const auto start = Clock::now();
+        const bool ok = extract();
+        times.push_back(secondsSince(start));
+        return ok;
+    };
+    std::vector<double> pelzor, unzip;
+    for (int run = 0; run < runs; ++run) {
+        const bool pelzorFirst = run % 2 == 0;
+        const bool ok = pelzorFirst ? timed(a, viaPelzor, pelzor) && timed(b, viaUnzip, unzip)
+                                    : timed(b, viaUnzip, unzip) && timed(a, viaPelzor, pelzor);
+        if (!ok) {
+            std::fprintf(stderr, "an extract failed\n");
             return 1;
         }
     }

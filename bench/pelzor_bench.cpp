@@ -1,5 +1,5 @@
 // pelzor_bench: times the open path of the main window on one archive:
-//   1. the archiver's listing (unzip -v into the capture file),
+//   1. the archiver's listing (unzip -qv into the capture file),
 //   2. the listing parsed into the contents list file,
 //   3. the contents list read back into memory, each line split into its fields.
 //
