@@ -37,11 +37,20 @@ void appendWords(std::string_view text, std::vector<std::string> &argv) {
     }
 }
 
+// The text with a prefix in front. Built by appending: GCC 12 warns
+// (-Wrestrict) about inserting at the front at -O2 and up.
+std::string prefixed(std::string_view prefix, std::string_view text) {
+    std::string out;
+    out.reserve(prefix.size() + text.size());
+    out.append(prefix).append(text);
+    return out;
+}
+
 // A path that starts with '-' would be read as an option.
 std::string pathArgument(std::string_view held) {
     std::string path = platform::unquoted(held);
     if (!path.empty() && path.front() == '-')
-        path.insert(0, "./");
+        path = prefixed("./", path);
     return path;
 }
 
@@ -50,14 +59,14 @@ std::string archiveArgument(std::string_view held, ArchiveStyle style) {
     return style == ArchiveStyle::UnzipPattern ? unzipArchivePattern(path) : path;
 }
 
-constexpr const char *kRefusedName =
-    "The name \"%s\" cannot be given to %s exactly: it would read it as an option or a pattern. "
-    "Nothing was done.";
+// "The name "NAME" cannot be given to PROGRAM exactly: ..."
+constexpr std::string_view kRefusedName[] = {
+    "The name \"", "\" cannot be given to ",
+    " exactly: it would read it as an option or a pattern. Nothing was done."};
 
 std::string refusal(const std::string &name, const std::string &program) {
-    std::string text(kRefusedName);
-    text.replace(text.find("%s"), 2, name);
-    text.replace(text.find("%s"), 2, program);
+    std::string text;
+    text.append(kRefusedName[0]).append(name).append(kRefusedName[1]).append(program).append(kRefusedName[2]);
     return text;
 }
 
@@ -73,8 +82,8 @@ bool appendDosFile(const FileName &n, std::vector<std::string> &argv) {
     }
     if (holdsDosWildcard(n.name))
         return false;
-    argv.push_back(!n.name.empty() && (n.name.front() == '-' || n.name.front() == '@') ? "./" + n.name
-                                                                                          : n.name);
+    const bool misread = !n.name.empty() && (n.name.front() == '-' || n.name.front() == '@');
+    argv.push_back(misread ? prefixed("./", n.name) : n.name);
     return true;
 }
 
@@ -127,7 +136,7 @@ const FileName *appendNames(NameStyle style, const FileList &files, std::vector<
             std::string arg = n.literal ? escapeWildcards(n.name) : n.name;
             // zip drops a leading '/' from a name unless it is escaped.
             if (n.literal && !arg.empty() && arg.front() == '/')
-                arg.insert(0, "\\");
+                arg = prefixed("\\", arg);
             argv.push_back(std::move(arg));
             break;
         }
@@ -149,7 +158,7 @@ const FileName *appendNames(NameStyle style, const FileList &files, std::vector<
             std::string arg = n.literal ? escapeWildcards(n.name) : n.name;
             // unzip has no "--"; an escaped first character is read literally.
             if (!arg.empty() && arg.front() == '-')
-                arg.insert(0, "\\");
+                arg = prefixed("\\", arg);
             argv.push_back(std::move(arg));
             break;
         }

@@ -147,7 +147,14 @@ bool Profile::write(std::string_view app, std::string_view key,
     } else if (at.section >= 0) {
         lines.insert(lines.begin() + at.sectionEnd, entry);
     } else {
-        lines.push_back("[" + std::string(app) + "]");
+        // Appended piece by piece: GCC 12 warns (-Wrestrict) about the
+        // concatenation of temporaries at -O2 and up.
+        std::string header;
+        header.reserve(app.size() + 2);
+        header += '[';
+        header.append(app);
+        header += ']';
+        lines.push_back(std::move(header));
         lines.push_back(entry);
     }
     return saveLines(path_, lines);
