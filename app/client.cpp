@@ -96,7 +96,7 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     info->hWndTitleBar = info->hWndFrame;
     if (auto *frame = dynamic_cast<FrameWindow *>(info->hWndFrame))
         info->hWndMenu = frame->menuBar();
-    info->tidObject = new Worker(*info, info->program->archiverContext());
+    info->tidObject = new Worker(hwnd, info->program->archiverContext());
     info->fExtProgram = readSetting(info->program->ini, settings::kExtProgram) != 0;
     createContentsList(*info);
     info->hWndPopup = WinLoadMenu(hwnd, resources::listPopupMenu());
@@ -120,7 +120,9 @@ MRESULT onCommand(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO *info = infoOf(hwnd);
+    // Asked to quit, the worker takes no more requests: the window forgets it.
     WinPostMsg(info->hWndObject, WM_QUIT, 0, 0);
+    info->hWndObject = nullptr;
     auto *frame = dynamic_cast<FrameWindow *>(info->hWndFrame);
     if (frame && !frame->minimized()) {
         WinStoreWindowPos(info->program->userProfile, kPelzorApp, "MainWindow", frame);
@@ -214,6 +216,7 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 }
 
 void workerReady(INFO &info) {
+    info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
     setStatus(info, "Ready");
     // A file manager's placeholder holds no archive yet: listing it could only
     // fail. The command-line action deals with it.
@@ -228,9 +231,10 @@ void workerReady(INFO &info) {
     }
 }
 
-MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
+    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
     reported(info, code);
     switch (code) {
     case REQ_READY:
@@ -266,8 +270,8 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
         break;
     case REQ_MAKE_EXE:
-        if (!info.szNotice.empty())
-            info.program->boxes->information(info.szNotice);
+        if (result && !result->notice.empty())
+            info.program->boxes->information(result->notice);
         setStatus(info, "Ready");
         break;
     default:
@@ -282,11 +286,11 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     const int code = SHORT1FROMMP(mp1);
     reported(info, code);
     const RequestTexts *texts = requestTexts(code);
-    const char *error = PVOIDFROMMP<const char>(mp2);
-    if (texts && error) {
-        std::string message = format(texts->clientMessage, platform::unquoted(info.szArchive), error);
-        if (!info.szLastError.empty())
-            message += "\n\n" + info.szLastError;
+    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
+    if (texts && result && result->failure) {
+        std::string message = format(texts->clientMessage, platform::unquoted(info.szArchive), result->failure);
+        if (!result->detail.empty())
+            message += "\n\n" + result->detail;
         info.program->boxes->error(message);
         setStatus(info, "");
     }
@@ -367,7 +371,7 @@ void postRequest(INFO &info, int code) {
         return; // the worker is not there yet (or any more)
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
-    WinPostMsg(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), 0);
+    WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), takeRequest(info, code));
 }
 
 MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

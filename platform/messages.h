@@ -4,10 +4,12 @@
 // and its two parameters. Posting queues it for the window's own thread;
 // sending calls the window's procedure at once, and from another thread
 // waits until the window's thread has handled it.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -40,10 +42,32 @@ public:
     MRESULT result = 0;
 };
 
+// A posted message that carries a value from one thread to another: the
+// event owns the value, and mp2 points at it while the receiver handles the
+// message (the receiver may move it out). A message that is never handled
+// takes its value with it.
+template <typename T> class PmValueEvent : public PmEvent {
+public:
+    PmValueEvent(ULONG msg, MPARAM mp1, T value) : PmEvent(msg, mp1, 0), value_(std::move(value)) {
+        mp2 = reinterpret_cast<MPARAM>(&value_);
+    }
+
+private:
+    T value_;
+};
+
 using WindowProc = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 
 // Queues the message for the window's thread; false for a null window.
 bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Queues the message with its value (see PmValueEvent); false for a null
+// window.
+template <typename T> bool WinPostValue(HWND hwnd, ULONG msg, MPARAM mp1, T value) {
+    if (!hwnd)
+        return false;
+    QCoreApplication::postEvent(hwnd, new PmValueEvent<T>(msg, mp1, std::move(value)));
+    return true;
+}
 // Handles the message now, on the window's thread; 0 for a null window.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // The property that holds what a window shows as its text: a control's
