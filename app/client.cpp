@@ -15,63 +15,19 @@
 #include "app/thread2.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
+#include "platform/assertion.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
 #include "platform/gpi.h"
 #include "platform/message_box.h"
 #include "platform/listbox.h"
 #include "platform/shell.h"
-#include "resources/menus.h"
 
 namespace app {
 namespace {
 
 using namespace platform;
 using namespace controls;
-
-struct ToolButton {
-    ULONG command;
-    LONG x;
-    ULONG bitmap;
-    const char *hint;
-};
-
-constexpr ToolButton kToolButtons[] = {
-    {401, 5, 998, "Show Help"},
-    {101, 39, 1, "Create a new archive file"},
-    {102, 63, 2, "Open an existing archive"},
-    {103, 87, 3, "Close the current file"},
-    {201, 121, 5, "Add file(s) to archive"},
-    {202, 145, 6, "Delete file(s) from archive"},
-    {203, 169, 7, "View the selected file(s)"},
-    {204, 193, 8, "Extract the selected file(s)"},
-    {104, 227, 4, "Exit this application"},
-};
-
-struct MenuHelp {
-    ULONG id;
-    const char *text;
-};
-
-constexpr MenuHelp kMenuHelp[] = {
-    {100, "File operations"},
-    {101, "Create a new archive"},
-    {102, "Open an archive file"},
-    {103, "Close the current file"},
-    {104, "Exit Pelzor"},
-    {200, "Action menu"},
-    {201, "Add files to the archive"},
-    {202, "Delete files from the archive"},
-    {203, "View the selected file or files"},
-    {204, "Extract files from the archive"},
-    {205, "Create an .EXE file"},
-    {300, "Program options"},
-    {301, "View/change program settings"},
-    {302, "Select archive programs"},
-    {400, "Help menu"},
-    {401, "View help on Pelzor"},
-    {403, "Product information"},
-};
 
 std::string format(const char *fmt, const std::string &a, const std::string &b = {}) {
     std::vector<char> buffer(fmt ? std::char_traits<char>::length(fmt) + a.size() + b.size() + 1 : 1);
@@ -99,7 +55,7 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     info->tidObject = new Worker(hwnd, info->program->archiverContext());
     info->fExtProgram = readSetting(info->program->ini, settings::kExtProgram) != 0;
     createContentsList(*info);
-    info->hWndPopup = WinLoadMenu(hwnd, resources::listPopupMenu());
+    info->hWndPopup = WinLoadMenu(hwnd, listPopupMenu());
     return 0;
 }
 
@@ -145,7 +101,7 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         const LONG y = rect.yTop + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) -
                        WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - 32;
         info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, 32, SYSCLR_MENU);
-        for (const ToolButton &b : kToolButtons)
+        for (const ToolButton &b : toolButtons())
             Toolbar_AddItem(0, info->hWndToolbar, "Button", b.command, b.x, 5, 22, 22, b.bitmap, b.bitmap, 1, 1,
                             b.hint);
     }
@@ -173,7 +129,7 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     if (SHORT1FROMMP(mp1) == ID_LIST && static_cast<ULONG>(SHORT2FROMMP(mp1)) == LN_ENTER)
-        WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(203), 0);
+        sendCommand(hwnd, CMD_VIEW);
     return 0;
 }
 
@@ -184,17 +140,12 @@ MRESULT onContextMenu(HWND hwnd, ULONG, MPARAM, MPARAM) {
     POINTL pt;
     WinQueryPointerPos(HWND_DESKTOP, &pt);
     WinMapWindowPoints(HWND_DESKTOP, hwnd, &pt, 1);
-    WinPopupMenu(hwnd, hwnd, qobject_cast<QMenu *>(info->hWndPopup), pt.x, pt.y, 203, 0x02E7);
+    WinPopupMenu(hwnd, hwnd, qobject_cast<QMenu *>(info->hWndPopup), pt.x, pt.y, CMD_VIEW, 0x02E7);
     return 0;
 }
 
 MRESULT onMenuSelect(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
-    const ULONG id = SHORT1FROMMP(mp1);
-    std::string text;
-    for (const MenuHelp &h : kMenuHelp)
-        if (h.id == id)
-            text = h.text;
-    setStatus(*infoOf(hwnd), text);
+    setStatus(*infoOf(hwnd), std::string(menuHint(SHORT1FROMMP(mp1))));
     return 1;
 }
 
@@ -256,7 +207,7 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         setStatus(info, "Ready");
         QThread::msleep(100);
         if (info.fDeleteArchive) {
-            WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(103), 0);
+            sendCommand(hwnd, CMD_CLOSE);
             info.fDeleteArchive = false;
         } else {
             postRequest(info, REQ_OPEN);
@@ -332,6 +283,16 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// Dragging entries out of the list comes separately; until then a drag
+// does nothing.
+MRESULT dragOutPlaceholder(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+// The program's own messages all have their row above.
+MRESULT unhandledMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PELZOR_ASSERT(msg < WM_USER, "pelzor");
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 constexpr MessageRow kClientTable[] = {
     {WM_CREATE, onCreate},
     {WM_PAINT, onPaint},
@@ -352,6 +313,7 @@ constexpr MessageRow kClientTable[] = {
     {WMP_DONE, onDone},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
+    {WMP_DRAGOUT, dragOutPlaceholder},
 };
 
 } // namespace
@@ -378,7 +340,7 @@ MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     // Before creation and after destruction there is no record to work on.
     if (msg != WM_CREATE && !infoOf(hwnd))
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    return dispatchMessage(kClientTable, WinDefWindowProc, hwnd, msg, mp1, mp2);
+    return dispatchMessage(kClientTable, unhandledMessage, hwnd, msg, mp1, mp2);
 }
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/assertion.h"
 #include "platform/help.h"
 #include "app/program.h"
 #include "platform/dialog.h"
@@ -119,6 +120,12 @@ MRESULT showDialogHelp(HWND dialog, ULONG, MPARAM, MPARAM) {
 }
 
 MRESULT ignoreMessage(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+void reportUnknownCommand(HWND dialog, ULONG id) {
+    const std::string expression = "command " + std::to_string(id) + " of " +
+                                   std::string(dialogOf(dialog) ? dialogOf(dialog)->dialogTemplate().name : "?");
+    platform::assertionFailed(expression.c_str(), "dialogs", __LINE__);
+}
 
 void runOkSteps(HWND dialog, std::span<const OkStep> steps) {
     app::INFO &info = infoOf(dialog);

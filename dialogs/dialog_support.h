@@ -38,11 +38,15 @@ void keepInfo(HWND dialog, MPARAM mp2);
 app::INFO &infoOf(HWND dialog);
 platform::MessageBoxes &boxesOf(HWND dialog);
 
+// A command no row of the dialog's table takes.
+void reportUnknownCommand(HWND dialog, ULONG id);
+
 // WM_HELP: the help panel that has the dialog's template id.
 MRESULT showDialogHelp(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ignoreMessage(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// WM_COMMAND by the command id; an id not in the table is ignored.
+// WM_COMMAND by the command id; an id not in the table is a programming
+// error.
 struct CommandRow {
     ULONG id;
     void (*handler)(HWND dialog);
@@ -53,8 +57,9 @@ template <std::size_t N> MRESULT dispatchCommand(const CommandRow (&table)[N], H
     for (const CommandRow &row : table)
         if (row.id == id) {
             row.handler(dialog);
-            break;
+            return 0;
         }
+    reportUnknownCommand(dialog, id);
     return 0;
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/assertions.h"
+
 #include "platform/dialog.h"
 #include "resources/dialogs.h"
 
@@ -11,6 +13,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    testing_support::failTestsOnAssertions();
     QApplication application(argc, argv);
     platform::registerDialogTemplates(resources::dialogTemplates());
     return RUN_ALL_TESTS();
