@@ -58,6 +58,20 @@ private:
 
 using WindowProc = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
 
+// ThreadSanitizer does not see the hand-over inside Qt's queues (Qt is not
+// built with it): what one thread hands over it releases, and the thread
+// that takes it acquires it. Nothing in other builds.
+void handOver(const void *what);
+void takeOver(const void *what);
+
+// The message an event carries, taken over by the receiving thread; null
+// for an event that is not a message.
+PmEvent *messageOf(QEvent *e);
+// The one way a window takes its messages: WM_QUIT ends its thread's loop,
+// anything else goes to the procedure. False for an event that is not a
+// message (the window passes it on to its base class).
+bool takeMessage(QObject *window, QEvent *e, WindowProc proc);
+
 // Queues the message for the window's thread; false for a null window.
 bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // Queues the message with its value (see PmValueEvent); false for a null
@@ -65,7 +79,9 @@ bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 template <typename T> bool WinPostValue(HWND hwnd, ULONG msg, MPARAM mp1, T value) {
     if (!hwnd)
         return false;
-    QCoreApplication::postEvent(hwnd, new PmValueEvent<T>(msg, mp1, std::move(value)));
+    auto *event = new PmValueEvent<T>(msg, mp1, std::move(value));
+    handOver(event);
+    QCoreApplication::postEvent(hwnd, event);
     return true;
 }
 // Handles the message now, on the window's thread; 0 for a null window.

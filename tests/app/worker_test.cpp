@@ -49,9 +49,9 @@ public:
 
 protected:
     bool event(QEvent *e) override {
-        if (e->type() != platform::PmEvent::eventType())
+        const platform::PmEvent *pm = platform::messageOf(e);
+        if (!pm)
             return QObject::event(e);
-        const auto *pm = static_cast<platform::PmEvent *>(e);
         Entry entry{Entry::Report, pm->msg, platform::SHORT1FROMMP(pm->mp1), {}, {}, {}};
         if (const auto *result = platform::PVOIDFROMMP<const app::WorkResult>(pm->mp2)) {
             if (result->failure)
