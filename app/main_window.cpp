@@ -14,7 +14,7 @@
 #include "app/contents_view.h"
 #include "platform/help.h"
 #include "platform/listbox.h"
-#include "resources/dialogs.h"
+#include "dialogs/templates.h"
 
 namespace app {
 namespace {
@@ -38,7 +38,7 @@ INFO &MainWindow::info() const { return *infoOf(client); }
 
 bool registerWindowClasses() {
     const HAB hab = 0;
-    registerDialogTemplates(resources::dialogTemplates());
+    registerDialogTemplates(dialogs::dialogTemplates());
     return WinRegisterClass(hab, kClientClass, wpClient, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4) &&
            controls::WinRegisterToolbar(hab) && controls::WinRegisterStatusbar(hab);
 }

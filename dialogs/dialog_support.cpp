@@ -95,10 +95,10 @@ void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
 
 } // namespace
 
-bool runDialog(HWND owner, app::INFO &info, ULONG templateId, WindowProc proc, std::string_view name) {
-    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, templateId, &info);
+bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowProc proc) {
+    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, dialog.id, &info);
     if (result == DID_ERROR) {
-        info.program->boxes->error("Unable to display Dialog box:\n" + std::string(name));
+        info.program->boxes->error("Unable to display Dialog box:\n" + std::string(dialog.name));
         return false;
     }
     return result == DID_OK;

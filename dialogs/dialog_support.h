@@ -12,6 +12,7 @@
 
 #include "app/info.h"
 #include "archivers/file_list.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -31,7 +32,7 @@ inline constexpr unsigned kQuestionStyle = 0x4014;
 // Runs the dialog modally with the info record as its creation parameter;
 // true when it ended with OK. A template that cannot be loaded is reported
 // as "Unable to display Dialog box:\n<name>" and counts as cancelled.
-bool runDialog(HWND owner, app::INFO &info, ULONG templateId, platform::WindowProc proc, std::string_view name);
+bool runDialog(HWND owner, app::INFO &info, const platform::DlgTemplate &dialog, platform::WindowProc proc);
 
 // WM_INITDLG: keeps the info record (mp2) with the dialog.
 void keepInfo(HWND dialog, MPARAM mp2);

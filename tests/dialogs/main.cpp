@@ -7,7 +7,7 @@
 #include "tests/support/assertions.h"
 
 #include "platform/dialog.h"
-#include "resources/dialogs.h"
+#include "dialogs/templates.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -15,6 +15,6 @@ int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
     testing_support::failTestsOnAssertions();
     QApplication application(argc, argv);
-    platform::registerDialogTemplates(resources::dialogTemplates());
+    platform::registerDialogTemplates(dialogs::dialogTemplates());
     return RUN_ALL_TESTS();
 }
