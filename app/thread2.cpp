@@ -142,8 +142,10 @@ Worker::Worker(HWND client, ArchiverContext context) : client_(client), context_
 Worker::~Worker() { stop(); }
 
 void Worker::stop() {
-    if (!isRunning())
+    if (!isRunning()) {
+        takeOver(this); // what the ended thread did comes before what follows
         return;
+    }
     // The object window exists soon after the start; until then a posted
     // WM_QUIT would go nowhere.
     while (!object_ && !isFinished())
@@ -155,6 +157,7 @@ void Worker::stop() {
     }
     while (!wait(10))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    takeOver(this);
 }
 
 void Worker::run() {
@@ -167,6 +170,7 @@ void Worker::run() {
         object_ = nullptr;
     }
     WinPostMsg(client_, WM_QUIT, 0, 0);
+    handOver(this); // to the thread that waits for this one's end
 }
 
 } // namespace app
