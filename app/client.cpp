@@ -2,7 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
@@ -166,20 +166,63 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     return 0;
 }
 
+// The command-line action waited for the worker.
+void runPendingStartup(INFO &info) {
+    if (!info.fStartupPending)
+        return;
+    info.fStartupPending = false;
+    WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
+}
+
+// Runs the step after a short pause, on a timer: the window paints
+// meanwhile (the status text just set shows) and stays disabled, since the
+// step counts as pending until it has run.
+constexpr int kPauseMs = 100;
+void afterPause(INFO &info, void (*step)(INFO &)) {
+    ++info.iPending;
+    QTimer::singleShot(kPauseMs, info.hWndClient, [client = info.hWndClient, step] {
+        INFO *info = infoOf(client);
+        if (!info)
+            return;
+        --info->iPending;
+        step(*info);
+        enable(*info);
+    });
+}
+
+void openNamedArchive(INFO &info) {
+    setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
+    postRequest(info, REQ_OPEN);
+    runPendingStartup(info);
+}
+
+// After an add the list shows the new contents; an add from the command
+// line closes the window.
+void afterAdd(INFO &info) {
+    if (info.fAutoClose)
+        WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+    postRequest(info, REQ_OPEN);
+}
+
+void afterDelete(INFO &info) {
+    if (info.fDeleteArchive) {
+        sendCommand(info.hWndClient, CMD_CLOSE);
+        info.fDeleteArchive = false;
+    } else {
+        postRequest(info, REQ_OPEN);
+    }
+}
+
 void workerReady(INFO &info) {
     info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
     setStatus(info, "Ready");
     // A file manager's placeholder holds no archive yet: listing it could only
     // fail. The command-line action deals with it.
     if (!info.szArchive.empty() && !isEmptyArchivePlaceholder(info.szArchive)) {
-        QThread::msleep(100);
-        setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
-        postRequest(info, REQ_OPEN);
+        afterPause(info, openNamedArchive);
+        return;
     }
-    if (info.fStartupPending) {
-        info.fStartupPending = false;
-        WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
-    }
+    runPendingStartup(info);
 }
 
 MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
@@ -198,20 +241,11 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         break;
     case REQ_ADD:
         setStatus(info, "Added the files.");
-        QThread::msleep(100);
-        if (info.fAutoClose)
-            WinSendMsg(hwnd, WM_CLOSE, 0, 0);
-        postRequest(info, REQ_OPEN);
+        afterPause(info, afterAdd);
         break;
     case REQ_DELETE:
         setStatus(info, "Ready");
-        QThread::msleep(100);
-        if (info.fDeleteArchive) {
-            sendCommand(hwnd, CMD_CLOSE);
-            info.fDeleteArchive = false;
-        } else {
-            postRequest(info, REQ_OPEN);
-        }
+        afterPause(info, afterDelete);
         break;
     case REQ_EXTRACT:
         if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
