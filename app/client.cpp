@@ -2,7 +2,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
-#include <QThread>
+#include <QTimer>
 #include <cstdio>
 #include <filesystem>
 
@@ -15,63 +15,19 @@
 #include "app/thread2.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
+#include "platform/assertion.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
 #include "platform/gpi.h"
 #include "platform/message_box.h"
 #include "platform/listbox.h"
 #include "platform/shell.h"
-#include "resources/menus.h"
 
 namespace app {
 namespace {
 
 using namespace platform;
 using namespace controls;
-
-struct ToolButton {
-    ULONG command;
-    LONG x;
-    ULONG bitmap;
-    const char *hint;
-};
-
-constexpr ToolButton kToolButtons[] = {
-    {401, 5, 998, "Show Help"},
-    {101, 39, 1, "Create a new archive file"},
-    {102, 63, 2, "Open an existing archive"},
-    {103, 87, 3, "Close the current file"},
-    {201, 121, 5, "Add file(s) to archive"},
-    {202, 145, 6, "Delete file(s) from archive"},
-    {203, 169, 7, "View the selected file(s)"},
-    {204, 193, 8, "Extract the selected file(s)"},
-    {104, 227, 4, "Exit this application"},
-};
-
-struct MenuHelp {
-    ULONG id;
-    const char *text;
-};
-
-constexpr MenuHelp kMenuHelp[] = {
-    {100, "File operations"},
-    {101, "Create a new archive"},
-    {102, "Open an archive file"},
-    {103, "Close the current file"},
-    {104, "Exit Pelzor"},
-    {200, "Action menu"},
-    {201, "Add files to the archive"},
-    {202, "Delete files from the archive"},
-    {203, "View the selected file or files"},
-    {204, "Extract files from the archive"},
-    {205, "Create an .EXE file"},
-    {300, "Program options"},
-    {301, "View/change program settings"},
-    {302, "Select archive programs"},
-    {400, "Help menu"},
-    {401, "View help on Pelzor"},
-    {403, "Product information"},
-};
 
 std::string format(const char *fmt, const std::string &a, const std::string &b = {}) {
     std::vector<char> buffer(fmt ? std::char_traits<char>::length(fmt) + a.size() + b.size() + 1 : 1);
@@ -96,10 +52,10 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     info->hWndTitleBar = info->hWndFrame;
     if (auto *frame = dynamic_cast<FrameWindow *>(info->hWndFrame))
         info->hWndMenu = frame->menuBar();
-    info->tidObject = new Worker(*info, info->program->archiverContext());
+    info->tidObject = new Worker(hwnd, info->program->archiverContext());
     info->fExtProgram = readSetting(info->program->ini, settings::kExtProgram) != 0;
     createContentsList(*info);
-    info->hWndPopup = WinLoadMenu(hwnd, resources::listPopupMenu());
+    info->hWndPopup = WinLoadMenu(hwnd, listPopupMenu());
     return 0;
 }
 
@@ -120,7 +76,9 @@ MRESULT onCommand(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO *info = infoOf(hwnd);
+    // Asked to quit, the worker takes no more requests: the window forgets it.
     WinPostMsg(info->hWndObject, WM_QUIT, 0, 0);
+    info->hWndObject = nullptr;
     auto *frame = dynamic_cast<FrameWindow *>(info->hWndFrame);
     if (frame && !frame->minimized()) {
         WinStoreWindowPos(info->program->userProfile, kPelzorApp, "MainWindow", frame);
@@ -143,7 +101,7 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         const LONG y = rect.yTop + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) -
                        WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - 32;
         info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, 32, SYSCLR_MENU);
-        for (const ToolButton &b : kToolButtons)
+        for (const ToolButton &b : toolButtons())
             Toolbar_AddItem(0, info->hWndToolbar, "Button", b.command, b.x, 5, 22, 22, b.bitmap, b.bitmap, 1, 1,
                             b.hint);
     }
@@ -171,7 +129,7 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     if (SHORT1FROMMP(mp1) == ID_LIST && static_cast<ULONG>(SHORT2FROMMP(mp1)) == LN_ENTER)
-        WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(203), 0);
+        sendCommand(hwnd, CMD_VIEW);
     return 0;
 }
 
@@ -182,17 +140,12 @@ MRESULT onContextMenu(HWND hwnd, ULONG, MPARAM, MPARAM) {
     POINTL pt;
     WinQueryPointerPos(HWND_DESKTOP, &pt);
     WinMapWindowPoints(HWND_DESKTOP, hwnd, &pt, 1);
-    WinPopupMenu(hwnd, hwnd, qobject_cast<QMenu *>(info->hWndPopup), pt.x, pt.y, 203, 0x02E7);
+    WinPopupMenu(hwnd, hwnd, qobject_cast<QMenu *>(info->hWndPopup), pt.x, pt.y, CMD_VIEW, 0x02E7);
     return 0;
 }
 
 MRESULT onMenuSelect(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
-    const ULONG id = SHORT1FROMMP(mp1);
-    std::string text;
-    for (const MenuHelp &h : kMenuHelp)
-        if (h.id == id)
-            text = h.text;
-    setStatus(*infoOf(hwnd), text);
+    setStatus(*infoOf(hwnd), std::string(menuHint(SHORT1FROMMP(mp1))));
     return 1;
 }
 
@@ -213,19 +166,66 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     return 0;
 }
 
-void workerReady(INFO &info) {
-    info.fWorkerReady = true;
-    setStatus(info, "Ready");
-    openArchiveNamedAtStart(info);
-    if (info.fStartupPending) {
-        info.fStartupPending = false;
-        WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
+// The command-line action waited for the worker.
+void runPendingStartup(INFO &info) {
+    if (!info.fStartupPending)
+        return;
+    info.fStartupPending = false;
+    WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
+}
+
+// Runs the step after a short pause, on a timer: the window paints
+// meanwhile (the status text just set shows) and stays disabled, since the
+// step counts as pending until it has run.
+constexpr int kPauseMs = 100;
+void afterPause(INFO &info, void (*step)(INFO &)) {
+    ++info.iPending;
+    QTimer::singleShot(kPauseMs, info.hWndClient, [client = info.hWndClient, step] {
+        INFO *info = infoOf(client);
+        if (!info)
+            return;
+        --info->iPending;
+        step(*info);
+        enable(*info);
+    });
+}
+
+void openNamedArchive(INFO &info) {
+    setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
+    postRequest(info, REQ_OPEN);
+    runPendingStartup(info);
+}
+
+// After an add the list shows the new contents; an add from the command
+// line closes the window.
+void afterAdd(INFO &info) {
+    if (info.fAutoClose)
+        WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+    postRequest(info, REQ_OPEN);
+}
+
+void afterDelete(INFO &info) {
+    if (info.fDeleteArchive) {
+        sendCommand(info.hWndClient, CMD_CLOSE);
+        info.fDeleteArchive = false;
+    } else {
+        postRequest(info, REQ_OPEN);
     }
 }
 
-MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+void workerReady(INFO &info) {
+    info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
+    info.fWorkerReady = true;
+    setStatus(info, "Ready");
+    if (openArchiveNamedAtStart(info))
+        return; // the open runs what the command line asked for after it
+    runPendingStartup(info);
+}
+
+MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
+    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
     reported(info, code);
     switch (code) {
     case REQ_READY:
@@ -238,20 +238,11 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
         break;
     case REQ_ADD:
         setStatus(info, "Added the files.");
-        QThread::msleep(100);
-        if (info.fAutoClose)
-            WinSendMsg(hwnd, WM_CLOSE, 0, 0);
-        postRequest(info, REQ_OPEN);
+        afterPause(info, afterAdd);
         break;
     case REQ_DELETE:
         setStatus(info, "Ready");
-        QThread::msleep(100);
-        if (info.fDeleteArchive) {
-            WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(103), 0);
-            info.fDeleteArchive = false;
-        } else {
-            postRequest(info, REQ_OPEN);
-        }
+        afterPause(info, afterDelete);
         break;
     case REQ_EXTRACT:
         if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
@@ -261,8 +252,8 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
         break;
     case REQ_MAKE_EXE:
-        if (!info.szNotice.empty())
-            info.program->boxes->information(info.szNotice);
+        if (result && !result->notice.empty())
+            info.program->boxes->information(result->notice);
         setStatus(info, "Ready");
         break;
     default:
@@ -288,11 +279,11 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     if (code == REQ_OPEN)
         forgetUnlistedArchive(info);
     const RequestTexts *texts = requestTexts(code);
-    const char *error = PVOIDFROMMP<const char>(mp2);
-    if (texts && error) {
-        std::string message = format(texts->clientMessage, platform::unquoted(archive), error);
-        if (!info.szLastError.empty())
-            message += "\n\n" + info.szLastError;
+    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
+    if (texts && result && result->failure) {
+        std::string message = format(texts->clientMessage, platform::unquoted(archive), result->failure);
+        if (!result->detail.empty())
+            message += "\n\n" + result->detail;
         info.program->boxes->error(message);
         setStatus(info, "");
     }
@@ -334,6 +325,16 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// Dragging entries out of the list comes separately; until then a drag
+// does nothing.
+MRESULT dragOutPlaceholder(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+// The program's own messages all have their row above.
+MRESULT unhandledMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    PELZOR_ASSERT(msg < WM_USER, "pelzor");
+    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+}
+
 constexpr MessageRow kClientTable[] = {
     {WM_CREATE, onCreate},
     {WM_PAINT, onPaint},
@@ -354,18 +355,18 @@ constexpr MessageRow kClientTable[] = {
     {WMP_DONE, onDone},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
+    {WMP_DRAGOUT, dragOutPlaceholder},
 };
 
 } // namespace
 
-void openArchiveNamedAtStart(INFO &info) {
+bool openArchiveNamedAtStart(INFO &info) {
     // A file manager's placeholder holds no archive yet: listing it could only
     // fail. The command-line action deals with it.
     if (info.szArchive.empty() || isEmptyArchivePlaceholder(info.szArchive))
-        return;
-    QThread::msleep(100);
-    setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
-    postRequest(info, REQ_OPEN);
+        return false;
+    afterPause(info, openNamedArchive);
+    return true;
 }
 
 INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
@@ -383,14 +384,14 @@ void postRequest(INFO &info, int code) {
         return; // the worker is not there yet (or any more)
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
-    WinPostMsg(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), 0);
+    WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), takeRequest(info, code));
 }
 
 MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     // Before creation and after destruction there is no record to work on.
     if (msg != WM_CREATE && !infoOf(hwnd))
         return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    return dispatchMessage(kClientTable, WinDefWindowProc, hwnd, msg, mp1, mp2);
+    return dispatchMessage(kClientTable, unhandledMessage, hwnd, msg, mp1, mp2);
 }
 
 } // namespace app

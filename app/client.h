@@ -22,6 +22,6 @@ void setTitle(INFO &info, const std::string &archive);
 // Disables the window and posts the request; the report enables it again.
 void postRequest(INFO &info, int code);
 // Lists the archive the command line named, once the worker is ready.
-void openArchiveNamedAtStart(INFO &info);
+bool openArchiveNamedAtStart(INFO &info);
 
 } // namespace app

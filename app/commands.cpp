@@ -1,5 +1,7 @@
 #include "app/commands.h"
 
+#include <algorithm>
+
 #include "app/client.h"
 #include "app/contents_view.h"
 #include "app/program.h"
@@ -18,6 +20,7 @@
 #include "platform/file_helpers.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
+#include "platform/assertion.h"
 
 namespace app {
 namespace {
@@ -33,7 +36,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     if (!dialogs::runNewArchiveDialog(hwnd, info))
         return 0;
     std::string name = info.szArchive;
-    WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(103), 0); // Close forgets the old archive
+    sendCommand(hwnd, CMD_CLOSE); // Close forgets the old archive
     trim(name);
     setTitle(info, name);
     info.szArchive = quotedIfBlank(name);
@@ -112,7 +115,7 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
         info.program->boxes->error("Unable to delete " + unquoted(info.szArchive) + ".");
         return 0;
     }
-    WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(103), 0);
+    sendCommand(hwnd, CMD_CLOSE);
     return 0;
 }
 
@@ -171,26 +174,141 @@ MRESULT about(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
-struct CommandRow {
-    ULONG id;
-    WindowProc handler;
+// What the menu bar shows last; a tool button stands at x on the bar.
+struct Tool {
+    LONG x = 0; // 0: no tool button
+    ULONG bitmap = 0;
+    const char *hint = nullptr;
 };
 
-constexpr CommandRow kCommands[] = {
-    {100, nothing},     {200, nothing},      {300, nothing},         {400, nothing},
-    {101, newArchive},  {102, openArchive},  {103, closeArchive},    {104, exitProgram},
-    {201, addFiles},    {202, deleteFiles},  {204, extractFiles},    {205, makeExe},
-    {206, selectAll},   {207, deselectAll},  {301, settingsCommand}, {302, archiversCommand},
-    {401, help},        {403, about},
+struct CommandRow {
+    Command id;
+    bool pullDown = false;        // a menu of the bar, not an item
+    bool separatorBefore = false; // a line above the item
+    std::string_view text;        // in the menu bar
+    std::string_view key;         // shown beside the item; its accelerator
+    std::string_view otherKey;    // a second accelerator
+    std::string_view hint;        // the status text while the item is selected
+    Tool tool;
+    WindowProc handler = nullptr;
 };
+
+// View comes separately; until then it does nothing.
+MRESULT viewPlaceholder(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+// In menu bar order.
+constexpr CommandRow kCommands[] = {
+    // id, pull-down, separator before, text, key, other key, hint, tool button, handler
+    {CMD_FILE_MENU, true, false, "~File", "", "", "File operations", {}, nothing},
+    {CMD_NEW, false, false, "~New...", "Ctrl+N", "", "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
+    {CMD_OPEN, false, false, "~Open...", "Ctrl+O", "", "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
+    {CMD_CLOSE, false, false, "~Close", "Ctrl+C", "", "Close the current file", {87, 3, "Close the current file"}, closeArchive},
+    {CMD_EXIT, false, true, "E~xit", "Alt+X", "", "Exit Pelzor", {227, 4, "Exit this application"}, exitProgram},
+    {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
+    {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles},
+    {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles},
+    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewPlaceholder},
+    {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles},
+    {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe},
+    {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll},
+    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll},
+    {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
+    {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},
+    {CMD_ARCHIVERS, false, false, "~Archivers...", "", "", "Select archive programs", {}, archiversCommand},
+    {CMD_HELP_MENU, true, false, "~Help", "", "", "Help menu", {}, nothing},
+    {CMD_HELP, false, false, "~Introduction", "F1", "", "View help on Pelzor", {5, 998, "Show Help"}, help},
+    {CMD_ABOUT, false, true, "~About...", "", "", "Product information", {}, about},
+};
+
+const CommandRow *rowOf(ULONG id) {
+    for (const CommandRow &row : kCommands)
+        if (row.id == id)
+            return &row;
+    return nullptr;
+}
+
+// The list's pop-up menu: commands of the table, some under a text of their
+// own ("Cl~ose" here is Exit); 0 is a separator.
+struct PopupRow {
+    ULONG id;
+    std::string_view text = {};
+};
+
+constexpr PopupRow kListPopup[] = {
+    {CMD_VIEW, "~Open"}, {CMD_EXTRACT},    {0},        {CMD_ADD},           {CMD_DELETE},
+    {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, "Cl~ose"},
+};
+
+std::vector<MenuRow> makeMainMenu() {
+    std::vector<MenuRow> rows;
+    for (const CommandRow &c : kCommands) {
+        if (c.separatorBefore)
+            rows.push_back({1, 0, ""});
+        rows.push_back({c.pullDown ? 0 : 1, c.id, c.text, c.key});
+    }
+    return rows;
+}
+
+std::vector<MenuRow> makeListPopup() {
+    std::vector<MenuRow> rows;
+    for (const PopupRow &p : kListPopup)
+        rows.push_back({1, p.id, p.id == 0 ? std::string_view("") : !p.text.empty() ? p.text : rowOf(p.id)->text});
+    return rows;
+}
+
+std::vector<AccelRow> makeAccelerators() {
+    std::vector<AccelRow> rows;
+    for (const CommandRow &c : kCommands) {
+        if (!c.key.empty())
+            rows.push_back({c.key, c.id});
+        if (!c.otherKey.empty())
+            rows.push_back({c.otherKey, c.id});
+    }
+    return rows;
+}
+
+std::vector<ToolButton> makeToolButtons() {
+    std::vector<ToolButton> buttons;
+    for (const CommandRow &c : kCommands)
+        if (c.tool.x != 0)
+            buttons.push_back({c.id, c.tool.x, c.tool.bitmap, c.tool.hint});
+    std::sort(buttons.begin(), buttons.end(), [](const ToolButton &a, const ToolButton &b) { return a.x < b.x; });
+    return buttons;
+}
 
 } // namespace
 
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    for (const CommandRow &row : kCommands)
-        if (row.id == id)
-            return row.handler(client, msg, mp1, mp2);
-    return 0;
+    const CommandRow *row = rowOf(id);
+    PELZOR_ASSERT(row != nullptr, "pelzor");
+    return row ? row->handler(client, msg, mp1, mp2) : 0;
+}
+
+void sendCommand(HWND client, Command id) { WinSendMsg(client, WM_COMMAND, MPFROMLONG(id), 0); }
+
+std::span<const MenuRow> mainMenu() {
+    static const std::vector<MenuRow> rows = makeMainMenu();
+    return rows;
+}
+
+std::span<const MenuRow> listPopupMenu() {
+    static const std::vector<MenuRow> rows = makeListPopup();
+    return rows;
+}
+
+std::span<const AccelRow> mainAccelerators() {
+    static const std::vector<AccelRow> rows = makeAccelerators();
+    return rows;
+}
+
+std::span<const ToolButton> toolButtons() {
+    static const std::vector<ToolButton> buttons = makeToolButtons();
+    return buttons;
+}
+
+std::string_view menuHint(ULONG id) {
+    const CommandRow *row = rowOf(id);
+    return row ? row->hint : std::string_view();
 }
 
 } // namespace app

@@ -1,11 +1,61 @@
 #pragma once
-// The main window's commands, looked up by id in a table; an id that is not
-// there is ignored.
+// The main window's commands: one typed table holds each command's menu
+// text, accelerators, tool button, hint texts and handler; the menu bar,
+// the list's pop-up menu, the accelerators, the tool bar and the menu hints
+// are produced from it. An id that is not in the table is a programming
+// error (see platform/assertion.h).
+#include <span>
+#include <string_view>
+#include <vector>
+
 #include "app/info.h"
+#include "platform/frame.h"
 
 namespace app {
 
+// The numbers are those the commands always had; the requests that
+// commands post to the worker use the same ones (app/requests.h).
+enum Command : platform::ULONG {
+    CMD_FILE_MENU = 100,
+    CMD_NEW = 101,
+    CMD_OPEN = 102,
+    CMD_CLOSE = 103,
+    CMD_EXIT = 104,
+    CMD_ACTION_MENU = 200,
+    CMD_ADD = 201,
+    CMD_DELETE = 202,
+    CMD_VIEW = 203,
+    CMD_EXTRACT = 204,
+    CMD_MAKE_EXE = 205,
+    CMD_SELECT_ALL = 206,
+    CMD_DESELECT_ALL = 207,
+    CMD_OPTIONS_MENU = 300,
+    CMD_SETTINGS = 301,
+    CMD_ARCHIVERS = 302,
+    CMD_HELP_MENU = 400,
+    CMD_HELP = 401,
+    CMD_ABOUT = 403,
+};
+
 platform::MRESULT runCommand(platform::HWND client, platform::ULONG id, platform::ULONG msg, platform::MPARAM mp1,
                              platform::MPARAM mp2);
+
+// Sends the command to the client, as a menu choice would.
+void sendCommand(platform::HWND client, Command id);
+
+struct ToolButton {
+    Command command;
+    platform::LONG x;
+    platform::ULONG bitmap;
+    const char *hint;
+};
+
+std::span<const platform::MenuRow> mainMenu();
+std::span<const platform::MenuRow> listPopupMenu();
+std::span<const platform::AccelRow> mainAccelerators();
+// In the order they stand on the bar.
+std::span<const ToolButton> toolButtons();
+// The status text while a menu item is selected; "" for none.
+std::string_view menuHint(platform::ULONG id);
 
 } // namespace app

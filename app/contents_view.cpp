@@ -72,11 +72,12 @@ void placeContentsList(INFO &info, int width, int height) {
 void fillContentsList(INFO &info, const std::string &contentsListPath) {
     WinEnableWindowUpdate(info.hList, false);
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
-    std::ifstream in(contentsListPath);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty())
-            WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
+    // The reader the open-path benchmark times.
+    const archivers::ContentsListText contents(contentsListPath);
+    std::string line; // one buffer for the row texts the list copies
+    for (std::size_t i = 0; i < contents.lineCount(); ++i) {
+        line.assign(contents.line(i));
+        WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
     }
     WinEnableWindowUpdate(info.hList, true);
 }

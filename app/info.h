@@ -1,7 +1,7 @@
 #pragma once
-// The info record: what the main window, its dialogs and the background
-// worker share about the open archive and the operation being prepared.
-#include <atomic>
+// The info record: what the main window and its dialogs keep about the
+// open archive and the operation being prepared. It lives on the window's
+// thread; a request takes its inputs from it as a value (app/requests.h).
 #include <optional>
 #include <string>
 
@@ -31,14 +31,14 @@ struct INFO {
     HWND hList = nullptr;
     bool fExSel = false;
     bool fExtProgram = false;
-    std::atomic<HWND> hWndObject = nullptr; // written by the worker thread
+    HWND hWndObject = nullptr; // the worker's, from its ready report on
     QThread *tidObject = nullptr;
 
     // In double quotes when it holds a blank and came from the archive form
     // of the command line, Open or New; empty when no archive is open.
     std::string szArchive;
     std::string szListFile;
-    // The names of the pending operation; taken by the worker when it runs it.
+    // The names of the operation being prepared; its request takes them.
     std::optional<archivers::FileList> Files;
     bool fSelection = false;
     bool fDropped = false;
@@ -56,12 +56,6 @@ struct INFO {
     std::string szExtractDir;
     bool fDeleteArchive = false;
     bool fDeleteSelected = false;
-
-    // Written by the worker before it reports a request, read by the report's
-    // handler: what went wrong (with the archiver's own last lines), and a
-    // notice the user should see.
-    std::string szLastError;
-    std::string szNotice;
 
     // Requests posted and not yet reported; the window stays disabled while
     // one is pending, so a second operation cannot overwrite its parameters.

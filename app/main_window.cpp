@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/client.h"
+#include "app/commands.h"
 #include "app/program.h"
 #include "app/requests.h"
 #include "app/settings.h"
@@ -13,8 +14,7 @@
 #include "app/contents_view.h"
 #include "platform/help.h"
 #include "platform/listbox.h"
-#include "resources/dialogs.h"
-#include "resources/menus.h"
+#include "dialogs/templates.h"
 
 namespace app {
 namespace {
@@ -38,7 +38,7 @@ INFO &MainWindow::info() const { return *infoOf(client); }
 
 bool registerWindowClasses() {
     const HAB hab = 0;
-    registerDialogTemplates(resources::dialogTemplates());
+    registerDialogTemplates(dialogs::dialogTemplates());
     return WinRegisterClass(hab, kClientClass, wpClient, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4) &&
            controls::WinRegisterToolbar(hab) && controls::WinRegisterStatusbar(hab);
 }
@@ -52,8 +52,8 @@ MainWindow createMainWindow(Program &program) {
     window.client = WinCreateWindow(window.frame.get(), kClientClass, "", 0, 0, 0, 0, 0, window.frame.get(),
                                     HWND_TOP, FID_CLIENT, &program, nullptr);
     window.frame->setClient(dynamic_cast<QWidget *>(window.client));
-    buildMenuBar(window.frame.get(), resources::mainMenu());
-    installAccelerators(window.frame.get(), resources::mainAccelerators());
+    buildMenuBar(window.frame.get(), mainMenu());
+    installAccelerators(window.frame.get(), mainAccelerators());
     return window;
 }
 

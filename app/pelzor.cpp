@@ -6,6 +6,7 @@
 
 #include "app/main_window.h"
 #include "app/program.h"
+#include "platform/assertion.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
 
@@ -29,6 +30,7 @@ int main(int argc, char **argv) {
     platform::QtMessageBoxes boxes;
     platform::DesktopShell shell;
     program.boxes = &boxes;
+    platform::setAssertionBoxes(&boxes);
     program.shell = &shell;
     if (!program.work.ok()) {
         boxes.error("Unable to create a private work directory.");

@@ -1,9 +1,19 @@
 #pragma once
 // The conversation between the main window and the background worker: the
 // message numbers, the request codes (the same numbers as the commands that
-// post them) and the fixed texts of each request's failure.
+// post them), the values a request and its report carry, and the fixed
+// texts of each request's failure.
+//
+// WMP_REQUEST carries the code in mp1 and a WorkRequest value; WMP_DONE and
+// WMP_FAILED carry the code in mp1 and a WorkResult value (see
+// platform::WinPostValue). The two threads share nothing else.
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "app/info.h"
+#include "archivers/command.h"
+#include "archivers/file_list.h"
 #include "platform/messages.h"
 
 namespace app {
@@ -26,6 +36,50 @@ enum Request : int {
     REQ_EXTRACT = 204,
     REQ_MAKE_EXE = 205,
 };
+
+// What one request works on, taken from the info record when the request
+// is posted. A new kind of request adds its code, its row in the worker's
+// table and, when it needs one, its input here.
+struct WorkRequest {
+    std::string archive; // as the info record holds it (quoted when it has a blank)
+    std::optional<archivers::FileList> files;
+    // An add started from the command line without names: one add per line
+    // of this file.
+    std::optional<std::string> listFile;
+    archivers::Options options;
+    std::string targetDir; // where an extract writes
+    platform::HWND status = nullptr; // the window that shows the worker's status texts
+};
+
+// What a request came to. WMP_FAILED: failure is the worker's fixed text
+// and detail says what went wrong (with the archiver's last lines);
+// WMP_DONE: notice is what the user should see, if anything.
+struct WorkResult {
+    const char *failure = nullptr;
+    std::string detail;
+    std::string notice;
+};
+
+// Whether the request hands names to the archiver: only those take the
+// record's names with them.
+inline bool takesNames(int code) { return code == REQ_ADD || code == REQ_DELETE || code == REQ_EXTRACT; }
+
+// The request's inputs, moved out of the record (its names only for a
+// request that uses them).
+inline WorkRequest takeRequest(INFO &info, int code) {
+    WorkRequest r;
+    r.archive = info.szArchive;
+    if (takesNames(code)) {
+        r.files = std::move(info.Files);
+        info.Files.reset();
+    }
+    if (code == REQ_ADD && info.fAutoClose && !r.files)
+        r.listFile = info.szListFile;
+    r.options = info.options();
+    r.targetDir = info.szExtractDir;
+    r.status = info.hWndStatus;
+    return r;
+}
 
 struct RequestTexts {
     int code;

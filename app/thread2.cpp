@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/requests.h"
 #include "platform/file_helpers.h"
 
 namespace app {
@@ -13,55 +12,47 @@ namespace {
 
 using namespace platform;
 using archivers::ArchiverContext;
-using archivers::FileList;
 using archivers::OpResult;
 
-struct WorkerData {
-    INFO *info;
-    const ArchiverContext *context;
+// A request's outcome: the report, then (when set) the status text the
+// worker shows after posting it.
+struct Outcome {
+    WorkResult result;
+    std::optional<std::string> status;
 };
 
-void setStatus(INFO &info, const std::string &text) { WinSetWindowText(info.hWndStatus, text); }
+Outcome done(std::string notice = {}) { return {{nullptr, {}, std::move(notice)}, std::nullopt}; }
 
-void report(INFO &info, int code) { WinPostMsg(info.hWndClient, WMP_DONE, MPFROMLONG(code), 0); }
-
-void reportFailure(INFO &info, int code, const char *text, const std::string &detail) {
-    info.szLastError = detail;
-    WinPostMsg(info.hWndClient, WMP_FAILED, MPFROMLONG(code), MPFROMP(text));
+Outcome failed(const char *text, std::string detail, std::optional<std::string> status) {
+    return {{text, std::move(detail), {}}, std::move(status)};
 }
 
-FileList takeFiles(INFO &info) {
-    FileList files = info.Files ? std::move(*info.Files) : FileList();
-    info.Files.reset();
-    return files;
+// Add, delete, extract and make EXE end alike: a failure clears the status.
+Outcome finished(int code, const OpResult &r) {
+    if (!r.ok())
+        return failed(requestTexts(code)->failure, r.detail, std::string());
+    return done(r.notice);
 }
 
-void openArchive(INFO &info, const ArchiverContext &ctx) {
-    if (!archivers::backendFor(ctx.ini, info.szArchive)) {
-        reportFailure(info, REQ_OPEN, kUnknownArchiveType, {});
-        return;
-    }
-    const OpResult r = archivers::listArchive(ctx, info.szArchive);
+Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
+    if (!archivers::backendFor(ctx.ini, request.archive))
+        return failed(kUnknownArchiveType, {}, std::nullopt);
+    const OpResult r = archivers::listArchive(ctx, request.archive);
     if (!r.ok()) {
-        reportFailure(info, REQ_OPEN, requestTexts(REQ_OPEN)->failure, r.detail);
         char status[64];
         std::snprintf(status, sizeof status, ", error code = %d", r.rc);
-        setStatus(info, "Unable to open " + info.szArchive + status);
-        return;
+        return failed(requestTexts(REQ_OPEN)->failure, r.detail, "Unable to open " + request.archive + status);
     }
-    if (!archivers::parseArchiveListing(ctx, info.szArchive)) {
-        // Reported, so the window that waits for this request comes back.
-        reportFailure(info, REQ_OPEN, kUnableToBuildFileList, {});
-        setStatus(info, kUnableToBuildFileList);
-        return;
-    }
-    report(info, REQ_OPEN);
+    // Reported, so the window that waits for this request comes back.
+    if (!archivers::parseArchiveListing(ctx, request.archive))
+        return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
+    return done();
 }
 
 // One name or pattern per line. A line that names an existing file is that
 // file, even when it holds wildcard characters.
-OpResult addFromListFile(INFO &info, const ArchiverContext &ctx) {
-    std::ifstream in(info.szListFile);
+OpResult addFromListFile(const ArchiverContext &ctx, const WorkRequest &request) {
+    std::ifstream in(*request.listFile);
     std::string line;
     OpResult r;
     while (r.ok() && std::getline(in, line)) {
@@ -69,110 +60,117 @@ OpResult addFromListFile(INFO &info, const ArchiverContext &ctx) {
             line.pop_back();
         if (line.empty())
             continue;
-        FileList one;
+        archivers::FileList one;
         std::error_code ec;
         one.add({line, std::filesystem::exists(line, ec)});
-        r = archivers::addFiles(ctx, info.szArchive, std::move(one), info.options());
+        r = archivers::addFiles(ctx, request.archive, std::move(one), request.options);
     }
     return r;
 }
 
-void finish(INFO &info, int code, const OpResult &r) {
-    if (!r.ok()) {
-        reportFailure(info, code, requestTexts(code)->failure, r.detail);
-        setStatus(info, "");
-        return;
-    }
-    info.szNotice = r.notice;
-    report(info, code);
+archivers::FileList namesOf(WorkRequest &request) {
+    return request.files ? std::move(*request.files) : archivers::FileList();
 }
 
-// The client reads a report's details (szLastError, szNotice) when it handles
-// the report. Waits until it has handled those posted so far, so that the
-// next request does not overwrite them first.
-void awaitClient(INFO &info) {
-    if (info.hWndClient && info.hWndClient->thread() != QThread::currentThread())
-        QMetaObject::invokeMethod(info.hWndClient, [] {}, Qt::BlockingQueuedConnection);
+Outcome addFiles(const ArchiverContext &ctx, WorkRequest &request) {
+    if (request.listFile)
+        return finished(REQ_ADD, addFromListFile(ctx, request));
+    return finished(REQ_ADD, archivers::addFiles(ctx, request.archive, namesOf(request), request.options));
+}
+
+Outcome deleteFiles(const ArchiverContext &ctx, WorkRequest &request) {
+    return finished(REQ_DELETE, archivers::deleteFiles(ctx, request.archive, namesOf(request)));
+}
+
+Outcome extractFiles(const ArchiverContext &ctx, WorkRequest &request) {
+    return finished(REQ_EXTRACT, archivers::extractFiles(ctx, request.archive, namesOf(request), request.targetDir,
+                                                         request.options));
+}
+
+Outcome makeExe(const ArchiverContext &ctx, WorkRequest &request) {
+    return finished(REQ_MAKE_EXE, archivers::makeExe(ctx, request.archive));
+}
+
+struct RequestRow {
+    int code;
+    Outcome (*handler)(const ArchiverContext &, WorkRequest &);
+};
+
+constexpr RequestRow kRequests[] = {
+    {REQ_OPEN, openArchive},     {REQ_ADD, addFiles},   {REQ_DELETE, deleteFiles},
+    {REQ_EXTRACT, extractFiles}, {REQ_MAKE_EXE, makeExe},
+};
+
+// A code the worker does not know is done at once.
+Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
+    for (const RequestRow &row : kRequests)
+        if (row.code == code)
+            return row.handler(ctx, request);
+    return done();
 }
 
 } // namespace
 
-void handleRequest(INFO &info, const ArchiverContext &ctx, int code) {
-    awaitClient(info);
-    info.szLastError.clear();
-    info.szNotice.clear();
-    switch (code) {
-    case REQ_OPEN:
-        openArchive(info, ctx);
-        return;
-    case REQ_ADD: {
-        const bool listFileMode = info.fAutoClose && !info.Files;
-        const OpResult r = listFileMode
-                               ? addFromListFile(info, ctx)
-                               : archivers::addFiles(ctx, info.szArchive, takeFiles(info), info.options());
-        finish(info, code, r);
-        return;
-    }
-    case REQ_DELETE:
-        finish(info, code, archivers::deleteFiles(ctx, info.szArchive, takeFiles(info)));
-        return;
-    case REQ_EXTRACT:
-        finish(info, code,
-               archivers::extractFiles(ctx, info.szArchive, takeFiles(info), info.szExtractDir,
-                                       info.options()));
-        return;
-    case REQ_MAKE_EXE:
-        finish(info, code, archivers::makeExe(ctx, info.szArchive));
-        return;
-    default:
-        report(info, code);
-        return;
-    }
+void handleRequest(HWND client, const ArchiverContext &ctx, int code, WorkRequest request) {
+    Outcome outcome = run(ctx, code, request);
+    const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
+    WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
+    if (outcome.status)
+        WinSetWindowText(request.status, *outcome.status);
 }
 
-MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     auto *window = static_cast<ObjectWindow *>(hwnd);
     switch (msg) {
     case WM_CREATE:
         window->setWindowWord(PVOIDFROMMP<void>(mp1));
         return 0;
     case WMP_REQUEST: {
-        auto *data = static_cast<WorkerData *>(window->windowWord());
-        handleRequest(*data->info, *data->context, SHORT1FROMMP(mp1));
+        const auto *worker = static_cast<const Worker *>(window->windowWord());
+        auto *request = PVOIDFROMMP<WorkRequest>(mp2);
+        handleRequest(worker->client(), worker->context(), SHORT1FROMMP(mp1),
+                      request ? std::move(*request) : WorkRequest());
         return 0;
     }
     default:
-        return WinDefWindowProc(hwnd, msg, mp1, 0);
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
     }
 }
 
-Worker::Worker(INFO &info, ArchiverContext context) : info_(info), context_(std::move(context)) {
-    info_.tidObject = this;
-    start();
-}
+Worker::Worker(HWND client, ArchiverContext context) : client_(client), context_(std::move(context)) { start(); }
 
 Worker::~Worker() { stop(); }
 
 void Worker::stop() {
-    if (!isRunning())
+    if (!isRunning()) {
+        takeOver(this); // what the ended thread did comes before what follows
         return;
+    }
     // The object window exists soon after the start; until then a posted
     // WM_QUIT would go nowhere.
-    while (!info_.hWndObject && !isFinished())
+    while (!object_ && !isFinished())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    WinPostMsg(info_.hWndObject, WM_QUIT, 0, 0);
+    {
+        // Not while the worker takes its window down.
+        std::lock_guard lock(objectMutex_);
+        WinPostMsg(object_, WM_QUIT, 0, 0);
+    }
     while (!wait(10))
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    takeOver(this);
 }
 
 void Worker::run() {
-    WorkerData data{&info_, &context_};
-    ObjectWindow window(wpObject, &data);
-    info_.hWndObject = &window;
-    report(info_, REQ_READY);
+    ObjectWindow window(wpObject, this);
+    object_ = &window;
+    WinPostValue(client_, WMP_DONE, MPFROMLONG(REQ_READY), WorkResult());
     exec();
-    info_.hWndObject = nullptr;
-    WinPostMsg(info_.hWndClient, WM_QUIT, 0, 0);
+    {
+        std::lock_guard lock(objectMutex_);
+        object_ = nullptr;
+    }
+    WinPostMsg(client_, WM_QUIT, 0, 0);
+    handOver(this); // to the thread that waits for this one's end
 }
 
 } // namespace app

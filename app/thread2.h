@@ -2,9 +2,13 @@
 // The background worker: a thread with its own event queue that runs the
 // archive requests one at a time, in the order they were posted, and posts
 // each outcome back to the main window's client as WMP_DONE or WMP_FAILED.
+// A request arrives as a value and its outcome leaves as one; the worker
+// keeps no state of the window's.
 #include <QThread>
+#include <atomic>
+#include <mutex>
 
-#include "app/info.h"
+#include "app/requests.h"
 #include "archivers/operations.h"
 
 namespace app {
@@ -12,9 +16,15 @@ namespace app {
 class Worker : public QThread {
 public:
     // Starts the thread; once its object window exists it posts
-    // WMP_DONE(REQ_READY) to info.hWndClient.
-    Worker(INFO &info, archivers::ArchiverContext context);
+    // WMP_DONE(REQ_READY) to the client.
+    Worker(platform::HWND client, archivers::ArchiverContext context);
     ~Worker() override;
+
+    // The window requests are posted to; null before the worker is ready
+    // and after it has ended.
+    platform::HWND objectWindow() const { return object_; }
+    platform::HWND client() const { return client_; }
+    const archivers::ArchiverContext &context() const { return context_; }
 
     // Lets the worker finish what was posted before, then ends it and waits.
     // This thread's events are handled meanwhile, since the worker may be
@@ -25,12 +35,16 @@ protected:
     void run() override;
 
 private:
-    INFO &info_;
+    platform::HWND client_;
     archivers::ArchiverContext context_;
+    std::atomic<platform::HWND> object_ = nullptr;
+    std::mutex objectMutex_; // held while object_ is cleared, and by stop() while it posts to it
 };
 
-// Runs one request on the calling thread, as the worker does.
-void handleRequest(INFO &info, const archivers::ArchiverContext &context, int code);
+// Runs one request on the calling thread, as the worker does, and posts its
+// report to the client.
+void handleRequest(platform::HWND client, const archivers::ArchiverContext &context, int code,
+                   WorkRequest request);
 
 platform::MRESULT wpObject(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                            platform::MPARAM mp2);

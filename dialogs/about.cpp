@@ -9,8 +9,23 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
+using namespace about;
 
-constexpr ULONG ID_BUILD_LINE = 3;
+constexpr DlgItem kAbout[] = {
+    {Ctl::Group},
+    {Ctl::Icon},
+    {Ctl::Bitmap, 1000},
+    {Ctl::CentreText, 0, "Pelzor"},
+    {Ctl::CentreText, 0, "Version 3.0"},
+    {Ctl::CentreText, 0, "Copyright 2026 the Pelzor developers"},
+    {Ctl::CentreText, ID_BUILD_LINE, ""},
+    {Ctl::CentreText, 0, "Technical support"},
+    {Ctl::CentreText, 0, "Report problems to the Pelzor project's issue tracker"},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "Close"},
+};
+
+constexpr DlgTemplate kTemplate = {IDW_ABOUT, "idw_About", "Product Information", kAbout};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM) {
     WinSetDlgItemText(hwnd, ID_BUILD_LINE, buildLine(__DATE__, __TIME__));
@@ -50,5 +65,7 @@ void showAboutDialog(HWND owner, MessageBoxes &boxes) {
     if (WinDlgBox(HWND_DESKTOP, owner, wpidw_AboutDlg, 0, IDW_ABOUT, nullptr) == DID_ERROR)
         boxes.error("Unable to display Dialog box:\nidw_About");
 }
+
+const DlgTemplate &aboutTemplate() { return kTemplate; }
 
 } // namespace dialogs

@@ -8,20 +8,31 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
+using namespace addfiles;
 
-enum : ULONG {
-    ID_FILES = 3,
-    ID_ADD = 4,
-    ID_FRESHEN = 5,
-    ID_UPDATE = 6,
-    ID_MOVE = 7,
-    ID_COLLECT = 8,
-    ID_STORE = 9,
-    ID_SIZE = 10,
-    ID_SPEED = 11,
-    ID_SELECT = 12,
-    ID_EAS = 13,
+constexpr DlgItem kAddFiles[] = {
+    {Ctl::Text, 0, "~Files to add:"},
+    {Ctl::Entry, ID_FILES, "", 1024},
+    {Ctl::Push, ID_SELECT, "Select..."},
+    {Ctl::Group, 0, "Options:"},
+    {Ctl::Radio, ID_ADD, "~Add", 0, false, true},
+    {Ctl::Radio, ID_FRESHEN, "F~reshen"},
+    {Ctl::Radio, ID_UPDATE, "~Update"},
+    {Ctl::Check, ID_MOVE, "~Move files"},
+    {Ctl::Check, ID_EAS, "Save ~EAs", 0, true},
+    {Ctl::Group, 0, "Compress for:"},
+    {Ctl::Radio, ID_SIZE, "Si~ze", 0, false, true},
+    {Ctl::Radio, ID_SPEED, "S~peed"},
+    {Ctl::Group, 0, "Subdirectories:"},
+    {Ctl::Check, ID_COLLECT, "~Collect"},
+    {Ctl::Check, ID_STORE, "S~tore "},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
 };
+
+constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", "Add Files to archive", kAddFiles};
 
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}};
 
@@ -97,7 +108,9 @@ MRESULT wpidw_AddFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runAddFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_ADDFILES, wpidw_AddFilesDlg, "idw_AddFiles");
+    return runDialog(owner, info, kTemplate, wpidw_AddFilesDlg);
 }
+
+const DlgTemplate &addfilesTemplate() { return kTemplate; }
 
 } // namespace dialogs

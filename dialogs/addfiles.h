@@ -3,11 +3,32 @@
 // Opened by the Add command, and with the dropped names already in the
 // field when files are dropped on the main window.
 #include "app/info.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 
 namespace dialogs {
 
 inline constexpr platform::ULONG IDW_ADDFILES = 10;
+
+// The ids of its controls, in its template, its procedure and the tests.
+namespace addfiles {
+enum Control : platform::ULONG {
+    ID_FILES = 3,
+    ID_ADD = 4,
+    ID_FRESHEN = 5,
+    ID_UPDATE = 6,
+    ID_MOVE = 7,
+    ID_COLLECT = 8,
+    ID_STORE = 9,
+    ID_SIZE = 10,
+    ID_SPEED = 11,
+    ID_SELECT = 12,
+    ID_EAS = 13,
+};
+} // namespace addfiles
+
+// Its template: the controls in order.
+const platform::DlgTemplate &addfilesTemplate();
 
 platform::MRESULT wpidw_AddFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                     platform::MPARAM mp2);

@@ -16,19 +16,32 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
-namespace keys = app::settings;
+using namespace archivers_dialog;
 
-enum : ULONG {
-    ID_ZIPPER = 3,
-    ID_UNZIPPER = 4,
-    ID_LHAER = 5,
-    ID_LHSE_FILE = 8,
-    ID_SELECT_ZIPPER = 9,
-    ID_SELECT_UNZIPPER = 10,
-    ID_SELECT_LHAER = 11,
-    ID_INFOZIP = 25,
-    ID_SELECT_LHSE_FILE = 26,
+constexpr DlgItem kArchivers[] = {
+    {Ctl::Group},
+    {Ctl::Text, 0, "~ZIP:"},
+    {Ctl::Entry, ID_ZIPPER, "", 256},
+    {Ctl::Push, ID_SELECT_ZIPPER, "Select..."},
+    {Ctl::Text, 0, "~UnZIP:"},
+    {Ctl::Entry, ID_UNZIPPER, "", 256},
+    {Ctl::Push, ID_SELECT_UNZIPPER, "Select..."},
+    {Ctl::Check, ID_INFOZIP, "~InfoZip"},
+    {Ctl::Group, 14},
+    {Ctl::Text, 0, "~LZH:"},
+    {Ctl::Entry, ID_LHAER, "", 256},
+    {Ctl::Push, ID_SELECT_LHAER, "Select..."},
+    {Ctl::Text, 0, "LZH Self-e~xtractor (Full Path):"},
+    {Ctl::Entry, ID_LHSE_FILE, "", 256},
+    {Ctl::Push, ID_SELECT_LHSE_FILE, "Select..."},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
 };
+
+constexpr DlgTemplate kTemplate = {IDW_ARCHIVERS, "idw_Archivers", "Archivers", kArchivers};
+namespace keys = app::settings;
 
 struct ProgramField {
     ULONG field;
@@ -144,7 +157,9 @@ MRESULT wpidw_ArchiversDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runArchiversDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_ARCHIVERS, wpidw_ArchiversDlg, "idw_Archivers");
+    return runDialog(owner, info, kTemplate, wpidw_ArchiversDlg);
 }
+
+const DlgTemplate &archiversDialogTemplate() { return kTemplate; }
 
 } // namespace dialogs

@@ -3,11 +3,30 @@
 // (and whether they are Info-ZIP's), the LHA archiver and the LHA
 // self-extractor stub. DOS programs are refused.
 #include "app/info.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 
 namespace dialogs {
 
 inline constexpr platform::ULONG IDW_ARCHIVERS = 60;
+
+// The ids of its controls, in its template, its procedure and the tests.
+namespace archivers_dialog {
+enum Control : platform::ULONG {
+    ID_ZIPPER = 3,
+    ID_UNZIPPER = 4,
+    ID_LHAER = 5,
+    ID_LHSE_FILE = 8,
+    ID_SELECT_ZIPPER = 9,
+    ID_SELECT_UNZIPPER = 10,
+    ID_SELECT_LHAER = 11,
+    ID_INFOZIP = 25,
+    ID_SELECT_LHSE_FILE = 26,
+};
+} // namespace archivers_dialog
+
+// Its template: the controls in order.
+const platform::DlgTemplate &archiversDialogTemplate();
 
 platform::MRESULT wpidw_ArchiversDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                      platform::MPARAM mp2);

@@ -8,13 +8,21 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
+using namespace deletefi;
 
-enum : ULONG {
-    ID_NAMED = 3,
-    ID_SELECTED = 4,
-    ID_NAMES = 5,
-    ID_WHOLE = 6,
+constexpr DlgItem kDeleteFiles[] = {
+    {Ctl::Group},
+    {Ctl::Radio, ID_SELECTED, "~Selected files", 0, false, true},
+    {Ctl::Radio, ID_NAMED, "~Files:"},
+    {Ctl::Entry, ID_NAMES, "", 256},
+    {Ctl::Radio, ID_WHOLE, "~Whole archive"},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
 };
+
+constexpr DlgTemplate kTemplate = {IDW_DELETEFILES, "idw_DeleteFiles", "Delete files from archive", kDeleteFiles};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
@@ -82,7 +90,9 @@ MRESULT wpidw_DeleteFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runDeleteFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_DELETEFILES, wpidw_DeleteFilesDlg, "idw_DeleteFiles");
+    return runDialog(owner, info, kTemplate, wpidw_DeleteFilesDlg);
 }
+
+const DlgTemplate &deletefiTemplate() { return kTemplate; }
 
 } // namespace dialogs

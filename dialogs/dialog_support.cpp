@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/assertion.h"
 #include "platform/help.h"
 #include "app/program.h"
 #include "platform/dialog.h"
@@ -94,10 +95,10 @@ void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
 
 } // namespace
 
-bool runDialog(HWND owner, app::INFO &info, ULONG templateId, WindowProc proc, std::string_view name) {
-    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, templateId, &info);
+bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowProc proc) {
+    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, dialog.id, &info);
     if (result == DID_ERROR) {
-        info.program->boxes->error("Unable to display Dialog box:\n" + std::string(name));
+        info.program->boxes->error("Unable to display Dialog box:\n" + std::string(dialog.name));
         return false;
     }
     return result == DID_OK;
@@ -119,6 +120,12 @@ MRESULT showDialogHelp(HWND dialog, ULONG, MPARAM, MPARAM) {
 }
 
 MRESULT ignoreMessage(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+void reportUnknownCommand(HWND dialog, ULONG id) {
+    const std::string expression = "command " + std::to_string(id) + " of " +
+                                   std::string(dialogOf(dialog) ? dialogOf(dialog)->dialogTemplate().name : "?");
+    platform::assertionFailed(expression.c_str(), "dialogs", __LINE__);
+}
 
 void runOkSteps(HWND dialog, std::span<const OkStep> steps) {
     app::INFO &info = infoOf(dialog);

@@ -12,6 +12,7 @@
 
 #include "app/info.h"
 #include "archivers/file_list.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -31,18 +32,22 @@ inline constexpr unsigned kQuestionStyle = 0x4014;
 // Runs the dialog modally with the info record as its creation parameter;
 // true when it ended with OK. A template that cannot be loaded is reported
 // as "Unable to display Dialog box:\n<name>" and counts as cancelled.
-bool runDialog(HWND owner, app::INFO &info, ULONG templateId, platform::WindowProc proc, std::string_view name);
+bool runDialog(HWND owner, app::INFO &info, const platform::DlgTemplate &dialog, platform::WindowProc proc);
 
 // WM_INITDLG: keeps the info record (mp2) with the dialog.
 void keepInfo(HWND dialog, MPARAM mp2);
 app::INFO &infoOf(HWND dialog);
 platform::MessageBoxes &boxesOf(HWND dialog);
 
+// A command no row of the dialog's table takes.
+void reportUnknownCommand(HWND dialog, ULONG id);
+
 // WM_HELP: the help panel that has the dialog's template id.
 MRESULT showDialogHelp(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 MRESULT ignoreMessage(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
-// WM_COMMAND by the command id; an id not in the table is ignored.
+// WM_COMMAND by the command id; an id not in the table is a programming
+// error.
 struct CommandRow {
     ULONG id;
     void (*handler)(HWND dialog);
@@ -53,8 +58,9 @@ template <std::size_t N> MRESULT dispatchCommand(const CommandRow (&table)[N], H
     for (const CommandRow &row : table)
         if (row.id == id) {
             row.handler(dialog);
-            break;
+            return 0;
         }
+    reportUnknownCommand(dialog, id);
     return 0;
 }
 

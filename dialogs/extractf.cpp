@@ -12,18 +12,29 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
+using namespace extractf;
 
-enum : ULONG {
-    ID_NAMED = 3,
-    ID_SELECTED = 4,
-    ID_NAMES = 5,
-    ID_ALL = 6,
-    ID_TARGET = 7,
-    ID_NEWER = 8,
-    ID_RESTORE_DIRS = 9,
-    ID_CREATE = 10,
-    ID_EAS = 13,
+constexpr DlgItem kExtractFiles[] = {
+    {Ctl::Group},
+    {Ctl::Radio, ID_SELECTED, "~Selected files", 0, false, true},
+    {Ctl::Radio, ID_ALL, "~All files"},
+    {Ctl::Radio, ID_NAMED, "~Files:"},
+    {Ctl::Entry, ID_NAMES},
+    {Ctl::EndGroup},
+    {Ctl::Text, 0, "E~xtract to:"},
+    {Ctl::Entry, ID_TARGET, "", 256},
+    {Ctl::Push, ID_CREATE, "Create"},
+    {Ctl::Group, 0, "Options"},
+    {Ctl::Check, ID_NEWER, "~Newer files only"},
+    {Ctl::Check, ID_RESTORE_DIRS, "~Restore Subdirectories"},
+    {Ctl::Check, ID_EAS, "Restore ~EAs", 0, true},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
 };
+
+constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", "Extract files from archive", kExtractFiles};
 
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}};
 
@@ -120,7 +131,9 @@ MRESULT wpidw_ExtractFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runExtractFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_EXTRACTFILES, wpidw_ExtractFilesDlg, "idw_ExtractFiles");
+    return runDialog(owner, info, kTemplate, wpidw_ExtractFilesDlg);
 }
+
+const DlgTemplate &extractfTemplate() { return kTemplate; }
 
 } // namespace dialogs

@@ -2,11 +2,30 @@
 // The Extract files dialog: which entries of the open archive to extract,
 // where to, and how. It offers to create a missing target directory.
 #include "app/info.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 
 namespace dialogs {
 
 inline constexpr platform::ULONG IDW_EXTRACTFILES = 40;
+
+// The ids of its controls, in its template, its procedure and the tests.
+namespace extractf {
+enum Control : platform::ULONG {
+    ID_NAMED = 3,
+    ID_SELECTED = 4,
+    ID_NAMES = 5,
+    ID_ALL = 6,
+    ID_TARGET = 7,
+    ID_NEWER = 8,
+    ID_RESTORE_DIRS = 9,
+    ID_CREATE = 10,
+    ID_EAS = 13,
+};
+} // namespace extractf
+
+// Its template: the controls in order.
+const platform::DlgTemplate &extractfTemplate();
 
 platform::MRESULT wpidw_ExtractFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                         platform::MPARAM mp2);

@@ -10,8 +10,18 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
+using namespace newarchive;
 
-constexpr ULONG ID_NAME = 9;
+constexpr DlgItem kNewArchive[] = {
+    {Ctl::Group, 0, "~Specify a filename (Full path):"},
+    {Ctl::Entry, ID_NAME, "", 255},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
+};
+
+constexpr DlgTemplate kTemplate = {IDW_NEWARCHIVE, "idw_NewArchive", "New archive", kNewArchive};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
@@ -56,7 +66,9 @@ MRESULT wpidw_NewArchiveDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runNewArchiveDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_NEWARCHIVE, wpidw_NewArchiveDlg, "idw_NewArchive");
+    return runDialog(owner, info, kTemplate, wpidw_NewArchiveDlg);
 }
+
+const DlgTemplate &newarchiveTemplate() { return kTemplate; }
 
 } // namespace dialogs

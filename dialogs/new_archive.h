@@ -2,11 +2,22 @@
 // The New archive dialog: the path of an archive to start. Only names of a
 // known archive kind are taken; no file is made here.
 #include "app/info.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 
 namespace dialogs {
 
 inline constexpr platform::ULONG IDW_NEWARCHIVE = 100;
+
+// The ids of its controls, in its template, its procedure and the tests.
+namespace newarchive {
+enum Control : platform::ULONG {
+    ID_NAME = 9,
+};
+} // namespace newarchive
+
+// Its template: the controls in order.
+const platform::DlgTemplate &newarchiveTemplate();
 
 platform::MRESULT wpidw_NewArchiveDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                       platform::MPARAM mp2);

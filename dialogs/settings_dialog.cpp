@@ -9,18 +9,31 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
-namespace keys = app::settings;
+using namespace settings;
 
-enum : ULONG {
-    ID_OPEN_DIR = 3,
-    ID_EXTRACT_DIR = 4,
-    ID_SHOW_FOLDER = 6,
-    ID_MULTIPLE = 8,
-    ID_EXTENDED = 9,
-    ID_INTERNAL = 10,
-    ID_ASSOCIATED = 11,
-    ID_CURRENT_DIR = 12,
+constexpr DlgItem kSettings[] = {
+    {Ctl::Group, 0, "Open:"},
+    {Ctl::Text, 5, "~Default Open directory: "},
+    {Ctl::Entry, ID_OPEN_DIR},
+    {Ctl::Group, 0, "Extract:"},
+    {Ctl::Text, 0, "D~efault extract directory: "},
+    {Ctl::Entry, ID_EXTRACT_DIR},
+    {Ctl::Check, ID_CURRENT_DIR, "Default to ~current directory"},
+    {Ctl::Check, ID_SHOW_FOLDER, "~Show extracted files in a folder"},
+    {Ctl::Group, 0, "Listbox ~Style:"},
+    {Ctl::Radio, ID_EXTENDED, "E~xtended Select", 0, false, true},
+    {Ctl::Radio, ID_MULTIPLE, "~Multi-Select"},
+    {Ctl::Group, 0, "~Viewer:"},
+    {Ctl::Radio, ID_INTERNAL, "~Internal", 0, false, true},
+    {Ctl::Radio, ID_ASSOCIATED, "Associated ~Program"},
+    {Ctl::EndGroup},
+    {Ctl::DefPush, 1, "OK"},
+    {Ctl::Push, 2, "Cancel"},
+    {Ctl::HelpPush, 998, "Help"},
 };
+
+constexpr DlgTemplate kTemplate = {IDW_SETTINGS, "idw_Settings", "Settings", kSettings};
+namespace keys = app::settings;
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
@@ -100,7 +113,9 @@ MRESULT wpidw_SettingsDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 bool runSettingsDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, IDW_SETTINGS, wpidw_SettingsDlg, "idw_Settings");
+    return runDialog(owner, info, kTemplate, wpidw_SettingsDlg);
 }
+
+const DlgTemplate &settingsTemplate() { return kTemplate; }
 
 } // namespace dialogs

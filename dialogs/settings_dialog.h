@@ -3,11 +3,29 @@
 // whether extracted files are shown in a folder, the list's selection style
 // and the viewer. It writes the profile only on OK.
 #include "app/info.h"
+#include "platform/dialog.h"
 #include "platform/messages.h"
 
 namespace dialogs {
 
 inline constexpr platform::ULONG IDW_SETTINGS = 50;
+
+// The ids of its controls, in its template, its procedure and the tests.
+namespace settings {
+enum Control : platform::ULONG {
+    ID_OPEN_DIR = 3,
+    ID_EXTRACT_DIR = 4,
+    ID_SHOW_FOLDER = 6,
+    ID_MULTIPLE = 8,
+    ID_EXTENDED = 9,
+    ID_INTERNAL = 10,
+    ID_ASSOCIATED = 11,
+    ID_CURRENT_DIR = 12,
+};
+} // namespace settings
+
+// Its template: the controls in order.
+const platform::DlgTemplate &settingsTemplate();
 
 platform::MRESULT wpidw_SettingsDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                     platform::MPARAM mp2);

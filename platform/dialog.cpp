@@ -150,13 +150,7 @@ void PmDialog::build() {
     layout->addLayout(buttons);
 }
 
-bool PmDialog::event(QEvent *e) {
-    if (e->type() != PmEvent::eventType())
-        return QDialog::event(e);
-    auto *pm = static_cast<PmEvent *>(e);
-    pm->result = proc_(this, pm->msg, pm->mp1, pm->mp2);
-    return true;
-}
+bool PmDialog::event(QEvent *e) { return takeMessage(this, e, proc_) || QDialog::event(e); }
 
 void PmDialog::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_F1) {

@@ -212,13 +212,7 @@ void ListBox::notifyOwner(ULONG code) {
                MPFROMP(this));
 }
 
-bool ListBox::event(QEvent *e) {
-    if (e->type() != PmEvent::eventType())
-        return QTreeView::event(e);
-    auto *pm = static_cast<PmEvent *>(e);
-    pm->result = proc_(this, pm->msg, pm->mp1, pm->mp2);
-    return true;
-}
+bool ListBox::event(QEvent *e) { return takeMessage(this, e, proc_) || QTreeView::event(e); }
 
 void ListBox::keyPressEvent(QKeyEvent *e) {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

@@ -4,6 +4,11 @@
 #include <QThread>
 #include <QVariant>
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+#endif
+
 namespace platform {
 
 QEvent::Type PmEvent::eventType() {
@@ -11,10 +16,66 @@ QEvent::Type PmEvent::eventType() {
     return type;
 }
 
+namespace {
+
+// Runs the function on the window's thread and waits for it.
+template <typename F> void runOnThreadOf(HWND hwnd, F f) {
+    if (hwnd->thread() == QThread::currentThread()) {
+        f();
+        return;
+    }
+    const int token = 0;
+    handOver(&token);
+    QMetaObject::invokeMethod(
+        hwnd,
+        [&] {
+            takeOver(&token);
+            f();
+            handOver(&token);
+        },
+        Qt::BlockingQueuedConnection);
+    takeOver(&token);
+}
+
+} // namespace
+
+void handOver([[maybe_unused]] const void *what) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_release(const_cast<void *>(what));
+#endif
+}
+
+void takeOver([[maybe_unused]] const void *what) {
+#if defined(__SANITIZE_THREAD__)
+    __tsan_acquire(const_cast<void *>(what));
+#endif
+}
+
+PmEvent *messageOf(QEvent *e) {
+    if (e->type() != PmEvent::eventType())
+        return nullptr;
+    takeOver(e);
+    return static_cast<PmEvent *>(e);
+}
+
+bool takeMessage(QObject *window, QEvent *e, WindowProc proc) {
+    PmEvent *pm = messageOf(e);
+    if (!pm)
+        return false;
+    if (pm->msg == WM_QUIT) {
+        endMessageLoopOf(window);
+        return true;
+    }
+    pm->result = proc ? proc(window, pm->msg, pm->mp1, pm->mp2) : WinDefWindowProc(window, pm->msg, pm->mp1, pm->mp2);
+    return true;
+}
+
 bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!hwnd)
         return false;
-    QCoreApplication::postEvent(hwnd, new PmEvent(msg, mp1, mp2));
+    auto *event = new PmEvent(msg, mp1, mp2);
+    handOver(event);
+    QCoreApplication::postEvent(hwnd, event);
     return true;
 }
 
@@ -22,13 +83,7 @@ MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     if (!hwnd)
         return 0;
     PmEvent event(msg, mp1, mp2);
-    if (hwnd->thread() == QThread::currentThread()) {
-        QCoreApplication::sendEvent(hwnd, &event);
-    } else {
-        QMetaObject::invokeMethod(
-            hwnd, [hwnd, &event] { QCoreApplication::sendEvent(hwnd, &event); },
-            Qt::BlockingQueuedConnection);
-    }
+    runOnThreadOf(hwnd, [hwnd, &event] { QCoreApplication::sendEvent(hwnd, &event); });
     return event.result;
 }
 
@@ -41,11 +96,7 @@ bool WinSetWindowText(HWND hwnd, const std::string &text) {
     if (!hwnd)
         return false;
     const QString value = QString::fromStdString(text);
-    auto set = [hwnd, value] { hwnd->setProperty(textPropertyOf(hwnd), value); };
-    if (hwnd->thread() == QThread::currentThread())
-        set();
-    else
-        QMetaObject::invokeMethod(hwnd, set, Qt::BlockingQueuedConnection);
+    runOnThreadOf(hwnd, [hwnd, &value] { hwnd->setProperty(textPropertyOf(hwnd), value); });
     return true;
 }
 
@@ -62,16 +113,6 @@ ObjectWindow::ObjectWindow(WindowProc proc, void *createData) : proc_(proc) {
     proc_(this, WM_CREATE, MPFROMP(createData), 0);
 }
 
-bool ObjectWindow::event(QEvent *e) {
-    if (e->type() != PmEvent::eventType())
-        return QObject::event(e);
-    auto *pm = static_cast<PmEvent *>(e);
-    if (pm->msg == WM_QUIT) {
-        endMessageLoopOf(this);
-        return true;
-    }
-    pm->result = proc_(this, pm->msg, pm->mp1, pm->mp2);
-    return true;
-}
+bool ObjectWindow::event(QEvent *e) { return takeMessage(this, e, proc_) || QObject::event(e); }
 
 } // namespace platform

@@ -4,10 +4,12 @@
 // and its two parameters. Posting queues it for the window's own thread;
 // sending calls the window's procedure at once, and from another thread
 // waits until the window's thread has handled it.
+#include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -40,10 +42,48 @@ public:
     MRESULT result = 0;
 };
 
+// A posted message that carries a value from one thread to another: the
+// event owns the value, and mp2 points at it while the receiver handles the
+// message (the receiver may move it out). A message that is never handled
+// takes its value with it.
+template <typename T> class PmValueEvent : public PmEvent {
+public:
+    PmValueEvent(ULONG msg, MPARAM mp1, T value) : PmEvent(msg, mp1, 0), value_(std::move(value)) {
+        mp2 = reinterpret_cast<MPARAM>(&value_);
+    }
+
+private:
+    T value_;
+};
+
 using WindowProc = MRESULT (*)(HWND, ULONG, MPARAM, MPARAM);
+
+// ThreadSanitizer does not see the hand-over inside Qt's queues (Qt is not
+// built with it): what one thread hands over it releases, and the thread
+// that takes it acquires it. Nothing in other builds.
+void handOver(const void *what);
+void takeOver(const void *what);
+
+// The message an event carries, taken over by the receiving thread; null
+// for an event that is not a message.
+PmEvent *messageOf(QEvent *e);
+// The one way a window takes its messages: WM_QUIT ends its thread's loop,
+// anything else goes to the procedure. False for an event that is not a
+// message (the window passes it on to its base class).
+bool takeMessage(QObject *window, QEvent *e, WindowProc proc);
 
 // Queues the message for the window's thread; false for a null window.
 bool WinPostMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
+// Queues the message with its value (see PmValueEvent); false for a null
+// window.
+template <typename T> bool WinPostValue(HWND hwnd, ULONG msg, MPARAM mp1, T value) {
+    if (!hwnd)
+        return false;
+    auto *event = new PmValueEvent<T>(msg, mp1, std::move(value));
+    handOver(event);
+    QCoreApplication::postEvent(hwnd, event);
+    return true;
+}
 // Handles the message now, on the window's thread; 0 for a null window.
 MRESULT WinSendMsg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // The property that holds what a window shows as its text: a control's

@@ -78,17 +78,7 @@ MRESULT PmWindow::call(ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MPARAM PmWindow::pointParam(const QPoint &p) const { return MPFROM2SHORT(p.x(), height() - 1 - p.y()); }
 
-bool PmWindow::event(QEvent *e) {
-    if (e->type() != PmEvent::eventType())
-        return QWidget::event(e);
-    auto *pm = static_cast<PmEvent *>(e);
-    if (pm->msg == WM_QUIT) {
-        endMessageLoopOf(this);
-        return true;
-    }
-    pm->result = call(pm->msg, pm->mp1, pm->mp2);
-    return true;
-}
+bool PmWindow::event(QEvent *e) { return takeMessage(this, e, proc_) || QWidget::event(e); }
 
 void PmWindow::paintEvent(QPaintEvent *) {
     QPainter painter(this);

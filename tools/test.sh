@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds Pelzor twice, plainly and under AddressSanitizer and
-# UndefinedBehaviorSanitizer, and runs every test in both builds.
+# UndefinedBehaviorSanitizer, and runs every test in both builds; then the
+# core and window tests once more under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-2}
@@ -14,3 +15,11 @@ run build -DPELZOR_WERROR=ON
 ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS=suppressions=$PWD/tools/lsan.supp \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build-asan -DPELZOR_WERROR=ON -DPELZOR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# The application core and the main window, whose two threads talk, under
+# ThreadSanitizer.
+cmake -S . -B build-tsan -DPELZOR_WERROR=ON -DPELZOR_TSAN=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake --build build-tsan -j"$jobs" --target app_tests pelzor_gui_tests
+for suite in build-tsan/tests/app/app_tests build-tsan/tests/gui/pelzor_gui_tests; do
+  QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tools/tsan.supp" \
+    "$suite"
+done

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/assertions.h"
+
 int main(int argc, char **argv) {
     ::testing::InitGoogleTest(&argc, argv);
+    testing_support::failTestsOnAssertions();
     QCoreApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -45,25 +45,26 @@ struct Entry {
 // The main window's client, as far as the worker sees it.
 class Client : public QObject {
 public:
-    Client(std::vector<Entry> &log, const app::INFO &info) : log_(log), info_(info) {}
+    explicit Client(std::vector<Entry> &log) : log_(log) {}
 
 protected:
     bool event(QEvent *e) override {
-        if (e->type() != platform::PmEvent::eventType())
+        const platform::PmEvent *pm = platform::messageOf(e);
+        if (!pm)
             return QObject::event(e);
-        const auto *pm = static_cast<platform::PmEvent *>(e);
         Entry entry{Entry::Report, pm->msg, platform::SHORT1FROMMP(pm->mp1), {}, {}, {}};
-        if (const char *text = platform::PVOIDFROMMP<const char>(pm->mp2))
-            entry.text = text;
-        entry.lastError = info_.szLastError;
-        entry.notice = info_.szNotice;
+        if (const auto *result = platform::PVOIDFROMMP<const app::WorkResult>(pm->mp2)) {
+            if (result->failure)
+                entry.text = result->failure;
+            entry.lastError = result->detail;
+            entry.notice = result->notice;
+        }
         log_.push_back(entry);
         return true;
     }
 
 private:
     std::vector<Entry> &log_;
-    const app::INFO &info_;
 };
 
 // The status bar's text item: the worker sets its "text".
@@ -156,12 +157,15 @@ public:
 
     void startWorker() {
         worker = std::make_unique<app::Worker>(
-            info, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
+            &client, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
         ASSERT_TRUE(pumpUntil([&] { return !log.empty(); })) << "no ready report";
     }
 
+    // The request as the main window posts it: its inputs taken from the
+    // record.
     void post(long mp1) {
-        ASSERT_TRUE(platform::WinPostMsg(info.hWndObject, app::WMP_REQUEST, platform::MPFROMLONG(mp1), 0));
+        ASSERT_TRUE(platform::WinPostValue(worker->objectWindow(), app::WMP_REQUEST, platform::MPFROMLONG(mp1),
+                                           app::takeRequest(info, platform::SHORT1FROMMP(mp1))));
     }
 
     std::vector<std::string> statusTexts() const {
@@ -220,7 +224,7 @@ public:
     app::INFO info;
     std::string archive = dir / "test.zip";
     std::vector<Entry> log;
-    Client client{log, info};
+    Client client{log};
     StatusWindow status{log};
     std::unique_ptr<app::Worker> worker; // last: ends before what it reports to
 };
@@ -235,7 +239,7 @@ TEST_F(WorkerTest, ReportsReadyFirst) {
     EXPECT_EQ(log[0].kind, Entry::Report);
     EXPECT_EQ(log[0].msg, DONE);
     EXPECT_EQ(log[0].code, app::REQ_READY);
-    EXPECT_NE(info.hWndObject.load(), nullptr);
+    EXPECT_NE(worker->objectWindow(), nullptr);
     EXPECT_TRUE(runner.runs().empty());
 }
 
@@ -572,13 +576,13 @@ TEST_F(WorkerTest, StopHandlesWhatWasPostedThenQuits) {
     EXPECT_TRUE(worker->isFinished());
     ASSERT_TRUE(pumpUntil([&] { return !log.empty() && log.back().msg == platform::WM_QUIT; }));
     EXPECT_EQ(outcomes(), (Outcomes{{DONE, 999}, {DONE, 205}, {platform::WM_QUIT, 0}}));
-    EXPECT_EQ(info.hWndObject.load(), nullptr);
+    EXPECT_EQ(worker->objectWindow(), nullptr);
 }
 
 // Closing right after the start, before the worker is ready, must not hang.
 TEST_F(WorkerTest, StopBeforeReady) {
     worker = std::make_unique<app::Worker>(
-        info, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
+        &client, archivers::ArchiverContext{ini, runner, work.capturePath(), work.contentsListPath()});
     worker->stop();
     EXPECT_TRUE(worker->isFinished());
     ASSERT_TRUE(pumpUntil([&] { return !log.empty() && log.back().msg == platform::WM_QUIT; }));

@@ -5,10 +5,9 @@
 namespace dialogs_testing {
 namespace {
 
-using archivers::FileList;
+using namespace dialogs::addfiles;
 
-enum : ULONG { FILES = 3, ADD = 4, FRESHEN = 5, UPDATE = 6, MOVE = 7, COLLECT = 8, STORE = 9, SIZE = 10, SPEED = 11 };
-constexpr ULONG SELECT = 12, EAS = 13;
+using archivers::FileList;
 
 class AddFilesTest : public DialogTest {
 protected:
@@ -22,10 +21,10 @@ protected:
 
 TEST_F(AddFilesTest, FromTheMenuAddsForSizeWithPaths) {
     openAdd();
-    EXPECT_TRUE(checked(ADD) && checked(SIZE) && checked(STORE));
-    EXPECT_FALSE(checked(COLLECT) || checked(MOVE) || checked(EAS));
-    EXPECT_FALSE(enabled(EAS));
-    EXPECT_EQ(text(FILES), "");
+    EXPECT_TRUE(checked(ID_ADD) && checked(ID_SIZE) && checked(ID_STORE));
+    EXPECT_FALSE(checked(ID_COLLECT) || checked(ID_MOVE) || checked(ID_EAS));
+    EXPECT_FALSE(enabled(ID_EAS));
+    EXPECT_EQ(text(ID_FILES), "");
 }
 
 TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
@@ -34,11 +33,11 @@ TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
         SCOPED_TRACE(edit ? "edited" : "as dropped");
         openDropped(dropped);
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Add dropped files");
-        EXPECT_EQ(text(FILES), "\"/d/a file.txt\" /d/b*.txt /d/-x");
-        EXPECT_FALSE(checked(STORE));
+        EXPECT_EQ(text(ID_FILES), "\"/d/a file.txt\" /d/b*.txt /d/-x");
+        EXPECT_FALSE(checked(ID_STORE));
         EXPECT_FALSE(info.Files) << "the dialog takes the dropped names over";
         if (edit)
-            QTest::keyClicks(entry(FILES), " *.log");
+            QTest::keyClicks(entry(ID_FILES), " *.log");
         ok();
         EXPECT_EQ(result(), 1);
         EXPECT_EQ(info.Files, edit ? FileList::typed("\"/d/a file.txt\" /d/b*.txt /d/-x *.log") : dropped);
@@ -48,7 +47,7 @@ TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
 TEST_F(AddFilesTest, DroppedNamesLongerThanTheLimitAreShownWhole) {
     const FileList dropped = FileList::literal({"/d/" + std::string(700, 'a'), "/d/" + std::string(700, 'b')});
     openDropped(dropped);
-    EXPECT_EQ(text(FILES), dropped.text());
+    EXPECT_EQ(text(ID_FILES), dropped.text());
     ok();
     EXPECT_EQ(info.Files, dropped);
 }
@@ -73,7 +72,7 @@ TEST_F(AddFilesTest, NothingToAddKeepsTheDialogOpen) {
         else
             openAdd();
         if (c.typed)
-            setText(FILES, c.typed);
+            setText(ID_FILES, c.typed);
         ok();
         EXPECT_EQ(result(), kStillOpen);
         ASSERT_EQ(boxes.shown.size(), 1u);
@@ -92,15 +91,15 @@ TEST_F(AddFilesTest, OkTakesTheTypedNamesAndTheOptions) {
         int action;
     } cases[] = {
         {{}, 0, false, false, true, false, app::ACTION_ADD},
-        {{FRESHEN, SPEED, MOVE}, 1, true, false, true, true, app::ACTION_MOVE},
-        {{UPDATE, COLLECT, STORE}, 2, false, true, false, false, app::ACTION_ADD},
+        {{ID_FRESHEN, ID_SPEED, ID_MOVE}, 1, true, false, true, true, app::ACTION_MOVE},
+        {{ID_UPDATE, ID_COLLECT, ID_STORE}, 2, false, true, false, false, app::ACTION_ADD},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));
         openAdd();
         for (ULONG id : c.clicks)
             click(id);
-        type(FILES, "*.txt \"my notes.txt\"");
+        type(ID_FILES, "*.txt \"my notes.txt\"");
         ok();
         ASSERT_EQ(result(), 1);
         EXPECT_EQ(info.Files, FileList::typed("*.txt \"my notes.txt\""));
@@ -118,12 +117,12 @@ TEST_F(AddFilesTest, OkTakesTheTypedNamesAndTheOptions) {
 TEST_F(AddFilesTest, SelectReplacesTheFieldWithOneLiteralName) {
     chooser.answers = {"/x/one.txt", "/x/two [1].txt", std::nullopt};
     openAdd();
-    setText(FILES, "typed.txt");
-    click(SELECT);
-    click(SELECT);
-    EXPECT_EQ(text(FILES), "\"/x/two [1].txt\"");
-    click(SELECT); // cancelled: the field stays
-    EXPECT_EQ(text(FILES), "\"/x/two [1].txt\"");
+    setText(ID_FILES, "typed.txt");
+    click(ID_SELECT);
+    click(ID_SELECT);
+    EXPECT_EQ(text(ID_FILES), "\"/x/two [1].txt\"");
+    click(ID_SELECT); // cancelled: the field stays
+    EXPECT_EQ(text(ID_FILES), "\"/x/two [1].txt\"");
     EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a file"));
     ok();
     EXPECT_EQ(info.Files, FileList::literal({"/x/two [1].txt"}));

@@ -5,8 +5,7 @@
 namespace dialogs_testing {
 namespace {
 
-enum : ULONG { ZIPPER = 3, UNZIPPER = 4, LHAER = 5, LHSE_FILE = 8, SELECT_ZIPPER = 9, SELECT_UNZIPPER = 10 };
-constexpr ULONG INFOZIP = 25;
+using namespace dialogs::archivers_dialog;
 
 const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"};
 
@@ -26,11 +25,11 @@ protected:
 
 TEST_F(ArchiversTest, FirstStartShowsTheProgramsDebianShips) {
     openArchivers();
-    EXPECT_EQ(text(ZIPPER), "zip");
-    EXPECT_EQ(text(UNZIPPER), "unzip");
-    EXPECT_EQ(text(LHAER), "lh32");
-    EXPECT_EQ(text(LHSE_FILE), "SE.EXE");
-    EXPECT_TRUE(checked(INFOZIP));
+    EXPECT_EQ(text(ID_ZIPPER), "zip");
+    EXPECT_EQ(text(ID_UNZIPPER), "unzip");
+    EXPECT_EQ(text(ID_LHAER), "lh32");
+    EXPECT_EQ(text(ID_LHSE_FILE), "SE.EXE");
+    EXPECT_TRUE(checked(ID_INFOZIP));
 }
 
 TEST_F(ArchiversTest, ShowsWhatIsStored) {
@@ -40,11 +39,11 @@ TEST_F(ArchiversTest, ShowsWhatIsStored) {
     putSetting("LHAer", "/usr/bin/lha");
     putSetting("LHSEFile", "/opt/lha/stub.exe");
     openArchivers();
-    EXPECT_EQ(text(ZIPPER), "/opt/pk/pkzip");
-    EXPECT_EQ(text(UNZIPPER), "/opt/pk/pkunzip");
-    EXPECT_EQ(text(LHAER), "/usr/bin/lha");
-    EXPECT_EQ(text(LHSE_FILE), "/opt/lha/stub.exe");
-    EXPECT_FALSE(checked(INFOZIP));
+    EXPECT_EQ(text(ID_ZIPPER), "/opt/pk/pkzip");
+    EXPECT_EQ(text(ID_UNZIPPER), "/opt/pk/pkunzip");
+    EXPECT_EQ(text(ID_LHAER), "/usr/bin/lha");
+    EXPECT_EQ(text(ID_LHSE_FILE), "/opt/lha/stub.exe");
+    EXPECT_FALSE(checked(ID_INFOZIP));
 }
 
 TEST_F(ArchiversTest, TheExtractorsNameRaisesTheInfoZipQuestion) {
@@ -68,9 +67,9 @@ TEST_F(ArchiversTest, TheExtractorsNameRaisesTheInfoZipQuestion) {
         if (c.answer)
             boxes.answers = {*c.answer};
         openArchivers();
-        setText(UNZIPPER, c.unzipper);
-        if (checked(INFOZIP) != c.ticked)
-            click(INFOZIP);
+        setText(ID_UNZIPPER, c.unzipper);
+        if (checked(ID_INFOZIP) != c.ticked)
+            click(ID_INFOZIP);
         ok();
         EXPECT_EQ(result(), 1);
         EXPECT_EQ(setting("InfoZIP"), c.stored);
@@ -92,21 +91,21 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
         ULONG field;
         std::vector<std::string> written;
     } cases[] = {
-        {ZIPPER, {}},
-        {UNZIPPER, {"Zipper"}},
-        {LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
-        {LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"}}, // a stub is never run
+        {ID_ZIPPER, {}},
+        {ID_UNZIPPER, {"Zipper"}},
+        {ID_LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
+        {ID_LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"}}, // a stub is never run
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
         std::filesystem::remove(program->ini.path());
         boxes.shown.clear();
         openArchivers();
-        setText(UNZIPPER, "unzip");
+        setText(ID_UNZIPPER, "unzip");
         setText(c.field, dos);
         ok();
         EXPECT_EQ(writtenKeys(), c.written);
-        if (c.field == LHSE_FILE) {
+        if (c.field == ID_LHSE_FILE) {
             EXPECT_EQ(result(), 1);
             EXPECT_EQ(setting("LHSEFile"), dos);
             EXPECT_TRUE(boxes.shown.empty());
@@ -123,10 +122,10 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
 TEST_F(ArchiversTest, SelectFillsItsOwnFieldUnlessCancelled) {
     chooser.answers = {"/opt/bin/zip", std::nullopt};
     openArchivers();
-    click(SELECT_ZIPPER);
-    click(SELECT_UNZIPPER);
-    EXPECT_EQ(text(ZIPPER), "/opt/bin/zip");
-    EXPECT_EQ(text(UNZIPPER), "unzip");
+    click(ID_SELECT_ZIPPER);
+    click(ID_SELECT_UNZIPPER);
+    EXPECT_EQ(text(ID_ZIPPER), "/opt/bin/zip");
+    EXPECT_EQ(text(ID_UNZIPPER), "unzip");
     EXPECT_EQ(chooser.titles, std::vector<std::string>(2, "Select a program"));
 }
 

@@ -88,14 +88,14 @@ struct LimitCase {
 void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
 
 const LimitCase kLimits[] = {
-    {"AddFilesNames", dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg, 3, 1024},
-    {"DeleteFilesNames", dialogs::IDW_DELETEFILES, dialogs::wpidw_DeleteFilesDlg, 5, 256},
-    {"ExtractTarget", dialogs::IDW_EXTRACTFILES, dialogs::wpidw_ExtractFilesDlg, 7, 256},
-    {"Zipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 3, 256},
-    {"UnZipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 4, 256},
-    {"LHAer", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 5, 256},
-    {"LhSeFile", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 8, 256},
-    {"NewArchiveName", dialogs::IDW_NEWARCHIVE, dialogs::wpidw_NewArchiveDlg, 9, 255},
+    {"AddFilesNames", dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg, dialogs::addfiles::ID_FILES, 1024},
+    {"DeleteFilesNames", dialogs::IDW_DELETEFILES, dialogs::wpidw_DeleteFilesDlg, dialogs::deletefi::ID_NAMES, 256},
+    {"ExtractTarget", dialogs::IDW_EXTRACTFILES, dialogs::wpidw_ExtractFilesDlg, dialogs::extractf::ID_TARGET, 256},
+    {"Zipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_ZIPPER, 256},
+    {"UnZipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_UNZIPPER, 256},
+    {"LHAer", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHAER, 256},
+    {"LhSeFile", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHSE_FILE, 256},
+    {"NewArchiveName", dialogs::IDW_NEWARCHIVE, dialogs::wpidw_NewArchiveDlg, dialogs::newarchive::ID_NAME, 255},
 };
 
 class TextLimit : public DialogTest, public ::testing::WithParamInterface<LimitCase> {};
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, TextLimit, ::testing::ValuesIn(kLimits),
                          [](const auto &param) { return std::string(param.param.name); });
 
 TEST_F(DialogTest, ADialogWithoutTemplateIsReportedAndCountsAsCancelled) {
-    EXPECT_FALSE(dialogs::runDialog(nullptr, info, 4242, dialogs::wpidw_AddFilesDlg, "idw_Missing"));
+    const platform::DlgTemplate unregistered{4242, "idw_Missing", "Missing", {}};
+    EXPECT_FALSE(dialogs::runDialog(nullptr, info, unregistered, dialogs::wpidw_AddFilesDlg));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].title, "Error");
     EXPECT_EQ(boxes.shown[0].text, "Unable to display Dialog box:\nidw_Missing");

@@ -5,9 +5,9 @@
 namespace dialogs_testing {
 namespace {
 
-using archivers::FileList;
+using namespace dialogs::deletefi;
 
-enum : ULONG { NAMED = 3, SELECTED = 4, NAMES = 5, WHOLE = 6 };
+using archivers::FileList;
 
 class DeleteFilesTest : public DialogTest {
 protected:
@@ -18,17 +18,17 @@ TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
     makeList(false);
     openDelete();
     EXPECT_FALSE(info.fSelection);
-    EXPECT_FALSE(enabled(SELECTED));
-    EXPECT_TRUE(checked(NAMED));
-    EXPECT_EQ(dialog->focusWidget(), entry(NAMES));
+    EXPECT_FALSE(enabled(ID_SELECTED));
+    EXPECT_TRUE(checked(ID_NAMED));
+    EXPECT_EQ(dialog->focusWidget(), entry(ID_NAMES));
 }
 
 TEST_F(DeleteFilesTest, WithASelectionItIsChosen) {
     makeList(true);
     openDelete();
     EXPECT_TRUE(info.fSelection);
-    EXPECT_TRUE(enabled(SELECTED));
-    EXPECT_TRUE(checked(SELECTED));
+    EXPECT_TRUE(enabled(ID_SELECTED));
+    EXPECT_TRUE(checked(ID_SELECTED));
 }
 
 TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
@@ -42,13 +42,13 @@ TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
         bool deleteArchive, deleteSelected;
         FileList files;
     } cases[] = {
-        {"whole archive, confirmed", WHOLE, "", MBID_YES, true, true, false, earlier},
-        {"whole archive, not confirmed", WHOLE, "", MBID_NO, false, true, true, earlier},
+        {"whole archive, confirmed", ID_WHOLE, "", MBID_YES, true, true, false, earlier},
+        {"whole archive, not confirmed", ID_WHOLE, "", MBID_NO, false, true, true, earlier},
         // A flag left from a failed whole-archive delete must not turn a
         // delete of names into one.
-        {"typed names", NAMED, "a.txt \"b c.txt\"", std::nullopt, true, false, false,
+        {"typed names", ID_NAMED, "a.txt \"b c.txt\"", std::nullopt, true, false, false,
          FileList::typed("a.txt \"b c.txt\"")},
-        {"the selection", SELECTED, "", std::nullopt, true, false, true, earlier},
+        {"the selection", ID_SELECTED, "", std::nullopt, true, false, true, earlier},
     };
     makeList(true);
     for (const auto &c : cases) {
@@ -60,7 +60,7 @@ TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
         info.Files = earlier;
         openDelete();
         click(c.choice);
-        setText(NAMES, c.names);
+        setText(ID_NAMES, c.names);
         ok();
         EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
         EXPECT_EQ(info.fDeleteArchive, c.deleteArchive);
@@ -79,7 +79,7 @@ TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
 
 TEST_F(DeleteFilesTest, NoTypedNamesKeepTheDialogOpen) {
     openDelete();
-    setText(NAMES, "  ");
+    setText(ID_NAMES, "  ");
     ok();
     EXPECT_EQ(result(), kStillOpen);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"No files specified."});

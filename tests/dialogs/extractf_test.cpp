@@ -7,11 +7,10 @@
 namespace dialogs_testing {
 namespace {
 
+using namespace dialogs::extractf;
+
 using archivers::FileList;
 namespace fs = std::filesystem;
-
-enum : ULONG { NAMED = 3, SELECTED = 4, NAMES = 5, ALL = 6, TARGET = 7, NEWER = 8, RESTORE_DIRS = 9, CREATE = 10 };
-constexpr ULONG EAS = 13;
 
 class ExtractFilesTest : public DialogTest {
 protected:
@@ -43,33 +42,33 @@ TEST_F(ExtractFilesTest, OpensOnTheSelectionAndTheSetDirectory) {
             putSetting("ExtractDir", *c.setting);
         openExtract();
         EXPECT_EQ(info.fSelection, c.selection);
-        EXPECT_EQ(enabled(SELECTED), c.selection);
-        EXPECT_EQ(checked(SELECTED), c.selection);
-        EXPECT_EQ(checked(ALL), !c.selection);
-        EXPECT_EQ(text(TARGET), c.shown);
+        EXPECT_EQ(enabled(ID_SELECTED), c.selection);
+        EXPECT_EQ(checked(ID_SELECTED), c.selection);
+        EXPECT_EQ(checked(ID_ALL), !c.selection);
+        EXPECT_EQ(text(ID_TARGET), c.shown);
         EXPECT_EQ(info.szExtractDir, c.shown);
-        EXPECT_EQ(enabled(CREATE), c.createEnabled);
-        EXPECT_TRUE(checked(RESTORE_DIRS));
-        EXPECT_FALSE(checked(NEWER) || checked(EAS) || enabled(EAS));
+        EXPECT_EQ(enabled(ID_CREATE), c.createEnabled);
+        EXPECT_TRUE(checked(ID_RESTORE_DIRS));
+        EXPECT_FALSE(checked(ID_NEWER) || checked(ID_EAS) || enabled(ID_EAS));
     }
 }
 
 TEST_F(ExtractFilesTest, CreateIsThereOnlyWhileTheDirectoryIsMissing) {
     openExtract();
-    type(TARGET, dir.path().string());
-    EXPECT_FALSE(enabled(CREATE));
-    type(TARGET, dir / "new");
-    EXPECT_TRUE(enabled(CREATE));
-    click(CREATE);
+    type(ID_TARGET, dir.path().string());
+    EXPECT_FALSE(enabled(ID_CREATE));
+    type(ID_TARGET, dir / "new");
+    EXPECT_TRUE(enabled(ID_CREATE));
+    click(ID_CREATE);
     EXPECT_TRUE(fs::is_directory(dir / "new"));
-    EXPECT_FALSE(enabled(CREATE));
+    EXPECT_FALSE(enabled(ID_CREATE));
     EXPECT_TRUE(boxes.shown.empty());
 
     const std::string deep = dir / "no/such/dir";
-    type(TARGET, deep);
-    click(CREATE);
+    type(ID_TARGET, deep);
+    click(ID_CREATE);
     EXPECT_FALSE(fs::exists(deep));
-    EXPECT_TRUE(enabled(CREATE));
+    EXPECT_TRUE(enabled(ID_CREATE));
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Unable to create directory '" + deep + "'.");
     EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
@@ -87,10 +86,10 @@ TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
     } cases[] = {
         // After an extract of selected entries, "All files" must not keep
         // that selection's names.
-        {"all files", ALL, "", false, FileList()},
-        {"typed names", NAMED, "a.txt \"b c.txt\" *.log", false, FileList::typed("a.txt \"b c.txt\" *.log")},
-        {"no typed names: every entry", NAMED, "", false, FileList()},
-        {"the selection", SELECTED, "", true, earlier},
+        {"all files", ID_ALL, "", false, FileList()},
+        {"typed names", ID_NAMED, "a.txt \"b c.txt\" *.log", false, FileList::typed("a.txt \"b c.txt\" *.log")},
+        {"no typed names: every entry", ID_NAMED, "", false, FileList()},
+        {"the selection", ID_SELECTED, "", true, earlier},
     };
     makeList(true);
     for (const auto &c : cases) {
@@ -99,10 +98,10 @@ TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
         info.Files = earlier;
         openExtract();
         click(c.choice);
-        setText(NAMES, c.names);
-        setText(TARGET, dir.path().string());
-        click(NEWER);
-        click(RESTORE_DIRS);
+        setText(ID_NAMES, c.names);
+        setText(ID_TARGET, dir.path().string());
+        click(ID_NEWER);
+        click(ID_RESTORE_DIRS);
         ok();
         ASSERT_EQ(result(), 1);
         EXPECT_EQ(info.fExtractSelected, c.fromSelection);
@@ -134,7 +133,7 @@ TEST_F(ExtractFilesTest, AMissingTargetIsCreatedOnlyWhenTheUserAgrees) {
         info.Files.reset();
         openExtract();
         const std::string proposed = info.szExtractDir;
-        setText(TARGET, c.target);
+        setText(ID_TARGET, c.target);
         ok();
         EXPECT_EQ(boxes.texts(), c.texts);
         EXPECT_EQ(boxes.shown[0].title, "Directory not found");

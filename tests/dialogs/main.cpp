@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/assertions.h"
+
 #include "platform/dialog.h"
-#include "resources/dialogs.h"
+#include "dialogs/templates.h"
 
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
+    testing_support::failTestsOnAssertions();
     QApplication application(argc, argv);
-    platform::registerDialogTemplates(resources::dialogTemplates());
+    platform::registerDialogTemplates(dialogs::dialogTemplates());
     return RUN_ALL_TESTS();
 }

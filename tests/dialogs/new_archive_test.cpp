@@ -5,7 +5,7 @@
 namespace dialogs_testing {
 namespace {
 
-constexpr ULONG NAME = 9;
+using namespace dialogs::newarchive;
 
 TEST_F(DialogTest, NewArchiveTakesOnlyKnownKinds) {
     const struct {
@@ -25,7 +25,7 @@ TEST_F(DialogTest, NewArchiveTakesOnlyKnownKinds) {
         boxes.shown.clear();
         info.szArchive = "/before.zip";
         open(dialogs::IDW_NEWARCHIVE, dialogs::wpidw_NewArchiveDlg);
-        setText(NAME, c.typed);
+        setText(ID_NAME, c.typed);
         ok();
         EXPECT_EQ(result(), c.stored ? 1 : kStillOpen);
         EXPECT_EQ(info.szArchive, c.stored ? c.stored : "/before.zip");
@@ -34,7 +34,7 @@ TEST_F(DialogTest, NewArchiveTakesOnlyKnownKinds) {
             EXPECT_EQ(boxes.shown[0].title, "Error");
             EXPECT_EQ(boxes.shown[0].text, c.message);
             EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
-            EXPECT_EQ(text(NAME), c.typed) << "the field keeps what was typed";
+            EXPECT_EQ(text(ID_NAME), c.typed) << "the field keeps what was typed";
         } else {
             EXPECT_TRUE(boxes.shown.empty());
         }

@@ -7,10 +7,9 @@
 namespace dialogs_testing {
 namespace {
 
-namespace fs = std::filesystem;
+using namespace dialogs::settings;
 
-enum : ULONG { OPEN_DIR = 3, EXTRACT_DIR = 4, SHOW_FOLDER = 6, MULTIPLE = 8, EXTENDED = 9, INTERNAL = 10 };
-constexpr ULONG ASSOCIATED = 11, CURRENT_DIR = 12;
+namespace fs = std::filesystem;
 
 const std::string kInputQuestion = "Specified input directory not found. Create it?";
 const std::string kOutputQuestion = "Specified output directory not found. Create it?";
@@ -22,11 +21,11 @@ protected:
 
 TEST_F(SettingsTest, FirstStartProposesDownloadsAndTheCurrentDirectory) {
     openSettings();
-    EXPECT_EQ(text(OPEN_DIR), dir / "home/Downloads");
-    EXPECT_EQ(text(EXTRACT_DIR), "");
-    EXPECT_TRUE(checked(CURRENT_DIR));
-    EXPECT_FALSE(checked(SHOW_FOLDER));
-    EXPECT_TRUE(checked(MULTIPLE) && checked(INTERNAL));
+    EXPECT_EQ(text(ID_OPEN_DIR), dir / "home/Downloads");
+    EXPECT_EQ(text(ID_EXTRACT_DIR), "");
+    EXPECT_TRUE(checked(ID_CURRENT_DIR));
+    EXPECT_FALSE(checked(ID_SHOW_FOLDER));
+    EXPECT_TRUE(checked(ID_MULTIPLE) && checked(ID_INTERNAL));
     EXPECT_FALSE(profileWritten());
 }
 
@@ -37,10 +36,10 @@ TEST_F(SettingsTest, ShowsWhatIsStored) {
     putSetting("ExSel", "1");
     putSetting("ExtProgram", "1");
     openSettings();
-    EXPECT_EQ(text(OPEN_DIR), "/srv/archives");
-    EXPECT_EQ(text(EXTRACT_DIR), "/srv/out");
-    EXPECT_FALSE(checked(CURRENT_DIR));
-    EXPECT_TRUE(checked(SHOW_FOLDER) && checked(EXTENDED) && checked(ASSOCIATED));
+    EXPECT_EQ(text(ID_OPEN_DIR), "/srv/archives");
+    EXPECT_EQ(text(ID_EXTRACT_DIR), "/srv/out");
+    EXPECT_FALSE(checked(ID_CURRENT_DIR));
+    EXPECT_TRUE(checked(ID_SHOW_FOLDER) && checked(ID_EXTENDED) && checked(ID_ASSOCIATED));
 }
 
 TEST_F(SettingsTest, OpenDirectoryIsCheckedAndStoredWithoutATrailingSlash) {
@@ -65,7 +64,7 @@ TEST_F(SettingsTest, OpenDirectoryIsCheckedAndStoredWithoutATrailingSlash) {
         if (c.answer)
             boxes.answers = {*c.answer};
         openSettings();
-        setText(OPEN_DIR, c.typed);
+        setText(ID_OPEN_DIR, c.typed);
         ok();
         EXPECT_EQ(result(), c.stored ? 1 : kStillOpen);
         EXPECT_EQ(setting("OpenDir"), c.stored);
@@ -104,10 +103,10 @@ TEST_F(SettingsTest, ExtractDirectoryIsStoredOrRemoved) {
         putSetting("ExtractDir", "/old");
         putSetting("OpenDir", "/old-open");
         openSettings();
-        setText(OPEN_DIR, dir.path().string());
-        setText(EXTRACT_DIR, c.typed);
-        if (checked(CURRENT_DIR) != c.currentDir)
-            click(CURRENT_DIR);
+        setText(ID_OPEN_DIR, dir.path().string());
+        setText(ID_EXTRACT_DIR, c.typed);
+        if (checked(ID_CURRENT_DIR) != c.currentDir)
+            click(ID_CURRENT_DIR);
         ok();
         EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
         EXPECT_EQ(setting("ExtractDir"), c.stored);
@@ -122,13 +121,13 @@ TEST_F(SettingsTest, ChoicesGoToTheProfileAndTheRunningWindow) {
         bool showFolder, extended, associated;
     } cases[] = {
         {{}, false, false, false},
-        {{SHOW_FOLDER, EXTENDED, ASSOCIATED}, true, true, true},
+        {{ID_SHOW_FOLDER, ID_EXTENDED, ID_ASSOCIATED}, true, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));
         info.fExSel = info.fExtProgram = !c.extended;
         openSettings();
-        setText(OPEN_DIR, dir.path().string());
+        setText(ID_OPEN_DIR, dir.path().string());
         for (ULONG id : c.clicks)
             click(id);
         ok();

@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include "tests/support/assertions.h"
+
 #include "app/main_window.h"
 
 int main(int argc, char **argv) {
@@ -11,5 +13,6 @@ int main(int argc, char **argv) {
     if (!app::registerWindowClasses())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
+    testing_support::failTestsOnAssertions();
     return RUN_ALL_TESTS();
 }

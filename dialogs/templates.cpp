@@ -1,0 +1,21 @@
+#include "dialogs/templates.h"
+
+#include "dialogs/about.h"
+#include "dialogs/addfiles.h"
+#include "dialogs/archivers_dialog.h"
+#include "dialogs/deletefi.h"
+#include "dialogs/extractf.h"
+#include "dialogs/new_archive.h"
+#include "dialogs/settings_dialog.h"
+
+namespace dialogs {
+
+std::span<const platform::DlgTemplate> dialogTemplates() {
+    static const platform::DlgTemplate templates[] = {
+        aboutTemplate(),    addfilesTemplate(),  deletefiTemplate(), extractfTemplate(),
+        settingsTemplate(), archiversDialogTemplate(), newarchiveTemplate(),
+    };
+    return templates;
+}
+
+} // namespace dialogs
