@@ -25,7 +25,7 @@ std::string withOutput(std::string text, const std::string &capturePath) {
 } // namespace
 
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus) {
+                     int failureStatus, std::string_view package) {
     OpResult result;
     result.command = command.text;
     const std::string program = command.argv.empty() ? std::string() : command.argv.front();
@@ -37,6 +37,9 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
         result.detail = format("DosStartSession failed, RC == %u\n", static_cast<unsigned>(run.code));
         if (run.code == ENOENT || run.code == EACCES)
             result.detail += format("The program \"%s\" was not found.\n", program.c_str());
+        if (run.code == ENOENT && !package.empty())
+            result.detail += format("It comes with the Debian package \"%.*s\".\n",
+                                    static_cast<int>(package.size()), package.data());
         break;
     case Status::WaitFailed:
         result.rc = run.code ? run.code : 1;

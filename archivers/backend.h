@@ -13,6 +13,7 @@ namespace archivers {
 struct ProgramSetting {
     std::string_view key;      // "" for a program that is not a setting
     std::string_view fallback; // used while the key is absent
+    std::string_view package = {}; // the Debian package that installs it
 };
 
 struct Operation {
@@ -43,5 +44,11 @@ struct Backend {
 const Backend &infoZipBackend();
 const Backend &pkzipBackend();
 const Backend &lhaBackend();
+// The Unix LHa programs: lhasa lists and extracts, jlha adds and deletes.
+const Backend &lhaUnixBackend();
+
+// True when the LHA archiver setting names a program of the Unix LHa family
+// (lha, lhasa, jlha), which gets lhaUnixBackend().
+bool speaksUnixLha(std::string_view program);
 
 } // namespace archivers

@@ -11,6 +11,7 @@ namespace {
 bool holds(When when, const Options &o) {
     switch (when) {
     case When::Always: return true;
+    case When::AddAll: return o.addMode == 0;
     case When::Freshen: return o.addMode == 1;
     case When::Update: return o.addMode == 2;
     case When::ForSize: return !o.speed;
@@ -74,6 +75,16 @@ void appendNames(NameStyle style, const FileList &files, std::vector<std::string
     }
     for (const auto &n : files.names()) {
         switch (style) {
+        case NameStyle::LhaFiles:
+            if (n.literal)
+                argv.push_back(n.name);
+            else
+                appendExpanded(n.name, argv);
+            break;
+        case NameStyle::JlhaEntries:
+            argv.push_back(n.name.starts_with('-') ? "./" + n.name : n.name);
+            break;
+        case NameStyle::LhaEntries:
         case NameStyle::Plain:
         case NameStyle::ZipEntries:
             argv.push_back(n.literal && style == NameStyle::ZipEntries ? escapeWildcards(n.name)
@@ -144,6 +155,16 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             break;
         case PieceKind::Close:
             cmd.text += "\"";
+            break;
+        case PieceKind::Glued:
+            cmd.text += piece.text;
+            cmd.argv.back() += piece.text;
+            break;
+        case PieceKind::GluedDir:
+            if (in.targetDir.empty())
+                break;
+            cmd.text += std::string(piece.text) + in.targetDir;
+            cmd.argv.back() += std::string(piece.text) + platform::unquoted(in.targetDir);
             break;
         }
     }

@@ -26,6 +26,7 @@ struct Options {
 
 enum class When {
     Always,
+    AddAll,         // add mode 0
     Freshen,        // add mode 1
     Update,         // add mode 2
     ForSize,        // compress for size, not speed
@@ -48,6 +49,8 @@ enum class PieceKind {
     TargetDir, // the extract directory
     Capture,   // shown as the text, the capture file and the closing quote
     Close,     // the closing quote of a command without capture
+    Glued,     // shown as it is, and appended to the last argument
+    GluedDir,  // the text and the extract directory, appended to the last argument
 };
 
 struct Piece {
@@ -63,6 +66,9 @@ enum class NameStyle {
     ZipAdd,       // files on disk: patterns expanded here, then "-nw --"
     ZipEntries,   // "--", literal names with their wildcards escaped
     UnzipEntries, // literal names with their wildcards escaped, a leading '-' escaped
+    LhaFiles,     // files on disk: patterns expanded here, then as they are
+    LhaEntries,   // as they are: the Unix LHa programs read no option after the archive
+    JlhaEntries,  // as they are, a leading '-' as "./-", which is how jlha matches it
 };
 
 struct CommandInput {

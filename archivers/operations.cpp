@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "archivers/archive_type.h"
+#include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -32,7 +33,60 @@ OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
              const std::string &targetDir = {}, const Options &options = {}) {
     const Command cmd = operationCommand(b, op, ctx, archive, files, targetDir, options);
-    return runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus);
+    return runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+}
+
+// How the Unix LHa lister matches names: '*' any run of characters ('/'
+// too), '?' any one character, everything else itself.
+bool lhaPatternMatches(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+// The lister has no way to take '*' or '?' literally. A listed name that
+// holds them goes on as it is only when it matches no other entry of the
+// list, so that no entry but the picked ones is extracted.
+OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, const FileList &files) {
+    OpResult r;
+    if (op.names != NameStyle::LhaEntries)
+        return r;
+    std::vector<std::string> entries;
+    bool read = false;
+    for (const FileName &n : files.names()) {
+        if (!n.literal || n.name.find_first_of("*?") == std::string::npos)
+            continue;
+        if (!read) {
+            for (const std::string &line : readContentsList(ctx.contentsListPath))
+                entries.push_back(entryNameOf(line));
+            read = true;
+        }
+        for (const std::string &other : entries) {
+            if (other == n.name || !lhaPatternMatches(n.name, other))
+                continue;
+            r.rc = 1;
+            r.detail = "The name \"" + n.name + "\" would also extract \"" + other +
+                       "\": the LHA lister reads '*' and '?' in names as wildcards.\n"
+                       "Nothing was extracted.";
+            return r;
+        }
+    }
+    return r;
 }
 
 // The archive path as held, cut at its last '.'.
@@ -101,7 +155,8 @@ const Backend *backendFor(const platform::Profile &ini, std::string_view archive
         // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
         return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();
     case ARCHIVE_LHA:
-        return &lhaBackend();
+        return speaksUnixLha(programOf(ini, lhaUnixBackend().add.program)) ? &lhaUnixBackend()
+                                                                             : &lhaBackend();
     default:
         return nullptr;
     }
@@ -131,7 +186,11 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                       const std::string &targetDir, const Options &options) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->extract, ctx, archive, &files, targetDir, options) : unknownKind();
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseWildcardClashes(b->extract, ctx, files); !refused.ok())
+        return refused;
+    return run(*b, b->extract, ctx, archive, &files, targetDir, options);
 }
 
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {

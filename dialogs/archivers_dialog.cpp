@@ -22,10 +22,12 @@ enum : ULONG {
     ID_ZIPPER = 3,
     ID_UNZIPPER = 4,
     ID_LHAER = 5,
+    ID_LHA_LISTER = 6,
     ID_LHSE_FILE = 8,
     ID_SELECT_ZIPPER = 9,
     ID_SELECT_UNZIPPER = 10,
     ID_SELECT_LHAER = 11,
+    ID_SELECT_LHA_LISTER = 12,
     ID_INFOZIP = 25,
     ID_SELECT_LHSE_FILE = 26,
 };
@@ -40,6 +42,7 @@ constexpr ProgramField kFields[] = {
     {ID_ZIPPER, ID_SELECT_ZIPPER, keys::kZipperInArchivers},
     {ID_UNZIPPER, ID_SELECT_UNZIPPER, keys::kUnZipperInArchivers},
     {ID_LHAER, ID_SELECT_LHAER, keys::kLhaerInArchivers},
+    {ID_LHA_LISTER, ID_SELECT_LHA_LISTER, keys::kLhaListerInArchivers},
     {ID_LHSE_FILE, ID_SELECT_LHSE_FILE, keys::kLhSeFileInArchivers},
 };
 
@@ -105,13 +108,18 @@ bool writeLhaer(HWND hwnd, app::INFO &info) {
     return writeProgram(hwnd, info, ID_LHAER, keys::kLhaerInArchivers);
 }
 
+bool writeLhaLister(HWND hwnd, app::INFO &info) {
+    return writeProgram(hwnd, info, ID_LHA_LISTER, keys::kLhaListerInArchivers);
+}
+
 // The stub is a file joined to the archive, never run: no test.
 bool writeLhSeFile(HWND hwnd, app::INFO &info) {
     app::writeSetting(info.program->ini, keys::kLhSeFileInArchivers, fieldText(hwnd, ID_LHSE_FILE));
     return true;
 }
 
-constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhSeFile};
+constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhaLister,
+                              writeLhSeFile};
 
 void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
 

@@ -12,8 +12,8 @@ inline constexpr platform::ULONG IDW_ARCHIVERS = 60;
 platform::MRESULT wpidw_ArchiversDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                      platform::MPARAM mp2);
 
-// True for OK. Writes "Zipper", "UnZipper", "InfoZIP", "LHAer" and
-// "LHSEFile" to the profile; nothing in the info record. An OK that stays
+// True for OK. Writes "Zipper", "UnZipper", "InfoZIP", "LHAer",
+// "LHALister" and "LHSEFile" to the profile; nothing in the info record. An OK that stays
 // open (a DOS program) keeps what it wrote before that program's key.
 bool runArchiversDialog(platform::HWND owner, app::INFO &info);
 

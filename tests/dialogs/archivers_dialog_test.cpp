@@ -5,10 +5,19 @@
 namespace dialogs_testing {
 namespace {
 
-enum : ULONG { ZIPPER = 3, UNZIPPER = 4, LHAER = 5, LHSE_FILE = 8, SELECT_ZIPPER = 9, SELECT_UNZIPPER = 10 };
+enum : ULONG {
+    ZIPPER = 3,
+    UNZIPPER = 4,
+    LHAER = 5,
+    LHA_LISTER = 6,
+    LHSE_FILE = 8,
+    SELECT_ZIPPER = 9,
+    SELECT_UNZIPPER = 10,
+    SELECT_LHA_LISTER = 12,
+};
 constexpr ULONG INFOZIP = 25;
 
-const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"};
+const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"};
 
 class ArchiversTest : public DialogTest {
 protected:
@@ -28,7 +37,8 @@ TEST_F(ArchiversTest, FirstStartShowsTheProgramsDebianShips) {
     openArchivers();
     EXPECT_EQ(text(ZIPPER), "zip");
     EXPECT_EQ(text(UNZIPPER), "unzip");
-    EXPECT_EQ(text(LHAER), "lh32");
+    EXPECT_EQ(text(LHAER), "jlha");
+    EXPECT_EQ(text(LHA_LISTER), "lhasa");
     EXPECT_EQ(text(LHSE_FILE), "SE.EXE");
     EXPECT_TRUE(checked(INFOZIP));
 }
@@ -38,11 +48,13 @@ TEST_F(ArchiversTest, ShowsWhatIsStored) {
     putSetting("UnZipper", "/opt/pk/pkunzip");
     putSetting("InfoZIP", "0");
     putSetting("LHAer", "/usr/bin/lha");
+    putSetting("LHALister", "/usr/local/bin/lhasa");
     putSetting("LHSEFile", "/opt/lha/stub.exe");
     openArchivers();
     EXPECT_EQ(text(ZIPPER), "/opt/pk/pkzip");
     EXPECT_EQ(text(UNZIPPER), "/opt/pk/pkunzip");
     EXPECT_EQ(text(LHAER), "/usr/bin/lha");
+    EXPECT_EQ(text(LHA_LISTER), "/usr/local/bin/lhasa");
     EXPECT_EQ(text(LHSE_FILE), "/opt/lha/stub.exe");
     EXPECT_FALSE(checked(INFOZIP));
 }
@@ -95,7 +107,8 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
         {ZIPPER, {}},
         {UNZIPPER, {"Zipper"}},
         {LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
-        {LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"}}, // a stub is never run
+        {LHA_LISTER, {"Zipper", "UnZipper", "InfoZIP", "LHAer"}},
+        {LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"}}, // a stub is never run
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -121,13 +134,24 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
 }
 
 TEST_F(ArchiversTest, SelectFillsItsOwnFieldUnlessCancelled) {
-    chooser.answers = {"/opt/bin/zip", std::nullopt};
+    chooser.answers = {"/opt/bin/zip", std::nullopt, "/opt/bin/lhasa"};
     openArchivers();
     click(SELECT_ZIPPER);
     click(SELECT_UNZIPPER);
+    click(SELECT_LHA_LISTER);
     EXPECT_EQ(text(ZIPPER), "/opt/bin/zip");
     EXPECT_EQ(text(UNZIPPER), "unzip");
-    EXPECT_EQ(chooser.titles, std::vector<std::string>(2, "Select a program"));
+    EXPECT_EQ(text(LHA_LISTER), "/opt/bin/lhasa");
+    EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a program"));
+}
+
+TEST_F(ArchiversTest, OkWritesTheLhaListerBesideTheLhaArchiver) {
+    openArchivers();
+    setText(LHA_LISTER, "/opt/lha/bin/lhasa");
+    ok();
+    EXPECT_EQ(result(), 1);
+    EXPECT_EQ(setting("LHAer"), "jlha");
+    EXPECT_EQ(setting("LHALister"), "/opt/lha/bin/lhasa");
 }
 
 } // namespace

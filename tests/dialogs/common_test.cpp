@@ -94,6 +94,7 @@ const LimitCase kLimits[] = {
     {"Zipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 3, 256},
     {"UnZipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 4, 256},
     {"LHAer", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 5, 256},
+    {"LhaLister", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 6, 256},
     {"LhSeFile", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, 8, 256},
     {"NewArchiveName", dialogs::IDW_NEWARCHIVE, dialogs::wpidw_NewArchiveDlg, 9, 255},
 };
