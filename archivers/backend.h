@@ -39,6 +39,9 @@ struct Backend {
     ProgramSetting stub;        // for JoinStub
     ListingFormat listing;
     int failureStatus = 1;      // the lowest exit status that is an error
+    // Add and delete change only a file that is absent, empty or an LHA
+    // archive (the adding program writes a new archive over anything else).
+    bool onlyLhaArchivesChange = false;
 };
 
 const Backend &infoZipBackend();

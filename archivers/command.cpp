@@ -81,10 +81,7 @@ void appendNames(NameStyle style, const FileList &files, std::vector<std::string
             else
                 appendExpanded(n.name, argv);
             break;
-        case NameStyle::JlhaEntries:
-            argv.push_back(n.name.starts_with('-') ? "./" + n.name : n.name);
-            break;
-        case NameStyle::LhaEntries:
+        case NameStyle::LhasaEntries:
         case NameStyle::Plain:
         case NameStyle::ZipEntries:
             argv.push_back(n.literal && style == NameStyle::ZipEntries ? escapeWildcards(n.name)

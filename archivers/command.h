@@ -67,8 +67,7 @@ enum class NameStyle {
     ZipEntries,   // "--", literal names with their wildcards escaped
     UnzipEntries, // literal names with their wildcards escaped, a leading '-' escaped
     LhaFiles,     // files on disk: patterns expanded here, then as they are
-    LhaEntries,   // as they are: the Unix LHa programs read no option after the archive
-    JlhaEntries,  // as they are, a leading '-' as "./-", which is how jlha matches it
+    LhasaEntries, // as they are; '*' and '?' stay wildcards, lhasa has no escape for them
 };
 
 struct CommandInput {

@@ -1,7 +1,9 @@
 // The Unix LHa programs, as Debian ships them: lhasa lists and extracts,
 // jlha adds, moves and deletes. Both take one command word ("v", "a", "xf",
 // ...) with its options and the extract directory glued on ("xfiw=DIR"),
-// then the archive, then names; nothing after the archive is an option.
+// then the archive, then names; nothing after the archive is an option
+// (a leading '-' or blank is part of a name, and there is no "--"). jlha
+// matches entry names literally; lhasa reads '*' and '?' as wildcards.
 #include <algorithm>
 #include <cctype>
 
@@ -67,8 +69,8 @@ const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
     .add = {kLhaer, kAdd, NameStyle::LhaFiles},
-    .remove = {kLhaer, kDelete, NameStyle::JlhaEntries},
-    .extract = {kLister, kExtract, NameStyle::LhaEntries},
+    .remove = {kLhaer, kDelete, NameStyle::Plain},
+    .extract = {kLister, kExtract, NameStyle::LhasaEntries},
     .makeExeKind = MakeExeKind::JoinStub,
     .makeExe = {},
     .stub = kStub,
@@ -77,6 +79,7 @@ const Backend kLhaUnix{
                 .date = DateAdjust::UnixStamp,
                 .columns = kColumns},
     .failureStatus = 1,
+    .onlyLhaArchivesChange = true,
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};

@@ -64,7 +64,7 @@ bool lhaPatternMatches(std::string_view pattern, std::string_view name) {
 // list, so that no entry but the picked ones is extracted.
 OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, const FileList &files) {
     OpResult r;
-    if (op.names != NameStyle::LhaEntries)
+    if (op.names != NameStyle::LhasaEntries)
         return r;
     std::vector<std::string> entries;
     bool read = false;
@@ -134,6 +134,24 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
+// An LHA header holds its method, such as "-lh5-", from its third byte.
+bool isAbsentEmptyOrLha(const std::string &archive) {
+    std::ifstream in(platform::unquoted(archive), std::ios::binary);
+    char head[7] = {};
+    if (!in || !in.read(head, sizeof head))
+        return !in.is_open() || in.gcount() == 0;
+    return head[2] == '-' && head[6] == '-';
+}
+
+OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
+    OpResult r;
+    if (b.onlyLhaArchivesChange && !isAbsentEmptyOrLha(archive)) {
+        r.rc = 1;
+        r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
+    }
+    return r;
+}
+
 } // namespace
 
 Command operationCommand(const Backend &, const Operation &op, const ArchiverContext &ctx,
@@ -175,12 +193,20 @@ bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive)
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                   const Options &options) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->add, ctx, archive, &files, {}, options) : unknownKind();
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+        return refused;
+    return run(*b, b->add, ctx, archive, &files, {}, options);
 }
 
 OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->remove, ctx, archive, &files) : unknownKind();
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+        return refused;
+    return run(*b, b->remove, ctx, archive, &files);
 }
 
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
