@@ -42,6 +42,9 @@ struct Backend {
     // Add and delete change only a file that is absent, empty or an LHA
     // archive (the adding program writes a new archive over anything else).
     bool onlyLhaArchivesChange = false;
+    // For a program whose exit status does not tell: a run that prints a
+    // line starting with one of these has failed.
+    std::span<const std::string_view> failureOutput = {};
 };
 
 const Backend &infoZipBackend();

@@ -65,6 +65,9 @@ constexpr Column kColumns[] = {
     Column::Skip,  Column::Month, Column::Day,   Column::YearOrTime,
 };
 
+// jlha ends with status 0 whatever happened; these are its own words.
+constexpr std::string_view kFailureOutput[] = {"LHa: Error", "LHa: Fatal error", "LHa: Cannot access"};
+
 const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
@@ -80,6 +83,7 @@ const Backend kLhaUnix{
                 .columns = kColumns},
     .failureStatus = 1,
     .onlyLhaArchivesChange = true,
+    .failureOutput = kFailureOutput,
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};

@@ -29,11 +29,28 @@ OpResult unknownKind() {
     return r;
 }
 
+bool printedFailure(const Backend &b, const std::string &capturePath) {
+    if (b.failureOutput.empty())
+        return false;
+    std::ifstream in(capturePath, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        for (std::string_view marker : b.failureOutput)
+            if (line.starts_with(marker))
+                return true;
+    return false;
+}
+
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
              const std::string &targetDir = {}, const Options &options = {}) {
     const Command cmd = operationCommand(b, op, ctx, archive, files, targetDir, options);
-    return runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    if (r.ok() && printedFailure(b, ctx.capturePath)) {
+        r.rc = 1;
+        r.detail = cmd.argv.front() + " reported a failure.\n" +
+                   platform::lastLines(ctx.capturePath, kOutputLinesInMessages);
+    }
+    return r;
 }
 
 // How the Unix LHa lister matches names: '*' any run of characters ('/'

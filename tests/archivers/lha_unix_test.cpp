@@ -263,6 +263,15 @@ TEST_F(LhaUnixTest, AddInEachModeMoveAndDelete) {
     }
     EXPECT_EQ(sorted(open(archive)), sorted(V{"a.txt", "b.txt", "my notes.txt", "a*b", "axb", "-dash"}));
 
+    // jlha ends with status 0 when a file is not there; its words count.
+    {
+        ScopedCwd cwd(src);
+        const archivers::OpResult r =
+            archivers::addFiles(ctx, archive, FileList::literal({"not there.txt"}), addMode(0));
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find("LHa: Cannot access \"not there.txt\""), std::string::npos) << r.detail;
+    }
+
     // Update takes the newer file and a new one; "freshen" is the same here.
     file("a.txt", "new a, longer\n");
     fs::last_write_time(fs::path(src) / "a.txt", fs::file_time_type::clock::now() + std::chrono::hours(1));
