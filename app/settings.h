@@ -36,7 +36,9 @@ inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
 inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
 inline constexpr StringSetting kZipperInArchivers{"Zipper", "zip"};
 inline constexpr StringSetting kUnZipperInArchivers{"UnZipper", "unzip"};
-inline constexpr StringSetting kLhaerInArchivers{"LHAer", "lh32"};
+// Debian's LHA programs: jlha adds and deletes, lhasa lists and extracts.
+inline constexpr StringSetting kLhaerInArchivers{"LHAer", "jlha"};
+inline constexpr StringSetting kLhaListerInArchivers{"LHALister", "lhasa"};
 inline constexpr StringSetting kLhSeFileInArchivers{"LHSEFile", "SE.EXE"};
 } // namespace settings
 

@@ -25,7 +25,7 @@ std::string withOutput(std::string text, const std::string &capturePath) {
 } // namespace
 
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus) {
+                     int failureStatus, std::string_view package) {
     OpResult result;
     result.command = command.text;
     const std::string program = command.argv.empty() ? std::string() : command.argv.front();
@@ -35,6 +35,9 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
     case Status::StartFailed:
         result.rc = run.code ? run.code : 1;
         result.detail = format("Unable to start \"%s\": %s.", program.c_str(), std::strerror(run.code));
+        if (run.code == ENOENT && !package.empty())
+            result.detail += format("\nIt comes with the Debian package \"%.*s\".",
+                                    static_cast<int>(package.size()), package.data());
         break;
     case Status::WaitFailed:
         result.rc = run.code ? run.code : 1;

@@ -3,6 +3,7 @@
 // result: 0 when the archiver ran and did its work, else a code and a text
 // that says what went wrong, with the archiver's last lines of output.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archivers/command.h"
@@ -37,8 +38,9 @@ public:
 
 inline constexpr int kOutputLinesInMessages = 6;
 
-// failureStatus: the lowest exit status the archiver documents as an error.
+// failureStatus: the lowest exit status the archiver documents as an error;
+// package: the Debian package to name when the program is not there.
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus);
+                     int failureStatus, std::string_view package = {});
 
 } // namespace archivers

@@ -13,6 +13,7 @@ namespace archivers {
 struct ProgramSetting {
     std::string_view key;      // "" for a program that is not a setting
     std::string_view fallback; // used while the key is absent
+    std::string_view package = {}; // the Debian package that installs it
 };
 
 struct Operation {
@@ -42,10 +43,22 @@ struct Backend {
     ProgramSetting stub;        // for JoinStub
     ListingFormat listing;
     int failureStatus = 1;      // the lowest exit status that is an error
+    // Add and delete change only a file that is absent, empty or an LHA
+    // archive (the adding program writes a new archive over anything else).
+    bool onlyLhaArchivesChange = false;
+    // For a program whose exit status does not tell: a run that prints a
+    // line starting with one of these has failed.
+    std::span<const std::string_view> failureOutput = {};
 };
 
 const Backend &infoZipBackend();
 const Backend &pkzipBackend();
 const Backend &lhaBackend();
+// The Unix LHa programs: lhasa lists and extracts, jlha adds and deletes.
+const Backend &lhaUnixBackend();
+
+// True when the LHA archiver setting names a program of the Unix LHa family
+// (lha, lhasa, jlha), which gets lhaUnixBackend().
+bool speaksUnixLha(std::string_view program);
 
 } // namespace archivers

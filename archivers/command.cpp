@@ -12,6 +12,7 @@ namespace {
 bool holds(When when, const Options &o) {
     switch (when) {
     case When::Always: return true;
+    case When::AddAll: return o.addMode == 0;
     case When::Freshen: return o.addMode == 1;
     case When::Update: return o.addMode == 2;
     case When::ForSize: return !o.speed;
@@ -129,6 +130,13 @@ const FileName *appendNames(NameStyle style, const FileList &files, std::vector<
     }
     for (const auto &n : files.names()) {
         switch (style) {
+        case NameStyle::LhaFiles:
+            if (n.literal)
+                argv.push_back(n.name);
+            else
+                appendExpanded(n.name, argv);
+            break;
+        case NameStyle::LhasaEntries:
         case NameStyle::Plain:
             argv.push_back(n.name);
             break;
@@ -239,6 +247,16 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             break;
         case PieceKind::Close:
             cmd.text += "\"";
+            break;
+        case PieceKind::Glued:
+            cmd.text += piece.text;
+            cmd.argv.back() += piece.text;
+            break;
+        case PieceKind::GluedDir:
+            if (in.targetDir.empty())
+                break;
+            cmd.text += std::string(piece.text) + in.targetDir;
+            cmd.argv.back() += std::string(piece.text) + platform::unquoted(in.targetDir);
             break;
         }
     }

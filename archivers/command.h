@@ -26,6 +26,7 @@ struct Options {
 
 enum class When {
     Always,
+    AddAll,         // add mode 0
     Freshen,        // add mode 1
     Update,         // add mode 2
     ForSize,        // compress for size, not speed
@@ -48,6 +49,8 @@ enum class PieceKind {
     TargetDir, // the extract directory
     Capture,   // shown as the text, the capture file and the closing quote
     Close,     // the closing quote of a command without capture
+    Glued,     // shown as it is, and appended to the last argument
+    GluedDir,  // the text and the extract directory, appended to the last argument
 };
 
 struct Piece {
@@ -65,6 +68,8 @@ enum class NameStyle {
     UnzipEntries, // literal names with their wildcards escaped, a leading '-' escaped
     DosFiles,     // files on disk for a DOS-style program: no name it reads as an option
     DosEntries,   // entries for a DOS-style program: a name it would misread is refused
+    LhaFiles,     // files on disk: patterns expanded here, then as they are
+    LhasaEntries, // as they are; '*' and '?' stay wildcards, lhasa has no escape for them
 };
 
 // How the archive path reaches the program.

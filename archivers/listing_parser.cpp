@@ -1,6 +1,8 @@
 #include "archivers/listing_parser.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -97,6 +99,65 @@ bool cutEntry(const ListingFormat &f, std::string_view line, ContentsFields &e) 
     return !e.name.empty() && allDigits(e.origSize) && allDigits(e.size);
 }
 
+constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+int monthNumber(std::string_view month) {
+    for (int i = 0; i < 12; ++i)
+        if (kMonths[i] == month)
+            return i + 1;
+    return 0;
+}
+
+int number(std::string_view digits) {
+    int n = 0;
+    for (char c : digits)
+        n = n * 10 + (c - '0');
+    return n;
+}
+
+// Days from a fixed origin, good enough to compare dates near each other.
+long dayIndex(int year, int month, int day) { return (year * 12L + month) * 31L + day; }
+
+// The words of an entry line cut by the format's columns; the name is the
+// rest of the untrimmed line. False when it is not a complete entry.
+bool cutColumns(const ListingFormat &f, std::string_view line, ContentsFields &e,
+                std::string &date, const std::tm &today) {
+    std::string_view month, day, yearOrTime, word;
+    std::size_t pos = 0;
+    for (const Column column : f.columns) {
+        std::size_t next = pos;
+        if (!cutField(line, next, 1, word))
+            return false;
+        if (column == Column::Owner && allDigits(word))
+            continue; // no owner word: this one belongs to the next column
+        pos = next;
+        switch (column) {
+        case Column::Skip:
+        case Column::Owner: break;
+        case Column::Size: e.size = word; break;
+        case Column::OrigSize: e.origSize = word; break;
+        case Column::Ratio: e.ratio = word; break;
+        case Column::Month: month = word; break;
+        case Column::Day: day = word; break;
+        case Column::YearOrTime: yearOrTime = word; break;
+        }
+    }
+    if (pos >= line.size())
+        return false;
+    e.name = line.substr(pos);
+    date = unixStampDate(month, day, yearOrTime, today);
+    e.date = date;
+    return !date.empty() && allDigits(e.origSize) && allDigits(e.size);
+}
+
+std::tm localToday() {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    return today;
+}
+
 // Appends one contents line per entry of the listing; the number of entries.
 std::size_t parseListingText(const ListingFormat &format, std::string_view listing,
                              std::string &contents) {
@@ -112,11 +173,20 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
     contents.reserve(contents.size() + listing.size());
     std::size_t entries = 0;
     std::string date; // an adjusted date
+    const std::tm today = localToday();
     while (lines.next(line)) {
         const std::string_view entry = withoutCarriageReturn(line);
         if (startsWithAny(trimmed(entry), format.endMarkers))
             break;
         ContentsFields fields;
+        if (!format.columns.empty()) {
+            if (cutColumns(format, withoutCarriageReturn(line), fields, date, today)) {
+                appendContentsLine(contents, fields);
+                contents += '\n';
+                ++entries;
+            }
+            continue;
+        }
         if (!cutEntry(format, entry, fields))
             continue;
         if (format.date == DateAdjust::RotateFirstPart) {
@@ -131,6 +201,30 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
 }
 
 } // namespace
+
+std::string unixStampDate(std::string_view month, std::string_view day, std::string_view yearOrTime,
+                          const std::tm &today) {
+    const int m = monthNumber(month);
+    if (m == 0 || !allDigits(day) || day.size() > 2 || yearOrTime.empty())
+        return {};
+    const int d = number(day);
+    int year = 0;
+    if (allDigits(yearOrTime)) {
+        year = number(yearOrTime);
+    } else if (yearOrTime.find(':') != std::string_view::npos) {
+        const int thisYear = today.tm_year + 1900;
+        const long now = dayIndex(thisYear, today.tm_mon + 1, today.tm_mday);
+        year = thisYear;
+        for (int y : {thisYear - 1, thisYear + 1})
+            if (std::labs(dayIndex(y, m, d) - now) < std::labs(dayIndex(year, m, d) - now))
+                year = y;
+    } else {
+        return {};
+    }
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", year, m, d);
+    return text;
+}
 
 std::size_t parseListing(const ListingFormat &format, std::istream &listing, std::ostream &contents) {
     const std::string text{std::istreambuf_iterator<char>(listing), {}};

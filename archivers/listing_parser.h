@@ -4,6 +4,7 @@
 // data (ListingFormat), not code.
 #include <istream>
 #include <ostream>
+#include <ctime>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,22 @@ namespace archivers {
 enum class DateAdjust {
     None,
     RotateFirstPart, // "YY-MM-DD" is shown as "MM-DD-YY"
+    UnixStamp,       // "Jan  2  1995" or "Dec 15 14:47" is shown as "1995-01-02"
+};
+
+// The columns of a listing line whose layout is given column by column
+// (the Unix LHa's "v" listing): each is one blank-separated word, and the
+// name is the rest of the line after the single blank that ends the last
+// column, exactly as printed.
+enum class Column {
+    Skip,     // a word that is not used
+    Owner,    // a word that is only there when it is not a number (uid/gid)
+    Size,     // stored size
+    OrigSize, // uncompressed size
+    Ratio,
+    Month,    // the stamp's three words
+    Day,
+    YearOrTime,
 };
 
 struct ListingFormat {
@@ -29,7 +46,16 @@ struct ListingFormat {
     int skipAfterTime = 1;
     int skipAfterSixth = 1;
     DateAdjust date = DateAdjust::None;
+    // When set, entry lines are cut by these columns instead of the fixed
+    // order above.
+    std::span<const Column> columns = {};
 };
+
+// A Unix LHa stamp as YYYY-MM-DD. A stamp that shows a time instead of a
+// year is within half a year of now: its year is the one that puts it
+// nearest to today. An empty text when the stamp is not one.
+std::string unixStampDate(std::string_view month, std::string_view day, std::string_view yearOrTime,
+                          const std::tm &today);
 
 // Reads the listing, writes one contents line per entry. Lines that are not
 // complete entries (an archiver's warning between the markers, a line cut

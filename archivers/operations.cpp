@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
+#include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -30,6 +31,17 @@ OpResult unknownKind() {
     r.rc = 1;
     r.detail = std::string(kUnknownType);
     return r;
+}
+
+bool printedFailure(const Backend &b, const std::string &capturePath) {
+    if (b.failureOutput.empty())
+        return false;
+    std::ifstream in(capturePath, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        for (std::string_view marker : b.failureOutput)
+            if (line.starts_with(marker))
+                return true;
+    return false;
 }
 
 OpResult refused(const Command &cmd) {
@@ -57,7 +69,12 @@ void failOnUnmatched(const Operation &op, const ArchiverContext &ctx, const Comm
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd) {
     if (!cmd.refused.empty())
         return refused(cmd);
-    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus);
+    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    if (r.ok() && printedFailure(b, ctx.capturePath)) {
+        r.rc = 1;
+        r.detail = cmd.argv.front() + " reported a failure.\n" +
+                   platform::lastLines(ctx.capturePath, kOutputLinesInMessages);
+    }
     failOnUnmatched(op, ctx, cmd, r);
     return r;
 }
@@ -117,6 +134,59 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     return r;
 }
 
+// How the Unix LHa lister matches names: '*' any run of characters ('/'
+// too), '?' any one character, everything else itself.
+bool lhaPatternMatches(std::string_view pattern, std::string_view name) {
+    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p;
+            ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*')
+        ++p;
+    return p == pattern.size();
+}
+
+// The lister has no way to take '*' or '?' literally. A listed name that
+// holds them goes on as it is only when it matches no other entry of the
+// list, so that no entry but the picked ones is extracted.
+OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, const FileList &files) {
+    OpResult r;
+    if (op.names != NameStyle::LhasaEntries)
+        return r;
+    std::vector<std::string> entries;
+    bool read = false;
+    for (const FileName &n : files.names()) {
+        if (!n.literal || n.name.find_first_of("*?") == std::string::npos)
+            continue;
+        if (!read) {
+            for (const std::string &line : readContentsList(ctx.contentsListPath))
+                entries.push_back(entryNameOf(line));
+            read = true;
+        }
+        for (const std::string &other : entries) {
+            if (other == n.name || !lhaPatternMatches(n.name, other))
+                continue;
+            r.rc = 1;
+            r.detail = "The name \"" + n.name + "\" would also extract \"" + other +
+                       "\": the LHA lister reads '*' and '?' in names as wildcards.\n"
+                       "Nothing was extracted.";
+            return r;
+        }
+    }
+    return r;
+}
+
 // The archive path as held, cut at its last '.'.
 std::string baseName(const std::string &archive) {
     const auto dot = archive.rfind('.');
@@ -162,6 +232,24 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
+// An LHA header holds its method, such as "-lh5-", from its third byte.
+bool isAbsentEmptyOrLha(const std::string &archive) {
+    std::ifstream in(platform::unquoted(archive), std::ios::binary);
+    char head[7] = {};
+    if (!in || !in.read(head, sizeof head))
+        return !in.is_open() || in.gcount() == 0;
+    return head[2] == '-' && head[6] == '-';
+}
+
+OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
+    OpResult r;
+    if (b.onlyLhaArchivesChange && !isAbsentEmptyOrLha(archive)) {
+        r.rc = 1;
+        r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
+    }
+    return r;
+}
+
 } // namespace
 
 Command operationCommand(const Backend &, const Operation &op, const ArchiverContext &ctx,
@@ -184,7 +272,8 @@ const Backend *backendFor(const platform::Profile &ini, std::string_view archive
         // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
         return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();
     case ARCHIVE_LHA:
-        return &lhaBackend();
+        return speaksUnixLha(programOf(ini, lhaUnixBackend().add.program)) ? &lhaUnixBackend()
+                                                                             : &lhaBackend();
     default:
         return nullptr;
     }
@@ -203,12 +292,20 @@ bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive)
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                   const Options &options) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->add, ctx, archive, &files, {}, options) : unknownKind();
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+        return refused;
+    return run(*b, b->add, ctx, archive, &files, {}, options);
 }
 
 OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? runInRuns(*b, b->remove, ctx, archive, files) : unknownKind();
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+        return refused;
+    return runInRuns(*b, b->remove, ctx, archive, files);
 }
 
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
@@ -220,6 +317,8 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     // also the quickest command.
     if (files.everyListedEntry())
         return run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
+    if (OpResult refused = refuseWildcardClashes(b->extract, ctx, files); !refused.ok())
+        return refused;
     return runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
 }
 

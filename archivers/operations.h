@@ -22,7 +22,8 @@ struct ArchiverContext {
     std::string contentsListPath; // where a listing is written as contents lines
 };
 
-// nullptr for an archive of unknown kind.
+// nullptr for an archive of unknown kind. LHA archives get the Unix LHa
+// table when the "LHAer" setting names one of its programs, else the LH one.
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive);
 
 OpResult listArchive(const ArchiverContext &ctx, const std::string &archive);

@@ -31,6 +31,9 @@ constexpr DlgItem kArchivers[] = {
     {Ctl::Text, 0, "~LZH:"},
     {Ctl::Entry, ID_LHAER, "", 256},
     {Ctl::Push, ID_SELECT_LHAER, "Select..."},
+    {Ctl::Text, 0, "LZH ~Lister (Unix LHa):"},
+    {Ctl::Entry, ID_LHA_LISTER, "", 256},
+    {Ctl::Push, ID_SELECT_LHA_LISTER, "Select..."},
     {Ctl::Text, 0, "LZH Self-e~xtractor (Full Path):"},
     {Ctl::Entry, ID_LHSE_FILE, "", 256},
     {Ctl::Push, ID_SELECT_LHSE_FILE, "Select..."},
@@ -53,6 +56,7 @@ constexpr ProgramField kFields[] = {
     {ID_ZIPPER, ID_SELECT_ZIPPER, keys::kZipperInArchivers},
     {ID_UNZIPPER, ID_SELECT_UNZIPPER, keys::kUnZipperInArchivers},
     {ID_LHAER, ID_SELECT_LHAER, keys::kLhaerInArchivers},
+    {ID_LHA_LISTER, ID_SELECT_LHA_LISTER, keys::kLhaListerInArchivers},
     {ID_LHSE_FILE, ID_SELECT_LHSE_FILE, keys::kLhSeFileInArchivers},
 };
 
@@ -118,13 +122,18 @@ bool writeLhaer(HWND hwnd, app::INFO &info) {
     return writeProgram(hwnd, info, ID_LHAER, keys::kLhaerInArchivers);
 }
 
+bool writeLhaLister(HWND hwnd, app::INFO &info) {
+    return writeProgram(hwnd, info, ID_LHA_LISTER, keys::kLhaListerInArchivers);
+}
+
 // The stub is a file joined to the archive, never run: no test.
 bool writeLhSeFile(HWND hwnd, app::INFO &info) {
     app::writeSetting(info.program->ini, keys::kLhSeFileInArchivers, fieldText(hwnd, ID_LHSE_FILE));
     return true;
 }
 
-constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhSeFile};
+constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhaLister,
+                              writeLhSeFile};
 
 void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
 

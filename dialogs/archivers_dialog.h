@@ -16,10 +16,12 @@ enum Control : platform::ULONG {
     ID_ZIPPER = 3,
     ID_UNZIPPER = 4,
     ID_LHAER = 5,
+    ID_LHA_LISTER = 6,
     ID_LHSE_FILE = 8,
     ID_SELECT_ZIPPER = 9,
     ID_SELECT_UNZIPPER = 10,
     ID_SELECT_LHAER = 11,
+    ID_SELECT_LHA_LISTER = 12,
     ID_INFOZIP = 25,
     ID_SELECT_LHSE_FILE = 26,
 };
@@ -31,8 +33,8 @@ const platform::DlgTemplate &archiversDialogTemplate();
 platform::MRESULT wpidw_ArchiversDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                      platform::MPARAM mp2);
 
-// True for OK. Writes "Zipper", "UnZipper", "InfoZIP", "LHAer" and
-// "LHSEFile" to the profile; nothing in the info record. An OK that stays
+// True for OK. Writes "Zipper", "UnZipper", "InfoZIP", "LHAer",
+// "LHALister" and "LHSEFile" to the profile; nothing in the info record. An OK that stays
 // open (a DOS program) keeps what it wrote before that program's key.
 bool runArchiversDialog(platform::HWND owner, app::INFO &info);
 

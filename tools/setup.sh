@@ -2,8 +2,11 @@
 # Installs what building, running and testing Pelzor needs on Debian 12,
 # skipping what is already there.
 set -euo pipefail
+# lhasa lists and extracts LHA archives; jlha-utils (with a headless Java
+# runtime) adds to them and deletes from them.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest
-          zip unzip xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils)
+          zip unzip lhasa jlha-utils default-jre-headless
+          xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -57,7 +57,8 @@ TEST_F(SettingsTest, EachReaderHasItsOwnDefault) {
         {"InfoZIP in Archivers", s::kInfoZipInArchivers, 1L},
         {"Zipper in Archivers", s::kZipperInArchivers, std::string("zip")},
         {"UnZipper in Archivers", s::kUnZipperInArchivers, std::string("unzip")},
-        {"LHAer in Archivers", s::kLhaerInArchivers, std::string("lh32")},
+        {"LHAer in Archivers", s::kLhaerInArchivers, std::string("jlha")},
+        {"LHALister in Archivers", s::kLhaListerInArchivers, std::string("lhasa")},
         {"LHSEFile in Archivers", s::kLhSeFileInArchivers, std::string("SE.EXE")},
     };
     writeFile(dir / "Pelzor.ini", "[Other]\nOpenDir=/elsewhere\nCreateFolder=7\nInfoZIP=0\n");

@@ -4,6 +4,7 @@
 // it writes and the list reads back.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <sstream>
 
 #include "archivers/backend.h"
@@ -109,6 +110,11 @@ const GoldenCase kGoldenCases[] = {
      "infozip-comment-qv.lst"},
     {"PkzipVb", archivers::pkzipBackend, "pkzip-vb.txt", "pkzip-vb.lst"},
     {"LhVsio", archivers::lhaBackend, "lh-vsio.txt", "lh-vsio.lst"},
+    // One archive made by jlha, listed by both Unix LHa programs: blanks,
+    // wildcard characters, a leading '-', leading blanks, non-ASCII, nested
+    // folders. lhasa prints a '?' for each byte outside ASCII.
+    {"LhasaNames", archivers::lhaUnixBackend, "lhasa-names.txt", "lhasa-names.lst"},
+    {"JlhaNames", archivers::lhaUnixBackend, "jlha-names.txt", "jlha-names.lst"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recorded, GoldenListingTest, ::testing::ValuesIn(kGoldenCases),
@@ -242,10 +248,92 @@ const EdgeCase kEdgeCases[] = {
      "      1234       567  46% 950102 12:00:00 a--w  -lh5-  1A2B  NODASH.TXT\n"
      "  --------  --------  ---                                      ------\n",
      "FOUR.TXT*01-02-1995*567*1234*46%\nNODASH.TXT*950102*567*1234*46%\n"},
+    // Unix permissions bring the owner column; generic entries leave it blank.
+    {"UnixLhaOwnerColumnPresentOrBlank", archivers::lhaUnixBackend,
+     " PERMSSN    UID  GID    PACKED    SIZE  RATIO METHOD CRC     STAMP          NAME\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+     "-rw-r--r--  1000/1000      78   12000   0.6% -lh5- 52f2 Dec 31  2020 unix.txt\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 generic.txt\n"
+     "[MS-DOS]                     6       6 100.0% -lh0- bef8 Jan 02  1995 dos.txt\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+     " Total         3 files      90   12012   0.7%            Dec 15 16:21\n",
+     "unix.txt*2020-12-31*78*12000*0.6%\ngeneric.txt*1995-01-02*6*6*100.0%\n"
+     "dos.txt*1995-01-02*6*6*100.0%\n"},
+    // The name is the rest of the line after the stamp's one blank, exactly.
+    {"UnixLhaNameKeepsItsBlanksAndTheRules", archivers::lhaUnixBackend,
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995  lead and trail \n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 ---------- ----------- -------\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 a\tb\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n",
+     " lead and trail *1995-01-02*6*6*100.0%\n"
+     "---------- ----------- -------*1995-01-02*6*6*100.0%\n"
+     "a\tb*1995-01-02*6*6*100.0%\n"},
+    {"UnixLhaWarningsAndBrokenLinesBetweenTheRules", archivers::lhaUnixBackend,
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+     "LHa: Warning: Checksum error (LHarc file?)\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Foo  2  1995 bad-month.txt\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 a.txt\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n",
+     "a.txt*1995-01-02*6*6*100.0%\n"},
+    // jlha lists an archive that is not there as an empty table.
+    {"UnixLhaEmptyTable", archivers::lhaUnixBackend,
+     " PERMSSN    UID  GID    PACKED    SIZE  RATIO METHOD CRC     STAMP          NAME\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+     "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n",
+     ""},
+    // The classic LH rule does not start a Unix LHa table.
+    {"UnixLhaNeedsItsOwnStartRule", archivers::lhaUnixBackend,
+     "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
+     "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 a.txt\n",
+     ""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Listings, ListingEdgeTest, ::testing::ValuesIn(kEdgeCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// A stamp shows a time instead of a year when it is within half a year of
+// now, either way; the year is the one that puts it nearest to today.
+TEST(UnixStampTest, BecomesYearMonthDay) {
+    std::tm today{};
+    today.tm_year = 2027 - 1900;
+    today.tm_mon = 2; // March
+    today.tm_mday = 10;
+    const struct {
+        const char *month, *day, *yearOrTime, *date;
+    } cases[] = {
+        {"Jan", "2", "1995", "1995-01-02"},
+        {"Dec", "31", "2020", "2020-12-31"},
+        {"Mar", "10", "09:15", "2027-03-10"},  // today
+        {"Feb", "1", "14:47", "2027-02-01"},   // weeks ago
+        {"Nov", "20", "10:00", "2026-11-20"},  // last year, months ago
+        {"Jun", "1", "10:00", "2027-06-01"},   // months ahead
+        {"Sep", "30", "10:00", "2026-09-30"},  // nearer last year's
+        {"Foo", "2", "1995", ""},
+        {"Jan", "x", "1995", ""},
+        {"Jan", "2", "", ""},
+        {"Jan", "2", "soon", ""},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.month) + " " + c.day + " " + c.yearOrTime);
+        EXPECT_EQ(archivers::unixStampDate(c.month, c.day, c.yearOrTime, today), c.date);
+    }
+}
+
+TEST(UnixStampTest, ListingTakesTimesAsThisYearsDatesNearToday) {
+    const std::time_t now = std::time(nullptr);
+    std::tm today{};
+    localtime_r(&now, &today);
+    char stamp[32], date[16];
+    std::strftime(stamp, sizeof stamp, "%b %e %H:%M", &today);
+    std::strftime(date, sizeof date, "%Y-%m-%d", &today);
+    const std::string listing =
+        "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
+        "[generic]                    6       6 100.0% -lh0- bef8 " + std::string(stamp) + " now.txt\n"
+        "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n";
+    EXPECT_EQ(parse(archivers::lhaUnixBackend(), listing), "now.txt*" + std::string(date) + "*6*6*100.0%\n");
+}
 
 TEST(ListingFileTest, MissingCaptureFileLeavesAnEmptyContentsList) {
     TempDir dir;

@@ -7,7 +7,7 @@ namespace {
 
 using namespace dialogs::archivers_dialog;
 
-const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"};
+const char *const kKeys[] = {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"};
 
 class ArchiversTest : public DialogTest {
 protected:
@@ -27,7 +27,8 @@ TEST_F(ArchiversTest, FirstStartShowsTheProgramsDebianShips) {
     openArchivers();
     EXPECT_EQ(text(ID_ZIPPER), "zip");
     EXPECT_EQ(text(ID_UNZIPPER), "unzip");
-    EXPECT_EQ(text(ID_LHAER), "lh32");
+    EXPECT_EQ(text(ID_LHAER), "jlha");
+    EXPECT_EQ(text(ID_LHA_LISTER), "lhasa");
     EXPECT_EQ(text(ID_LHSE_FILE), "SE.EXE");
     EXPECT_TRUE(checked(ID_INFOZIP));
 }
@@ -37,11 +38,13 @@ TEST_F(ArchiversTest, ShowsWhatIsStored) {
     putSetting("UnZipper", "/opt/pk/pkunzip");
     putSetting("InfoZIP", "0");
     putSetting("LHAer", "/usr/bin/lha");
+    putSetting("LHALister", "/usr/local/bin/lhasa");
     putSetting("LHSEFile", "/opt/lha/stub.exe");
     openArchivers();
     EXPECT_EQ(text(ID_ZIPPER), "/opt/pk/pkzip");
     EXPECT_EQ(text(ID_UNZIPPER), "/opt/pk/pkunzip");
     EXPECT_EQ(text(ID_LHAER), "/usr/bin/lha");
+    EXPECT_EQ(text(ID_LHA_LISTER), "/usr/local/bin/lhasa");
     EXPECT_EQ(text(ID_LHSE_FILE), "/opt/lha/stub.exe");
     EXPECT_FALSE(checked(ID_INFOZIP));
 }
@@ -94,7 +97,8 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
         {ID_ZIPPER, {}},
         {ID_UNZIPPER, {"Zipper"}},
         {ID_LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
-        {ID_LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHSEFile"}}, // a stub is never run
+        {ID_LHA_LISTER, {"Zipper", "UnZipper", "InfoZIP", "LHAer"}},
+        {ID_LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"}}, // a stub is never run
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -120,13 +124,24 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
 }
 
 TEST_F(ArchiversTest, SelectFillsItsOwnFieldUnlessCancelled) {
-    chooser.answers = {"/opt/bin/zip", std::nullopt};
+    chooser.answers = {"/opt/bin/zip", std::nullopt, "/opt/bin/lhasa"};
     openArchivers();
     click(ID_SELECT_ZIPPER);
     click(ID_SELECT_UNZIPPER);
+    click(ID_SELECT_LHA_LISTER);
     EXPECT_EQ(text(ID_ZIPPER), "/opt/bin/zip");
     EXPECT_EQ(text(ID_UNZIPPER), "unzip");
-    EXPECT_EQ(chooser.titles, std::vector<std::string>(2, "Select a program"));
+    EXPECT_EQ(text(ID_LHA_LISTER), "/opt/bin/lhasa");
+    EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a program"));
+}
+
+TEST_F(ArchiversTest, OkWritesTheLhaListerBesideTheLhaArchiver) {
+    openArchivers();
+    setText(ID_LHA_LISTER, "/opt/lha/bin/lhasa");
+    ok();
+    EXPECT_EQ(result(), 1);
+    EXPECT_EQ(setting("LHAer"), "jlha");
+    EXPECT_EQ(setting("LHALister"), "/opt/lha/bin/lhasa");
 }
 
 } // namespace

@@ -94,6 +94,7 @@ const LimitCase kLimits[] = {
     {"Zipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_ZIPPER, 256},
     {"UnZipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_UNZIPPER, 256},
     {"LHAer", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHAER, 256},
+    {"LhaLister", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHA_LISTER, 256},
     {"LhSeFile", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHSE_FILE, 256},
     {"NewArchiveName", dialogs::IDW_NEWARCHIVE, dialogs::wpidw_NewArchiveDlg, dialogs::newarchive::ID_NAME, 255},
 };
