@@ -85,11 +85,6 @@ MRESULT onButton2Down(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
 
-struct MessageRow {
-    ULONG msg;
-    WindowProc handler;
-};
-
 constexpr MessageRow kMessages[] = {
     {WM_CREATE, onCreate},
     {WM_DESTROY, onDestroy},
@@ -150,11 +145,7 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
 bool Statusbar_SetItemText(HWND item, const char *text) { return WinSetWindowText(item, text ? text : ""); }
 
 MRESULT statusbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    for (const MessageRow &row : kMessages) {
-        if (row.msg == msg)
-            return row.handler(hwnd, msg, mp1, mp2);
-    }
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return dispatchMessage(kMessages, WinDefWindowProc, hwnd, msg, mp1, mp2);
 }
 
 } // namespace controls

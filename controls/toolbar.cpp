@@ -290,11 +290,6 @@ MRESULT onOwnerSized(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return detail::foll
 
 MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
 
-struct MessageRow {
-    ULONG msg;
-    WindowProc handler;
-};
-
 constexpr MessageRow kMessages[] = {
     {WM_CREATE, onCreate},
     {WM_DESTROY, onDestroy},
@@ -350,11 +345,7 @@ LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG comm
 }
 
 MRESULT ToolbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    for (const MessageRow &row : kMessages) {
-        if (row.msg == msg)
-            return row.handler(hwnd, msg, mp1, mp2);
-    }
-    return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return dispatchMessage(kMessages, WinDefWindowProc, hwnd, msg, mp1, mp2);
 }
 
 } // namespace controls

@@ -92,19 +92,12 @@ constexpr CommandRow kCommands[] = {
     {ID_SELECT, selectFile},
 };
 
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
-
-constexpr MessageRow kAddFilesTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, ignoreMessage},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
 
 } // namespace
 
 MRESULT wpidw_AddFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kAddFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runAddFilesDialog(HWND owner, app::INFO &info) {

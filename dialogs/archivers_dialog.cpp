@@ -137,32 +137,24 @@ constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, write
 
 void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
 
+// Each "Select..." button fills its own field.
+template <ULONG Field> void selectFor(HWND hwnd) { selectProgram(hwnd, Field); }
+
 constexpr CommandRow kCommands[] = {
     {DID_OK, ok},
     {DID_CANCEL, dismissCancel},
+    {ID_SELECT_ZIPPER, selectFor<ID_ZIPPER>},
+    {ID_SELECT_UNZIPPER, selectFor<ID_UNZIPPER>},
+    {ID_SELECT_LHAER, selectFor<ID_LHAER>},
+    {ID_SELECT_LHSE_FILE, selectFor<ID_LHSE_FILE>},
 };
 
-// Each "Select..." button fills its own field.
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
-    for (const ProgramField &f : kFields)
-        if (f.selectButton == SHORT1FROMMP(mp1)) {
-            selectProgram(hwnd, f.field);
-            return 0;
-        }
-    return dispatchCommand(kCommands, hwnd, mp1);
-}
-
-constexpr MessageRow kArchiversTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, ignoreMessage},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
 
 } // namespace
 
 MRESULT wpidw_ArchiversDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kArchiversTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runArchiversDialog(HWND owner, app::INFO &info) {

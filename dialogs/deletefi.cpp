@@ -74,19 +74,12 @@ constexpr CommandRow kCommands[] = {
     {DID_CANCEL, dismissCancel},
 };
 
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
-
-constexpr MessageRow kDeleteFilesTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, ignoreMessage},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
 
 } // namespace
 
 MRESULT wpidw_DeleteFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kDeleteFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runDeleteFilesDialog(HWND owner, app::INFO &info) {

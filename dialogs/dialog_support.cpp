@@ -121,6 +121,32 @@ MRESULT showDialogHelp(HWND dialog, ULONG, MPARAM, MPARAM) {
 
 MRESULT ignoreMessage(HWND, ULONG, MPARAM, MPARAM) { return 0; }
 
+MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM mp1) {
+    const ULONG id = SHORT1FROMMP(mp1);
+    for (const CommandRow &row : table)
+        if (row.id == id) {
+            row.handler(dialog);
+            return 0;
+        }
+    reportUnknownCommand(dialog, id);
+    return 0;
+}
+
+MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    switch (msg) {
+    case WM_INITDLG:
+        return procedure.init(dialog, msg, mp1, mp2);
+    case WM_COMMAND:
+        return dispatchCommand(procedure.commands, dialog, mp1);
+    case WM_HELP:
+        return showDialogHelp(dialog, msg, mp1, mp2);
+    case WM_CONTROL:
+        return procedure.control(dialog, msg, mp1, mp2);
+    default:
+        return WinDefDlgProc(dialog, msg, mp1, mp2);
+    }
+}
+
 void reportUnknownCommand(HWND dialog, ULONG id) {
     const std::string expression = "command " + std::to_string(id) + " of " +
                                    std::string(dialogOf(dialog) ? dialogOf(dialog)->dialogTemplate().name : "?");

@@ -53,16 +53,17 @@ struct CommandRow {
     void (*handler)(HWND dialog);
 };
 
-template <std::size_t N> MRESULT dispatchCommand(const CommandRow (&table)[N], HWND dialog, MPARAM mp1) {
-    const ULONG id = platform::SHORT1FROMMP(mp1);
-    for (const CommandRow &row : table)
-        if (row.id == id) {
-            row.handler(dialog);
-            return 0;
-        }
-    reportUnknownCommand(dialog, id);
-    return 0;
-}
+MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM mp1);
+
+// The procedure of an operation dialog: WM_INITDLG goes to init, WM_COMMAND
+// through the command table, WM_HELP shows the dialog's help panel,
+// WM_CONTROL goes to control; anything else to the default procedure.
+struct DialogProcedure {
+    platform::WindowProc init;
+    std::span<const CommandRow> commands;
+    platform::WindowProc control;
+};
+MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
 
 // One step of OK: false when it has told the user why the dialog stays
 // open. What earlier steps did stays done.

@@ -115,19 +115,12 @@ constexpr CommandRow kCommands[] = {
     {ID_CREATE, createTarget},
 };
 
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
-
-constexpr MessageRow kExtractFilesTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, onControl},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, onControl};
 
 } // namespace
 
 MRESULT wpidw_ExtractFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kExtractFilesTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runExtractFilesDialog(HWND owner, app::INFO &info) {

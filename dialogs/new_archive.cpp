@@ -50,19 +50,12 @@ constexpr CommandRow kCommands[] = {
     {DID_CANCEL, dismissCancel},
 };
 
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
-
-constexpr MessageRow kNewArchiveTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, ignoreMessage},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
 
 } // namespace
 
 MRESULT wpidw_NewArchiveDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kNewArchiveTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runNewArchiveDialog(HWND owner, app::INFO &info) {

@@ -96,20 +96,13 @@ constexpr CommandRow kCommands[] = {
     {DID_CANCEL, dismissCancel},
 };
 
-MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return dispatchCommand(kCommands, hwnd, mp1); }
-
 // Ticking "current directory" leaves the field as it is: the tick decides.
-constexpr MessageRow kSettingsTable[] = {
-    {WM_INITDLG, onInit},
-    {WM_COMMAND, onCommand},
-    {WM_HELP, showDialogHelp},
-    {WM_CONTROL, ignoreMessage},
-};
+constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
 
 } // namespace
 
 MRESULT wpidw_SettingsDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kSettingsTable, WinDefDlgProc, hwnd, msg, mp1, mp2);
+    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
 }
 
 bool runSettingsDialog(HWND owner, app::INFO &info) {

@@ -52,9 +52,9 @@ void takeOver([[maybe_unused]] const void *what) {
 }
 
 PmEvent *messageOf(QEvent *e) {
+    takeOver(e); // before the event is read: it may come from another thread
     if (e->type() != PmEvent::eventType())
         return nullptr;
-    takeOver(e);
     return static_cast<PmEvent *>(e);
 }
 
