@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/requests.h"
+#include "archivers/list_file.h"
 #include "platform/file_helpers.h"
 
 namespace app {
@@ -58,25 +59,6 @@ void openArchive(INFO &info, const ArchiverContext &ctx) {
     report(info, REQ_OPEN);
 }
 
-// One name or pattern per line. A line that names an existing file is that
-// file, even when it holds wildcard characters.
-OpResult addFromListFile(INFO &info, const ArchiverContext &ctx) {
-    std::ifstream in(info.szListFile);
-    std::string line;
-    OpResult r;
-    while (r.ok() && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        FileList one;
-        std::error_code ec;
-        one.add({line, std::filesystem::exists(line, ec)});
-        r = archivers::addFiles(ctx, info.szArchive, std::move(one), info.options());
-    }
-    return r;
-}
-
 void finish(INFO &info, int code, const OpResult &r) {
     if (!r.ok()) {
         reportFailure(info, code, requestTexts(code)->failure, r.detail);
@@ -108,7 +90,7 @@ void handleRequest(INFO &info, const ArchiverContext &ctx, int code) {
     case REQ_ADD: {
         const bool listFileMode = info.fAutoClose && !info.Files;
         const OpResult r = listFileMode
-                               ? addFromListFile(info, ctx)
+                               ? archivers::addListedFiles(ctx, info.szArchive, info.szListFile, info.options())
                                : archivers::addFiles(ctx, info.szArchive, takeFiles(info), info.options());
         finish(info, code, r);
         return;

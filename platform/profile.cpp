@@ -169,4 +169,6 @@ std::string configDirectory() {
     return base + "/pelzor";
 }
 
+std::string userProfilePath() { return configDirectory() + "/user.ini"; }
+
 } // namespace platform

@@ -3,7 +3,8 @@
 # skipping what is already there.
 set -euo pipefail
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest
-          zip unzip xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils)
+          zip unzip xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
+          desktop-file-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
