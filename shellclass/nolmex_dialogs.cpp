@@ -1,9 +1,9 @@
 #include "shellclass/nolmex_dialogs.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/dialog.h"
-#include "platform/frame.h"
 #include "shellclass/nolmex_resources.h"
 
 namespace nolmex {
@@ -64,12 +64,19 @@ struct InputState {
 AddFilesState addState;
 InputState inputState;
 
+// Shown in the middle of the screen, on top: half the screen's width less
+// half the dialog's, and the same for the height; the size stays.
 void centre(PHWND dialog) {
     auto *widget = dynamic_cast<QWidget *>(dialog);
-    if (!widget)
+    const QScreen *screen = widget ? widget->screen() : nullptr;
+    if (!screen)
         return;
     widget->adjustSize();
-    platform::centreWindow(widget);
+    widget->show(); // its frame is known once it is shown
+    widget->raise();
+    const QRect area = screen->geometry();
+    const QSize size = widget->frameGeometry().size();
+    widget->move(area.x() + area.width() / 2 - size.width() / 2, area.y() + area.height() / 2 - size.height() / 2);
 }
 
 MRESULT wpAddFilesDlg(PHWND hwnd, PULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -78,10 +78,8 @@ TEST_F(AddListedFilesTest, AddsEveryListedFileAndRemovesTheRequestFile) {
     options.addMode = 0;
     const auto r = archivers::addListedFiles(context(), archive, request, options);
     ASSERT_TRUE(r.ok()) << r.detail;
-    std::vector<std::string> expected;
-    for (const char *n : {"one.txt", "two three.txt", "-four.txt", "five*.txt"})
-        expected.push_back((dir.path() / n).relative_path().string());
-    EXPECT_EQ(sorted(entriesOf(archive)), sorted(expected));
+    // Stored without their directories (no "store paths").
+    EXPECT_EQ(sorted(entriesOf(archive)), sorted({"one.txt", "two three.txt", "-four.txt", "five*.txt"}));
     EXPECT_FALSE(fs::exists(request));
 }
 

@@ -134,7 +134,7 @@ TEST_F(ClassTest, SetupWritesThePlaceholderIntoNewAndEmptyFilesOnly) {
     };
     for (const auto &c : cases) {
         Object o = makeObject(dir / c.name);
-        EXPECT_EQ(callInstanceMethod<Setup>(o.get(), wpSetup_, ""), TRUE) << c.name;
+        EXPECT_EQ(callInstanceMethod<wps::shell::Setup>(o.get(), wpSetup_, ""), TRUE) << c.name;
         EXPECT_EQ(readFile(dir / c.name), c.after) << c.name;
         const auto *data = reinterpret_cast<const char *>(somDataResolve(o.get(), 0) ) + cls->parent->instanceSize;
         EXPECT_EQ(std::string(data), dir / c.name) << "the archive path field";
@@ -143,7 +143,7 @@ TEST_F(ClassTest, SetupWritesThePlaceholderIntoNewAndEmptyFilesOnly) {
 
 TEST_F(ClassTest, SetupOnAFileThatCannotBeOpenedStillCallsTheParent) {
     Object o = makeObject("/nonexistent-directory/a.zip");
-    EXPECT_EQ(callInstanceMethod<Setup>(o.get(), wpSetup_, ""), TRUE);
+    EXPECT_EQ(callInstanceMethod<wps::shell::Setup>(o.get(), wpSetup_, ""), TRUE);
     EXPECT_FALSE(std::filesystem::exists("/nonexistent-directory/a.zip"));
 }
 

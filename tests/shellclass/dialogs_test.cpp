@@ -30,10 +30,11 @@ void click(QDialog *dialog, const QString &text) {
 }
 
 void expectCentred(QDialog *d) {
-    const QPoint screen = d->screen()->availableGeometry().center();
-    const QPoint centre = d->frameGeometry().center();
-    EXPECT_LE(std::abs(centre.x() - screen.x()), 1);
-    EXPECT_LE(std::abs(centre.y() - screen.y()), 1);
+    const QRect screen = d->screen()->geometry();
+    const QRect frame = d->frameGeometry();
+    EXPECT_EQ(frame.x(), screen.x() + screen.width() / 2 - frame.width() / 2);
+    EXPECT_EQ(frame.y(), screen.y() + screen.height() / 2 - frame.height() / 2);
+    EXPECT_GT(frame.x(), screen.x() + 100) << "not left at the template's position";
 }
 
 class DialogsTest : public ::testing::Test {
