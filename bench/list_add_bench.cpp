@@ -2,13 +2,17 @@
 // through a list file (the file-manager integration's road), against one
 // zip run of the same files.
 //
-//   pelzor_list_add_bench [--size MB] [--files N] [--per-line K]
+//   pelzor_list_add_bench [--size MB] [--files N] [--runs R] [--per-line K]
 //
 // It generates an archive of MB megabytes (default 500) of incompressible
 // data, stored (zip -0) so that making it is quick, and N small files
-// (default 100). Each measurement starts from a fresh copy of the archive.
+// (default 100). Each measurement starts from a fresh copy of the archive,
+// written out to disk first so that its write-back does not land in the
+// next timing; the two ways alternate R times (default 3) and the figures
+// are the medians; the order alternates too.
 // With --per-line K it also times K runs of one file each, the cost the
 // list file had when every line was a run of its own.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +56,7 @@ double seconds(Clock::time_point start) { return std::chrono::duration<double>(C
 } // namespace
 
 int main(int argc, char **argv) {
-    std::size_t megabytes = 500, files = 100, perLine = 0;
+    std::size_t megabytes = 500, files = 100, perLine = 0, runs = 3;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         const std::size_t value = std::strtoul(argv[i + 1], nullptr, 10);
@@ -62,6 +66,8 @@ int main(int argc, char **argv) {
             files = value;
         else if (flag == "--per-line")
             perLine = value;
+        else if (flag == "--runs")
+            runs = std::max<std::size_t>(value, 1);
     }
     const fs::path dir = fs::temp_directory_path() / ("pelzor-list-add-bench-" + std::to_string(::getpid()));
     fs::create_directories(dir / "big");
@@ -96,29 +102,48 @@ int main(int argc, char **argv) {
     const archivers::ArchiverContext ctx{ini, runner, (dir / "fv.cap").string(), (dir / "fv.lst").string()};
     const std::string archive = (dir / "a.zip").string();
     const archivers::Options options{};
-    const auto freshCopy = [&] { fs::copy_file(dir / "base.zip", archive, fs::copy_options::overwrite_existing); };
+    const auto freshCopy = [&] {
+        fs::copy_file(dir / "base.zip", archive, fs::copy_options::overwrite_existing);
+        ::sync();
+    };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
 
-    freshCopy();
-    auto start = Clock::now();
-    const auto one = archivers::addFiles(ctx, archive, archivers::FileList::literal(dropped), options);
-    const double oneRun = seconds(start);
-
-    freshCopy();
-    std::ofstream(listFile) << list;
-    start = Clock::now();
-    const auto listed = archivers::addListedFiles(ctx, archive, listFile, options);
-    const double listRun = seconds(start);
-
-    if (!one.ok() || !listed.ok()) {
-        std::fprintf(stderr, "an add failed: %s%s\n", one.detail.c_str(), listed.detail.c_str());
-        return 1;
+    std::vector<double> oneRuns, listRuns;
+    const auto timeOneRun = [&] {
+        freshCopy();
+        const auto start = Clock::now();
+        const auto r = archivers::addFiles(ctx, archive, archivers::FileList::literal(dropped), options);
+        oneRuns.push_back(seconds(start));
+        return r;
+    };
+    const auto timeListFile = [&] {
+        freshCopy();
+        std::ofstream(listFile) << list;
+        const auto start = Clock::now();
+        const auto r = archivers::addListedFiles(ctx, archive, listFile, options);
+        listRuns.push_back(seconds(start));
+        return r;
+    };
+    for (std::size_t r = 0; r < runs; ++r) {
+        // Alternating which goes first, so neither always follows the other.
+        const auto first = r % 2 ? timeListFile() : timeOneRun();
+        const auto second = r % 2 ? timeOneRun() : timeListFile();
+        if (!first.ok() || !second.ok()) {
+            std::fprintf(stderr, "an add failed: %s%s\n", first.detail.c_str(), second.detail.c_str());
+            return 1;
+        }
     }
-    std::printf("one zip run of %zu files:          %7.2f s\n", files, oneRun);
-    std::printf("the same files from a list file:    %7.2f s  (%.2fx)\n", listRun, listRun / oneRun);
+    const double oneRun = median(oneRuns), listRun = median(listRuns);
+    std::printf("one zip run of %zu files:          %7.2f s (median of %zu)\n", files, oneRun, runs);
+    std::printf("the same files from a list file:    %7.2f s (median of %zu)  ratio %.2fx\n", listRun, runs,
+                listRun / oneRun);
 
     if (perLine > 0) {
         freshCopy();
-        start = Clock::now();
+        const auto start = Clock::now();
         for (std::size_t i = 0; i < perLine && i < dropped.size(); ++i)
             archivers::addFiles(ctx, archive, archivers::FileList::literal({dropped[i]}), options);
         const double each = seconds(start) / static_cast<double>(perLine);
