@@ -23,12 +23,6 @@ void showError(const std::string &text) {
     wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP, text.c_str(), "Error", 1, wps::MB_OK_ERROR_MOVEABLE);
 }
 
-std::string runningProgramDirectory() {
-    std::error_code ec;
-    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : self.parent_path().string();
-}
-
 std::string realNameOf(wps::SOMObject *self) {
     char buffer[4096];
     wps::ULONG length = sizeof buffer;
@@ -39,14 +33,19 @@ bool holdsLineEnd(const std::string &name) { return name.find_first_of("\r\n") !
 
 } // namespace
 
-std::string pelzorProgram() {
+std::string runningProgramDirectory() {
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string() : self.parent_path().string();
+}
+
+std::string pelzorProgram(const std::string &fallbackDirectory) {
     const platform::Profile user(platform::userProfilePath());
     std::string configured = user.readString(platform::kPelzorApp, platform::kProgramPathKey, "");
     platform::trim(configured);
     if (!configured.empty() && !platform::findProgram(configured).empty())
         return platform::findProgram(configured);
-    const std::string dir = runningProgramDirectory();
-    return dir.empty() ? std::string() : platform::findProgram(dir + "/pelzor");
+    return fallbackDirectory.empty() ? std::string() : platform::findProgram(fallbackDirectory + "/pelzor");
 }
 
 std::vector<std::string> launchArguments(LaunchKind kind, bool recurse, const std::string &archive,

@@ -21,12 +21,16 @@ template <std::size_t N> void copyField(char (&field)[N], const std::string &tex
     field[n] = '\0';
 }
 
+// The directory of the running program ("" when unknown).
+std::string runningProgramDirectory();
+
 enum class LaunchKind { Add = 1, Move = 2, Extract = 3 };
 
 // The program to start: `ProgramPath` of the user profile when it names a
-// program, else the `pelzor` installed beside the running program; ""
+// program, else the `pelzor` in the fallback directory (by default the
+// running program's, where `nolmex` is installed beside `pelzor`); ""
 // when neither exists.
-std::string pelzorProgram();
+std::string pelzorProgram(const std::string &fallbackDirectory = runningProgramDirectory());
 
 // The arguments Pelzor gets for a request, after the program name.
 std::vector<std::string> launchArguments(LaunchKind kind, bool recurse, const std::string &archive,

@@ -10,6 +10,7 @@
 
 #include "platform/profile.h"
 #include "platform/work_dir.h"
+#include "shellclass/nolmex_launch.h"
 #include "tests/shellclass/shellclass_test_support.h"
 
 namespace {
@@ -271,6 +272,28 @@ TEST_F(LaunchTest, AProgramPathThatIsGoneCountsAsMissing) {
     callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Unable to find the path to PELZOR.EXE. Please run Pelzor and try again.");
+}
+
+TEST_F(LaunchTest, ProgramPathFirstThenThePelzorBesideTheHost) {
+    const fs::path beside = dir.path() / "bin";
+    fs::create_directories(beside);
+    fs::copy_file(STANDIN_PELZOR, beside / "pelzor");
+    const fs::path gone = dir.path() / "gone/pelzor";
+    const struct {
+        const char *what;
+        std::optional<std::string> programPath;
+        std::string fallbackDir;
+        std::string program;
+    } cases[] = {
+        {"ProgramPath names a program", STANDIN_PELZOR, beside.string(), STANDIN_PELZOR},
+        {"no ProgramPath", std::nullopt, beside.string(), (beside / "pelzor").string()},
+        {"ProgramPath names nothing", gone.string(), beside.string(), (beside / "pelzor").string()},
+        {"neither", std::nullopt, (dir.path() / "empty").string(), ""},
+    };
+    for (const auto &c : cases) {
+        setProgramPath(c.programPath);
+        EXPECT_EQ(nolmex::pelzorProgram(c.fallbackDir), c.program) << c.what;
+    }
 }
 
 TEST_F(LaunchTest, NameWithALineEndIsRefused) {
