@@ -37,8 +37,8 @@ std::string execLine(const std::string &program, const std::vector<std::string> 
                      const std::string &fieldCode) {
     std::string line = execArgument(program);
     for (const auto &a : arguments)
-        line += " " + execArgument(a);
-    return line + " " + fieldCode;
+        line.append(1, ' ').append(execArgument(a));
+    return line.append(1, ' ').append(fieldCode);
 }
 
 std::string desktopEntry(const Locations &where) {
@@ -142,7 +142,7 @@ std::string nautilusExtension(const std::vector<MenuAction> &actions, const Loca
 std::string nautilusScript(const MenuAction &action, const Locations &where) {
     std::string args;
     for (const auto &a : action.arguments)
-        args += " " + shellQuoted(a);
+        args.append(1, ' ').append(shellQuoted(a));
     return "#!/bin/sh\n"
            "# Pelzor: " + action.text + " Written by nolmex --register.\n"
            "set -f\n"

@@ -4,9 +4,6 @@
 // and hand every request to Pelzor by starting it with switches.
 #include <atomic>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "shellclass/nolmex_dialogs.h"
 #include "shellclass/nolmex_launch.h"

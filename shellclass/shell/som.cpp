@@ -286,8 +286,12 @@ BOOL DrgQueryDragitem(DRAGINFO *info, std::size_t, DRAGITEM *item, ULONG index) 
 BOOL DrgVerifyRMF(const DRAGITEM *item, const char *mechanism, const char *format) {
     if (!item || !mechanism)
         return FALSE;
-    const std::string wanted = "<" + std::string(mechanism) + "," + (format ? format : "");
-    return item->rmf.find(format ? wanted + ">" : wanted) != std::string::npos ? TRUE : FALSE;
+    // "<mechanism,format>", or "<mechanism," for any format.
+    std::string wanted(1, '<');
+    wanted.append(mechanism).append(1, ',');
+    if (format)
+        wanted.append(format).append(1, '>');
+    return item->rmf.find(wanted) != std::string::npos ? TRUE : FALSE;
 }
 
 ULONG DrgQueryStrName(const DRAGITEM *item, int which, ULONG max, char *buffer) {
