@@ -9,9 +9,9 @@
 namespace app {
 namespace {
 
-bool contains(const std::string &word, std::string_view part) {
-    return word.find(part) != std::string::npos;
-}
+// A switch is a word that starts with it: a path such as
+// /home/u/my-reports/a.zip or /srv/x@y/a.zip holds "-r" or "@" and is no switch.
+bool isSwitch(const std::string &word, std::string_view name) { return word.starts_with(name); }
 
 // The program changes to the archive's directory at start, so relative
 // names are made absolute while they still mean what the user meant.
@@ -35,20 +35,20 @@ void interpretArchiveForm(const std::string &word, INFO &info) {
 }
 
 void examineSwitchWord(const std::string &word, bool isLast, INFO &info) {
-    if (contains(word, "-move")) {
+    if (isSwitch(word, "-move")) {
         info.iAction = ACTION_MOVE;
         info.fMove = true;
-    } else if (contains(word, "-extract")) {
+    } else if (isSwitch(word, "-extract")) {
         info.iAction = ACTION_EXTRACT;
-    } else if (contains(word, "-add")) {
+    } else if (isSwitch(word, "-add")) {
         info.iAction = ACTION_ADD;
         info.fMove = false;
     } else {
         info.iAction = ACTION_NONE;
     }
-    if (contains(word, "-r"))
+    if (isSwitch(word, "-r"))
         info.fCollect = info.fStorePaths = true;
-    if (contains(word, "@"))
+    if (isSwitch(word, "@"))
         info.szListFile = absolute(word.substr(1));
     if (platform::fileExists(word))
         info.szArchive = absolute(word);

@@ -8,7 +8,7 @@ namespace app {
 
 Program::Program()
     : ini(platform::configDirectory() + "/Pelzor.ini"),
-      userProfile(platform::configDirectory() + "/user.ini") {}
+      userProfile(platform::userProfilePath()) {}
 
 bool initialise(Program &program, const std::string &programPath,
                 const std::vector<std::string> &words, INFO &info, platform::MessageBoxes &boxes) {

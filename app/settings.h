@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/profile.h"
+
 namespace platform {
 class Profile;
 }
@@ -50,6 +52,6 @@ void removeSetting(platform::Profile &ini, std::string_view key);
 
 // The user profile's entry through which the file-manager integration finds
 // the program.
-inline constexpr std::string_view kProgramPathKey = "ProgramPath";
+inline constexpr std::string_view kProgramPathKey = platform::kProgramPathKey;
 
 } // namespace app

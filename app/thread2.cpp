@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "archivers/list_file.h"
 #include "platform/file_helpers.h"
 
 namespace app {
@@ -49,32 +50,13 @@ Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
     return done();
 }
 
-// One name or pattern per line. A line that names an existing file is that
-// file, even when it holds wildcard characters.
-OpResult addFromListFile(const ArchiverContext &ctx, const WorkRequest &request) {
-    std::ifstream in(*request.listFile);
-    std::string line;
-    OpResult r;
-    while (r.ok() && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (line.empty())
-            continue;
-        archivers::FileList one;
-        std::error_code ec;
-        one.add({line, std::filesystem::exists(line, ec)});
-        r = archivers::addFiles(ctx, request.archive, std::move(one), request.options);
-    }
-    return r;
-}
-
 archivers::FileList namesOf(WorkRequest &request) {
     return request.files ? std::move(*request.files) : archivers::FileList();
 }
 
 Outcome addFiles(const ArchiverContext &ctx, WorkRequest &request) {
     if (request.listFile)
-        return finished(REQ_ADD, addFromListFile(ctx, request));
+        return finished(REQ_ADD, archivers::addListedFiles(ctx, request.archive, *request.listFile, request.options));
     return finished(REQ_ADD, archivers::addFiles(ctx, request.archive, namesOf(request), request.options));
 }
 

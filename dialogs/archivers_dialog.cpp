@@ -146,6 +146,7 @@ constexpr CommandRow kCommands[] = {
     {ID_SELECT_ZIPPER, selectFor<ID_ZIPPER>},
     {ID_SELECT_UNZIPPER, selectFor<ID_UNZIPPER>},
     {ID_SELECT_LHAER, selectFor<ID_LHAER>},
+    {ID_SELECT_LHA_LISTER, selectFor<ID_LHA_LISTER>},
     {ID_SELECT_LHSE_FILE, selectFor<ID_LHSE_FILE>},
 };
 

@@ -176,4 +176,6 @@ std::string configDirectory() {
     return base + "/pelzor";
 }
 
+std::string userProfilePath() { return configDirectory() + "/user.ini"; }
+
 } // namespace platform

@@ -40,4 +40,10 @@ std::string configDirectory();
 // The application name under which Pelzor keeps its keys.
 inline constexpr std::string_view kPelzorApp = "Pelzor";
 
+// The user profile ("user.ini" in the configuration directory): the
+// program's path, which it writes at every start so the file-manager
+// integration can find it, and window positions.
+std::string userProfilePath();
+inline constexpr std::string_view kProgramPathKey = "ProgramPath";
+
 } // namespace platform

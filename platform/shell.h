@@ -14,6 +14,12 @@ public:
     virtual bool start(const std::string &program, const std::vector<std::string> &arguments) = 0;
 };
 
+// Starts the program from an argument vector, detached (it outlives the
+// caller and is not its child), in the working directory; false when it
+// could not be started. Never through a shell.
+bool startDetached(const std::string &program, const std::vector<std::string> &arguments,
+                   const std::string &workingDirectory);
+
 // QDesktopServices and a detached process, never a shell.
 class DesktopShell : public Shell {
 public:

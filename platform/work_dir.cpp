@@ -1,6 +1,7 @@
 #include "platform/work_dir.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,7 +26,42 @@ std::string baseDirectory() {
     return "/tmp";
 }
 
+constexpr std::string_view kRequestPrefix = "nolmex-";
+
+bool writeAll(int fd, const std::string &text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 } // namespace
+
+std::string createRequestFile(const std::string &text) {
+    std::string pattern = baseDirectory() + "/" + std::string(kRequestPrefix) + "XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    const int fd = ::mkstemp(buffer.data()); // 0600, a name nobody else holds
+    if (fd < 0)
+        return {};
+    const bool written = writeAll(fd, text);
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        ::unlink(buffer.data());
+        return {};
+    }
+    return buffer.data();
+}
+
+bool isRequestFile(const std::string &path) {
+    const std::filesystem::path p(path);
+    return p.parent_path() == std::filesystem::path(baseDirectory()) &&
+           p.filename().string().starts_with(kRequestPrefix);
+}
 
 WorkDirectory::WorkDirectory() {
     std::string pattern = baseDirectory() + "/pelzor-XXXXXX";

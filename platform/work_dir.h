@@ -29,4 +29,12 @@ private:
     std::string path_;
 };
 
+// A list file of one file-manager request: a new private file (mode 0600)
+// beside the work directories, holding the text. Its path, or "" when it
+// could not be written whole (nothing is then left behind).
+std::string createRequestFile(const std::string &text);
+// True for a file createRequestFile makes; the program that reads one
+// removes it, while a list file of the user's own is never removed.
+bool isRequestFile(const std::string &path);
+
 } // namespace platform

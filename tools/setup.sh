@@ -6,7 +6,8 @@ set -euo pipefail
 # runtime) adds to them and deletes from them.
 packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
-          xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils)
+          xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
+          desktop-file-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -52,6 +52,7 @@ protected:
         writeFile(dir / "a.zip", "not read by the switch form");
         writeFile(dir / "b.zip", "not read by the switch form");
         writeFile(dir / "my-recs/a.zip", "not read by the switch form");
+        writeFile(dir / "my-recs/x-add-move@y.zip", "not read by the switch form");
         writeFile(dir / "files.lst", "a.txt\n");
         fs::create_directory(dir / "a-dir");
     }
@@ -115,8 +116,12 @@ const SwitchCase kSwitchCases[] = {
     {"FirstWordDecidesTheAction", {"x", "-add", "a.zip", "@L"}, true, 0, false, false, "a.zip", "L", "", {}},
     {"MoveBeforeAdd", {"-move", "-add", "a.zip", "@L"}, true, 2, true, false, "a.zip", "L", "", {}},
     {"AddBeforeMove", {"-add", "-move", "a.zip", "@L"}, true, 1, false, false, "a.zip", "L", "", {}},
-    {"ArchivePathHoldingDashR", {"-add", "my-recs/a.zip", "@files.lst"}, true, 1, false, true, "my-recs/a.zip", "files.lst", "", {}},
-    {"ListFileFromSecondCharacter", {"-add", "a.zip", "x@y"}, true, 1, false, false, "a.zip", "@y", "", {}},
+    // Only a word that starts with a switch is one: paths holding "-r",
+    // "-add" or "@" stay paths.
+    {"ArchivePathHoldingDashR", {"-add", "my-recs/a.zip", "@files.lst"}, true, 1, false, false, "my-recs/a.zip", "files.lst", "", {}},
+    {"ArchivePathHoldingSwitchNames", {"-extract", "my-recs/x-add-move@y.zip", "out"}, true, 3, false, false, "my-recs/x-add-move@y.zip", "", "out", {}},
+    {"ListFileFromSecondCharacter", {"-add", "a.zip", "@@y"}, true, 1, false, false, "a.zip", "@y", "", {}},
+    {"AtInsideAWordIsNoListFile", {"-add", "a.zip", "x@y"}, false, 1, false, false, "a.zip", "", "", {"No list file specified."}},
     {"FirstExistingFileIsTheArchive", {"-add", "a.zip", "b.zip", "@L"}, true, 1, false, false, "a.zip", "L", "", {}},
     {"AddWithoutListFile", {"-add", "a.zip", "out"}, false, 1, false, false, "a.zip", "", "", {"No list file specified."}},
     {"NoWordNamesAFile", {"x", "y", "z"}, false, 0, false, false, "", "", "", {"No archive file specified."}},

@@ -336,7 +336,8 @@ TEST_F(WorkerTest, AddTakesTheNamedFiles) {
     EXPECT_TRUE(statusTexts().empty());
 }
 
-// Started from the file manager: one add per name in the list file.
+// Started from the file manager: the names of the list file, existing files
+// together in one add.
 struct ListFileCase {
     const char *name;
     std::vector<std::string> lines; // {} stands for the source directory
@@ -372,9 +373,9 @@ TEST_P(ListFileTest, AddsEachLine) {
 
 const std::vector<std::string> kThree{"a.txt", "b b.txt", "c.txt"};
 const ListFileCase kListFiles[] = {
-    {"ThreeNamesAndAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", true, 3, kThree},
-    {"WithoutAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", false, 3, kThree},
-    {"CrLfAndBlankLines", {"", "{}/a.txt", "", "{}/b b.txt", "{}/sub/c.txt", ""}, "\r\n", true, 3, kThree},
+    {"ThreeNamesAndAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", true, 1, kThree},
+    {"WithoutAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", false, 1, kThree},
+    {"CrLfAndBlankLines", {"", "{}/a.txt", "", "{}/b b.txt", "{}/sub/c.txt", ""}, "\r\n", true, 1, kThree},
     // A line that names no file is a pattern, expanded by the program.
     {"Pattern", {"{}/*.txt"}, "\n", true, 1, {"a.txt", "b b.txt"}},
 };
@@ -382,12 +383,15 @@ const ListFileCase kListFiles[] = {
 INSTANTIATE_TEST_SUITE_P(ListFile, ListFileTest, ::testing::ValuesIn(kListFiles),
                          [](const auto &param) { return std::string(param.param.name); });
 
+// ... and says so: a list that cannot be read is no success.
 TEST_F(WorkerTest, MissingListFileAddsNothing) {
     info.fAutoClose = true;
     info.szListFile = dir / "missing.lst";
     startWorker();
     post(app::REQ_ADD);
-    EXPECT_EQ(awaitReport(app::REQ_ADD).msg, DONE);
+    const auto r = awaitReport(app::REQ_ADD);
+    EXPECT_EQ(r.msg, FAILED);
+    EXPECT_NE(r.lastError.find("missing.lst"), std::string::npos) << r.lastError;
     EXPECT_TRUE(runner.runs().empty());
     EXPECT_FALSE(fs::exists(archive));
 }

@@ -1,0 +1,231 @@
+#include "shellclass/integration.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
+
+namespace nolmex {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char *kIcon = "pelzor";
+
+bool reservedInExec(char c) {
+    return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
+}
+
+// A text for a single-quoted word of a POSIX shell script.
+std::string shellQuoted(const std::string &text) {
+    std::string out = "'";
+    for (char c : text)
+        out += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return out + "'";
+}
+
+std::string pythonString(const std::string &text) {
+    std::string out = "'";
+    for (char c : text) {
+        if (c == '\\' || c == '\'')
+            out += '\\';
+        out += c;
+    }
+    return out + "'";
+}
+
+std::string execLine(const std::string &program, const std::vector<std::string> &arguments,
+                     const std::string &fieldCode) {
+    std::string line = execArgument(program);
+    for (const auto &a : arguments)
+        line.append(1, ' ').append(execArgument(a));
+    return line.append(1, ' ').append(fieldCode);
+}
+
+std::string desktopEntry(const Locations &where) {
+    return "[Desktop Entry]\n"
+           "Type=Application\n"
+           "Name=Pelzor\n"
+           "GenericName=Archive Manager\n"
+           "Comment=List, add to, extract from and view ZIP and LHA archives\n"
+           "Exec=" + execLine(where.pelzor, {}, "%f") + "\n"
+           "Icon=" + kIcon + "\n"
+           "Terminal=false\n"
+           "Categories=Qt;Utility;Archiving;Compression;\n"
+           "MimeType=" + kPelzorMimeTypes + "\n";
+}
+
+// A Dolphin service menu (KF5 from 5.85 and KF6 read share/kio/servicemenus;
+// the service type line is for older KF5).
+std::string serviceMenu(const std::vector<MenuAction> &actions, bool onArchives, const Locations &where) {
+    std::string names;
+    std::string groups;
+    for (const MenuAction &a : actions) {
+        if (a.onArchives != onArchives)
+            continue;
+        names += a.id + ";";
+        groups += "\n[Desktop Action " + a.id + "]\n"
+                  "Name=" + a.text + "\n"
+                  "Icon=" + kIcon + "\n"
+                  "Exec=" + execLine(where.nolmex, a.arguments, "%F") + "\n";
+    }
+    const std::string mime = onArchives ? std::string(kArchiveMimeType) + ";"
+                                        : std::string("application/octet-stream;inode/directory;");
+    return "[Desktop Entry]\n"
+           "Type=Service\n"
+           "Name=Pelzor\n"
+           "X-KDE-ServiceTypes=KonqPopupMenu/Plugin\n"
+           "MimeType=" + mime + "\n"
+           "Actions=" + names + "\n" + groups;
+}
+
+std::string nautilusExtension(const std::vector<MenuAction> &actions, const Locations &where) {
+    std::string table;
+    for (const MenuAction &a : actions) {
+        std::string args;
+        for (const auto &arg : a.arguments)
+            args += pythonString(arg) + ", ";
+        table += "    (" + pythonString(a.id) + ", " + pythonString(a.text) + ", [" + args + "], " +
+                 (a.onArchives ? "True" : "False") + "),\n";
+    }
+    return "# Pelzor's archive menus in Nautilus (python3-nautilus). Written by nolmex.\n"
+           "import subprocess\n"
+           "\n"
+           "from gi.repository import GObject, Nautilus\n"
+           "\n"
+           "NOLMEX = " + pythonString(where.nolmex) + "\n"
+           "ARCHIVE_MIME_TYPE = " + pythonString(kArchiveMimeType) + "\n"
+           "# (name, label, arguments before the files, on ZIP archives only)\n"
+           "ACTIONS = [\n" + table + "]\n"
+           "\n"
+           "\n"
+           "def _local_paths(files):\n"
+           "    paths = []\n"
+           "    for f in files:\n"
+           "        location = f.get_location()\n"
+           "        path = location.get_path() if location is not None else None\n"
+           "        if not path:\n"
+           "            return []\n"
+           "        paths.append(path)\n"
+           "    return paths\n"
+           "\n"
+           "\n"
+           "def _is_archive(f):\n"
+           "    return not f.is_directory() and (f.get_mime_type() == ARCHIVE_MIME_TYPE\n"
+           "                                     or f.get_name().lower().endswith('.zip'))\n"
+           "\n"
+           "\n"
+           "def _run(_item, arguments, paths):\n"
+           "    # An argument vector, never a shell line.\n"
+           "    subprocess.Popen([NOLMEX, *arguments, *paths], stdin=subprocess.DEVNULL,\n"
+           "                     start_new_session=True)\n"
+           "\n"
+           "\n"
+           "class PelzorMenuProvider(GObject.GObject, Nautilus.MenuProvider):\n"
+           "    def get_file_items(self, *args):\n"
+           "        files = args[-1]  # (files) in API 4.0, (window, files) before\n"
+           "        paths = _local_paths(files)\n"
+           "        if not paths:\n"
+           "            return []\n"
+           "        archives = all(_is_archive(f) for f in files)\n"
+           "        items = []\n"
+           "        for name, label, arguments, on_archives in ACTIONS:\n"
+           "            if on_archives and not archives:\n"
+           "                continue\n"
+           "            item = Nautilus.MenuItem(name='PelzorMenuProvider::' + name, label=label)\n"
+           "            item.connect('activate', _run, arguments, paths)\n"
+           "            items.append(item)\n"
+           "        return items\n";
+}
+
+// Nautilus hands a script the selection as lines of one variable; split
+// on line ends only, and without globbing, the names stay whole.
+std::string nautilusScript(const MenuAction &action, const Locations &where) {
+    std::string args;
+    for (const auto &a : action.arguments)
+        args.append(1, ' ').append(shellQuoted(a));
+    return "#!/bin/sh\n"
+           "# Pelzor: " + action.text + " Written by nolmex --register.\n"
+           "set -f\n"
+           "IFS='\n'\n"
+           "exec " + shellQuoted(where.nolmex) + args + " $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS\n";
+}
+
+std::string kdeTemplate() {
+    return "[Desktop Entry]\n"
+           "Type=Link\n"
+           "Name=ZIP archive\n"
+           "Comment=Name of the new ZIP archive:\n"
+           "Icon=" + std::string(kIcon) + "\n"
+           "URL=.source/" + kTemplateName + "\n";
+}
+
+} // namespace
+
+std::string execArgument(const std::string &argument) {
+    bool quote = argument.empty();
+    std::string inner;
+    for (char c : argument) {
+        quote = quote || reservedInExec(c);
+        if (c == '"' || c == '`' || c == '$' || c == '\\')
+            inner += '\\';
+        inner += c;
+    }
+    std::string out = quote ? "\"" + inner + "\"" : inner;
+    // Then as a string value of the file: a backslash is written twice and
+    // a per cent sign, not being a field code, is doubled.
+    std::string escaped;
+    for (char c : out) {
+        if (c == '\\')
+            escaped += "\\\\";
+        else if (c == '%')
+            escaped += "%%";
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
+std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actions, const Locations &where,
+                                            bool userScripts) {
+    std::vector<GeneratedFile> files = {
+        {"applications/pelzor.desktop", desktopEntry(where), false},
+        {"kio/servicemenus/pelzor-archive.desktop", serviceMenu(actions, true, where), true},
+        {"kio/servicemenus/pelzor-add-to-archive.desktop", serviceMenu(actions, false, where), true},
+        {"nautilus-python/extensions/pelzor_nolmex.py", nautilusExtension(actions, where), false},
+        {"templates/pelzor-zip-archive.desktop", kdeTemplate(), false},
+    };
+    if (userScripts)
+        for (const MenuAction &a : actions)
+            files.push_back({"nautilus/scripts/" + a.text, nautilusScript(a, where), true});
+    return files;
+}
+
+bool writeIntegrationFiles(const std::string &dataDirectory, const std::vector<GeneratedFile> &files,
+                           std::string &error) {
+    for (const GeneratedFile &f : files) {
+        const fs::path target = fs::path(dataDirectory) / f.path;
+        std::error_code ec;
+        fs::create_directories(target.parent_path(), ec);
+        const fs::path partial = target.string() + ".part";
+        {
+            std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+            out << f.content;
+            out.flush();
+            if (!out) {
+                error = "Unable to write " + target.string() + ".";
+                fs::remove(partial, ec);
+                return false;
+            }
+        }
+        ::chmod(partial.c_str(), f.executable ? 0755 : 0644);
+        fs::rename(partial, target, ec);
+        if (ec) {
+            error = "Unable to write " + target.string() + ": " + ec.message();
+            fs::remove(partial, ec);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace nolmex

@@ -1,0 +1,58 @@
+#pragma once
+// The files that put the archive class into the file managers: Pelzor's
+// own desktop entry, the Dolphin service menus, the Nautilus extension and
+// scripts, the "ZIP archive" template. All are written from the menu the
+// class itself builds for an archive object, so the menus cannot drift
+// from the class.
+#include <string>
+#include <vector>
+
+namespace nolmex {
+
+// One action of a file-manager menu: its text and the host's arguments
+// after the program (the selected files follow them).
+struct MenuAction {
+    std::string id;   // "nolmex25859", a name for the action
+    std::string text; // without the mnemonic mark
+    std::vector<std::string> arguments;
+    bool onArchives;  // on ZIP archives only; else on any files
+};
+
+// The host's verbs.
+inline constexpr const char *kMenuVerb = "--menu";
+inline constexpr const char *kDropVerb = "--drop";
+inline constexpr const char *kMoveOption = "--move";
+inline constexpr const char *kAddToVerb = "--add-to";
+inline constexpr const char *kSetupVerb = "--setup";
+inline constexpr const char *kAddToText = "Add to ZIP archive...";
+
+inline constexpr const char *kArchiveMimeType = "application/zip";
+inline constexpr const char *kPelzorMimeTypes = "application/zip;application/x-lha;application/x-lzh-compressed;";
+inline constexpr const char *kTemplateName = "ZIP archive.zip";
+
+struct Locations {
+    std::string nolmex; // full path of the host the menus start
+    std::string pelzor; // what pelzor.desktop starts: a name or a full path
+};
+
+struct GeneratedFile {
+    std::string path; // relative to the data directory ("applications/pelzor.desktop")
+    std::string content;
+    bool executable;  // file managers run only executable menus and scripts
+};
+
+// The text of every file, from the archive object's menu actions.
+// `userScripts`: per-user Nautilus scripts as well (for a Nautilus without
+// the python extension support).
+std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actions, const Locations &where,
+                                            bool userScripts);
+
+// Writes them under the directory (mode 0644, or 0755 for executables);
+// false with the reason when one could not be written.
+bool writeIntegrationFiles(const std::string &dataDirectory, const std::vector<GeneratedFile> &files,
+                           std::string &error);
+
+// Quotes one argument for an Exec line of a desktop file.
+std::string execArgument(const std::string &argument);
+
+} // namespace nolmex

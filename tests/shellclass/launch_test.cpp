@@ -1,0 +1,333 @@
+// Requests of archive objects end in a start of Pelzor: the argument
+// vectors, the working directory and the list file, recorded by a stand-in
+// `pelzor`, with the dialogs answered as a user would.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/profile.h"
+#include "platform/work_dir.h"
+#include "shellclass/nolmex_launch.h"
+#include "tests/shellclass/shellclass_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace shellclass_testing;
+using testing_support::readFile;
+using testing_support::ScopedEnv;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+void click(QDialog *dialog, const QString &text) {
+    for (auto *button : dialog->findChildren<QAbstractButton *>())
+        if (button->text().remove('&') == text) {
+            button->click();
+            return;
+        }
+    ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+// The input box: types the text and presses OK.
+void answerInput(const std::string &text) {
+    answerNextDialog([text](QDialog *d) {
+        d->findChild<QLineEdit *>()->setText(QString::fromStdString(text));
+        click(d, "OK");
+    });
+}
+
+class LaunchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(pelzorFileClass(), nullptr);
+        fs::create_directories(records);
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        fs::create_directories(folder);
+        setProgramPath(STANDIN_PELZOR);
+        setMessageBoxDisplay([this](const std::string &text, const std::string &title, ULONG style) {
+            boxes.push_back({text, title, style});
+            return MBID_OK;
+        });
+    }
+    void TearDown() override { setMessageBoxDisplay({}); }
+
+    void setProgramPath(const std::optional<std::string> &path) {
+        platform::Profile user(platform::userProfilePath());
+        user.write(platform::kPelzorApp, platform::kProgramPathKey, path);
+    }
+
+    // Request files left in the private directory.
+    std::vector<std::string> requestFiles() const {
+        std::vector<std::string> out;
+        for (const auto &e : fs::directory_iterator(runtime))
+            if (platform::isRequestFile(e.path().string()))
+                out.push_back(e.path().string());
+        return out;
+    }
+
+    std::string archive(const std::string &name) {
+        const std::string path = (folder / name).string();
+        writeFile(path, "Empty archive file");
+        return path;
+    }
+
+    // Drops the files (names in the folder) on the archive, answering the
+    // add-files box with `answer`.
+    MRESULT drop(SOMObject *o, const std::vector<std::string> &names, USHORT operation,
+                 std::function<void(QDialog *)> answer) {
+        DRAGINFO info;
+        info.usOperation = operation;
+        for (const auto &n : names) {
+            const bool isFolder = fs::is_directory(folder / n);
+            info.items.push_back({folder.string() + "/", n,
+                                  isFolder ? "<DRM_OS2FILE,DRF_UNKNOWN>" : "<DRM_OS2FILE,DRF_TEXT>"});
+        }
+        answerNextDialog(std::move(answer));
+        return callInstanceMethod<Drop>(o, wpDrop_, nullptr, &info, nullptr);
+    }
+
+    TempDir dir;
+    fs::path records = dir.path() / "records";
+    fs::path runtime = dir.path() / "runtime";
+    fs::path folder = dir.path() / "my archives";
+    ScopedEnv config{"XDG_CONFIG_HOME", (dir.path() / "config").string()};
+    ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.string()};
+    ScopedEnv recordEnv{"STANDIN_RECORD_DIR", records.string()};
+    std::vector<Box> boxes;
+};
+
+// The add-files box confirmed as it opened.
+void confirm(QDialog *d) { click(d, "OK"); }
+
+TEST_F(LaunchTest, MenuRequestsStartPelzorWithTheirSwitches) {
+    const std::string zip = archive("one.zip");
+    const struct {
+        const char *what;
+        ULONG item;
+        std::string typed;
+        std::vector<std::string> args; // "@" stands for the list file
+        std::string list;
+    } cases[] = {
+        {"extract", 25859, "out dir", {"-extract", zip, "out dir"}, ""},
+        {"extract, nothing typed: the archive's folder", 25859, "", {"-extract", zip, folder.string()}, ""},
+        {"add from the menu always collects", 25860, "a.txt \"b c.txt\"", {"-add", "-r", zip, "@"},
+         "a.txt \"b c.txt\"\n"},
+    };
+    for (const auto &c : cases) {
+        fs::remove_all(records);
+        fs::create_directories(records);
+        Object o = makeObject(zip);
+        answerInput(c.typed);
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, c.item), TRUE);
+        const auto recs = awaitRecords(records, 1);
+        ASSERT_EQ(recs.size(), 1u) << c.what;
+        EXPECT_EQ(recs[0].cwd, folder.string()) << c.what;
+        ASSERT_EQ(recs[0].args.size(), c.args.size()) << c.what;
+        for (std::size_t i = 0; i < c.args.size(); ++i) {
+            if (c.args[i] != "@") {
+                EXPECT_EQ(recs[0].args[i], c.args[i]) << c.what;
+                continue;
+            }
+            const std::string list = recs[0].args[i].substr(1);
+            EXPECT_TRUE(platform::isRequestFile(list)) << list;
+            EXPECT_EQ(readFile(list), c.list) << c.what;
+            fs::remove(list);
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LaunchTest, CancelledInputBoxStartsNothing) {
+    Object o = makeObject(archive("one.zip"));
+    for (ULONG item : {25859ul, 25860ul}) {
+        answerNextDialog([](QDialog *d) { click(d, "Cancel"); });
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, item), TRUE);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readRecords(records).empty());
+    EXPECT_TRUE(requestFiles().empty());
+}
+
+TEST_F(LaunchTest, DropsAddOrMoveThroughOnePrivateListFileEach) {
+    const std::string zip = archive("one.zip");
+    writeFile((folder / "x.txt").string(), "x");
+    writeFile((folder / "y z.txt").string(), "y");
+    writeFile((folder / "sub/inner.txt").string(), "i");
+    const std::string x = (folder / "x.txt").string();
+    const struct {
+        const char *what;
+        USHORT operation;
+        std::function<void(QDialog *)> answer;
+        std::vector<std::string> switches;
+    } cases[] = {
+        {"copy, confirmed as shown", DO_DEFAULT, confirm, {"-add", "-r"}},
+        {"explicit move", DO_MOVE, confirm, {"-move", "-r"}},
+        {"move without directory info",
+         DO_MOVE,
+         [](QDialog *d) {
+             d->findChild<QCheckBox *>()->setChecked(false);
+             click(d, "OK");
+         },
+         {"-move"}},
+        {"copy changed to move",
+         DO_DEFAULT,
+         [](QDialog *d) {
+             for (auto *r : d->findChildren<QRadioButton *>())
+                 if (r->text() == "Move files")
+                     r->setChecked(true);
+             click(d, "OK");
+         },
+         {"-move", "-r"}},
+    };
+    std::set<std::string> lists;
+    for (const auto &c : cases) {
+        fs::remove_all(records);
+        fs::create_directories(records);
+        Object o = makeObject(zip);
+        EXPECT_EQ(drop(o.get(), {"x.txt", "y z.txt", "sub"}, c.operation, c.answer), RC_DROP_DROPCOMPLETE);
+        const auto recs = awaitRecords(records, 1);
+        ASSERT_EQ(recs.size(), 1u) << c.what;
+        std::vector<std::string> expected = c.switches;
+        expected.push_back(zip);
+        ASSERT_EQ(recs[0].args.size(), expected.size() + 1) << c.what;
+        EXPECT_EQ(std::vector<std::string>(recs[0].args.begin(), recs[0].args.end() - 1), expected) << c.what;
+        const std::string list = recs[0].args.back().substr(1);
+        EXPECT_EQ(readFile(list), x + "\n" + (folder / "y z.txt").string() + "\n" + (folder / "sub").string() + "/*\n")
+            << c.what;
+        lists.insert(list);
+    }
+    EXPECT_EQ(lists.size(), std::size(cases)) << "each request has a list file of its own";
+}
+
+TEST_F(LaunchTest, CancelledDropStartsNothingAndWritesNothing) {
+    writeFile((folder / "x.txt").string(), "x");
+    Object o = makeObject(archive("one.zip"));
+    EXPECT_EQ(drop(o.get(), {"x.txt"}, DO_DEFAULT, [](QDialog *d) { click(d, "Cancel"); }), RC_DROP_DROPCOMPLETE);
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readRecords(records).empty());
+    EXPECT_TRUE(requestFiles().empty());
+}
+
+TEST_F(LaunchTest, HostileNamesReachPelzorAsTheyAre) {
+    const std::vector<std::string> names = {"$(touch x).zip", "-x.zip", "a b.zip", "-r.zip", "@l.zip"};
+    for (const auto &name : names)
+        writeFile((folder / ("file " + name)).string(), "f");
+    std::size_t expected = 0;
+    for (const auto &name : names) {
+        const std::string zip = archive(name);
+        Object o = makeObject(zip);
+        answerInput("out");
+        callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul);
+        drop(o.get(), {"file " + name}, DO_DEFAULT, confirm);
+        expected += 2;
+        auto recs = awaitRecords(records, expected);
+        ASSERT_EQ(recs.size(), expected) << name;
+    }
+    bool sawExtract = false;
+    for (const auto &r : readRecords(records)) {
+        if (r.args[0] == "-extract") {
+            sawExtract = true;
+            EXPECT_EQ(r.args.size(), 3u);
+            EXPECT_EQ(fs::path(r.args[1]).parent_path(), folder);
+            EXPECT_NE(std::find(names.begin(), names.end(), fs::path(r.args[1]).filename().string()), names.end())
+                << r.args[1];
+        } else {
+            ASSERT_EQ(r.args.size(), 4u);
+            const std::string list = readFile(r.args[3].substr(1));
+            EXPECT_EQ(list, (folder / ("file " + fs::path(r.args[2]).filename().string())).string() + "\n");
+        }
+    }
+    EXPECT_TRUE(sawExtract);
+    EXPECT_FALSE(fs::exists(folder / "x"));
+    EXPECT_FALSE(fs::exists("x"));
+    EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(LaunchTest, WithoutProgramPathNothingStarts) {
+    setProgramPath(std::nullopt);
+    writeFile((folder / "x.txt").string(), "x");
+    Object o = makeObject(archive("one.zip"));
+    answerInput("out");
+    callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul);
+    drop(o.get(), {"x.txt"}, DO_DEFAULT, confirm);
+    ASSERT_EQ(boxes.size(), 2u);
+    for (const Box &b : boxes) {
+        EXPECT_EQ(b.text, "Unable to find the path to PELZOR.EXE. Please run Pelzor and try again.");
+        EXPECT_EQ(b.title, "Error");
+        EXPECT_EQ(b.style, 0x4040u);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readRecords(records).empty());
+    EXPECT_TRUE(requestFiles().empty()) << "the list of a request that did not start is removed";
+}
+
+TEST_F(LaunchTest, AProgramPathThatIsGoneCountsAsMissing) {
+    setProgramPath((dir.path() / "gone/pelzor").string());
+    Object o = makeObject(archive("one.zip"));
+    answerInput("out");
+    callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unable to find the path to PELZOR.EXE. Please run Pelzor and try again.");
+}
+
+TEST_F(LaunchTest, ProgramPathFirstThenThePelzorBesideTheHost) {
+    const fs::path beside = dir.path() / "bin";
+    fs::create_directories(beside);
+    fs::copy_file(STANDIN_PELZOR, beside / "pelzor");
+    const fs::path gone = dir.path() / "gone/pelzor";
+    const struct {
+        const char *what;
+        std::optional<std::string> programPath;
+        std::string fallbackDir;
+        std::string program;
+    } cases[] = {
+        {"ProgramPath names a program", STANDIN_PELZOR, beside.string(), STANDIN_PELZOR},
+        {"no ProgramPath", std::nullopt, beside.string(), (beside / "pelzor").string()},
+        {"ProgramPath names nothing", gone.string(), beside.string(), (beside / "pelzor").string()},
+        {"neither", std::nullopt, (dir.path() / "empty").string(), ""},
+    };
+    for (const auto &c : cases) {
+        setProgramPath(c.programPath);
+        EXPECT_EQ(nolmex::pelzorProgram(c.fallbackDir), c.program) << c.what;
+    }
+}
+
+TEST_F(LaunchTest, NameWithALineEndIsRefused) {
+    writeFile((folder / "a\nb.txt").string(), "x");
+    Object o = makeObject(archive("one.zip"));
+    drop(o.get(), {"a\nb.txt"}, DO_DEFAULT, confirm);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].title, "Error");
+    EXPECT_NE(boxes[0].text.find("line end"), std::string::npos) << boxes[0].text;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(readRecords(records).empty());
+    EXPECT_TRUE(requestFiles().empty());
+}
+
+TEST_F(LaunchTest, DragOverRefusesWhatIsNoFileAndTheArchiveItself) {
+    const std::string zip = archive("one.zip");
+    Object o = makeObject(zip);
+    const std::string container = folder.string() + "/";
+    const struct {
+        const char *what;
+        std::vector<DRAGITEM> items;
+        MRESULT answer;
+    } cases[] = {
+        {"files and folders", {{container, "x.txt", "<DRM_OS2FILE,DRF_TEXT>"}, {container, "sub", "<DRM_OS2FILE,DRF_UNKNOWN>"}}, DOR_DROP},
+        {"not a file", {{container, "x.txt", "<DRM_OS2FILE,DRF_TEXT>"}, {"", "text", "<DRM_PRINT,DRF_TEXT>"}}, DOR_NEVERDROP},
+        {"the archive itself", {{container, "one.zip", "<DRM_OS2FILE,DRF_TEXT>"}}, DOR_NEVERDROP},
+        {"from inside the archive", {{zip + "/", "x.txt", "<DRM_OS2FILE,DRF_TEXT>"}}, DOR_NEVERDROP},
+    };
+    for (const auto &c : cases) {
+        DRAGINFO info{DO_DEFAULT, c.items};
+        const MRESULT r = callInstanceMethod<DragOver>(o.get(), wpDragOver_, nullptr, &info);
+        EXPECT_EQ(r & 0xFFFF, c.answer) << c.what;
+        EXPECT_EQ(r >> 16, 0xBFFFu) << c.what;
+    }
+}
+
+} // namespace
