@@ -1,0 +1,127 @@
+#include "platform/text_view.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+class TextView : public QPlainTextEdit {
+public:
+    explicit TextView(QWidget *parent) : QPlainTextEdit(parent) {
+        setReadOnly(true);
+        setLineWrapMode(QPlainTextEdit::NoWrap);
+        setWordWrapMode(QTextOption::NoWrap);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        setFrameShape(QFrame::StyledPanel);
+        setUndoRedoEnabled(false);
+    }
+
+protected:
+    // Left unclaimed, a key that is one of the window's accelerators runs
+    // that command; the others still reach the view as key presses.
+    bool event(QEvent *e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            e->ignore();
+            return true;
+        }
+        return QPlainTextEdit::event(e);
+    }
+};
+
+TextView *viewOf(HWND hwnd) { return dynamic_cast<TextView *>(hwnd); }
+
+QString decode(std::string_view bytes) {
+    const QByteArrayView raw(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(raw);
+    if (utf8.hasError())
+        text = QString::fromLatin1(raw);
+    return text;
+}
+
+std::int64_t clampPosition(const TextView *view, std::int64_t position) {
+    const std::int64_t last = view->document()->characterCount() - 1;
+    return std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(last, 0));
+}
+
+} // namespace
+
+HWND createTextView(HWND parent, ULONG id) {
+    auto *view = new TextView(dynamic_cast<QWidget *>(parent));
+    registerWindow(view, id, parent);
+    view->show();
+    return view;
+}
+
+void setViewText(HWND hwnd, std::string_view bytes) {
+    TextView *view = viewOf(hwnd);
+    if (!view)
+        return;
+    // Qt takes CR LF (and a lone CR) as the end of a line.
+    view->setPlainText(decode(bytes));
+    view->moveCursor(QTextCursor::Start);
+}
+
+std::string viewText(HWND hwnd) {
+    TextView *view = viewOf(hwnd);
+    return view ? view->toPlainText().toStdString() : std::string();
+}
+
+TextSelection viewSelection(HWND hwnd) {
+    TextView *view = viewOf(hwnd);
+    if (!view)
+        return {};
+    const QTextCursor c = view->textCursor();
+    return {c.anchor(), c.position()};
+}
+
+void setViewSelection(HWND hwnd, std::int64_t anchor, std::int64_t cursor) {
+    TextView *view = viewOf(hwnd);
+    if (!view)
+        return;
+    QTextCursor c(view->document());
+    c.setPosition(static_cast<int>(clampPosition(view, anchor)));
+    c.setPosition(static_cast<int>(clampPosition(view, cursor)), QTextCursor::KeepAnchor);
+    view->setTextCursor(c);
+}
+
+std::int64_t viewTextLength(HWND hwnd) {
+    TextView *view = viewOf(hwnd);
+    return view ? view->document()->characterCount() - 1 : 0;
+}
+
+std::string selectedViewText(HWND hwnd) {
+    TextView *view = viewOf(hwnd);
+    if (!view)
+        return {};
+    // Qt marks line ends in a selection with the paragraph separator.
+    return view->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n').toStdString();
+}
+
+void copyViewSelection(HWND hwnd) {
+    if (TextView *view = viewOf(hwnd))
+        view->copy();
+}
+
+bool findInView(HWND hwnd, const std::string &text, bool matchCase) {
+    TextView *view = viewOf(hwnd);
+    if (!view || text.empty())
+        return false;
+    const QTextDocument::FindFlags flags = matchCase ? QTextDocument::FindCaseSensitively : QTextDocument::FindFlags();
+    const QTextCursor found = view->document()->find(QString::fromStdString(text), view->textCursor(), flags);
+    if (found.isNull())
+        return false;
+    view->setTextCursor(found);
+    return true;
+}
+
+void DosBeep(ULONG, ULONG) { QApplication::beep(); }
+
+} // namespace platform
