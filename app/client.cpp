@@ -13,6 +13,7 @@
 #include "app/requests.h"
 #include "app/settings.h"
 #include "app/thread2.h"
+#include "app/view_command.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/file_helpers.h"
@@ -228,7 +229,7 @@ void workerReady(INFO &info) {
     }
 }
 
-MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
     reported(info, code);
@@ -264,6 +265,9 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
         setStatus(info, "Ready");
         if (info.fAutoClose)
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+        break;
+    case REQ_VIEW:
+        viewReport(info, mp2);
         break;
     case REQ_MAKE_EXE:
         if (!info.szNotice.empty())
@@ -362,12 +366,12 @@ void setTitle(INFO &info, const std::string &archive) {
     WinSetWindowText(info.hWndTitleBar, title);
 }
 
-void postRequest(INFO &info, int code) {
+void postRequest(INFO &info, int code, MPARAM data) {
     if (!info.hWndObject)
         return; // the worker is not there yet (or any more)
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
-    WinPostMsg(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), 0);
+    WinPostMsg(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), data);
 }
 
 MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

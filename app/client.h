@@ -20,6 +20,6 @@ void setStatus(INFO &info, const std::string &text);
 // Sets the frame's title to "Pelzor [archive]", or "Pelzor" without one.
 void setTitle(INFO &info, const std::string &archive);
 // Disables the window and posts the request; the report enables it again.
-void postRequest(INFO &info, int code);
+void postRequest(INFO &info, int code, platform::MPARAM data = 0);
 
 } // namespace app

@@ -5,6 +5,7 @@
 #include "app/program.h"
 #include "app/requests.h"
 #include "app/settings.h"
+#include "app/view_command.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
@@ -180,6 +181,7 @@ constexpr CommandRow kCommands[] = {
     {100, nothing},     {200, nothing},      {300, nothing},         {400, nothing},
     {101, newArchive},  {102, openArchive},  {103, closeArchive},    {104, exitProgram},
     {201, addFiles},    {202, deleteFiles},  {204, extractFiles},    {205, makeExe},
+    {203, viewCommand},
     {206, selectAll},   {207, deselectAll},  {301, settingsCommand}, {302, archiversCommand},
     {401, help},        {403, about},
 };

@@ -23,6 +23,7 @@ enum Request : int {
     REQ_OPEN = 102,
     REQ_ADD = 201,
     REQ_DELETE = 202,
+    REQ_VIEW = 203, // carries its ViewJob (app/viewing.h) in mp2, and reports it back
     REQ_EXTRACT = 204,
     REQ_MAKE_EXE = 205,
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "app/requests.h"
+#include "app/viewing.h"
 #include "platform/file_helpers.h"
 
 namespace app {
@@ -130,7 +131,7 @@ void handleRequest(INFO &info, const ArchiverContext &ctx, int code) {
     }
 }
 
-MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
+MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     auto *window = static_cast<ObjectWindow *>(hwnd);
     switch (msg) {
     case WM_CREATE:
@@ -138,6 +139,10 @@ MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM) {
         return 0;
     case WMP_REQUEST: {
         auto *data = static_cast<WorkerData *>(window->windowWord());
+        if (SHORT1FROMMP(mp1) == REQ_VIEW) {
+            runViewRequest(data->info->hWndClient, *data->context, PVOIDFROMMP<ViewJob>(mp2));
+            return 0;
+        }
         handleRequest(*data->info, *data->context, SHORT1FROMMP(mp1));
         return 0;
     }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "app/requests.h"
 #include "archivers/archive_type.h"
 #include "platform/view_files.h"
 
@@ -80,6 +81,16 @@ bool isProgramFile(const std::string &path) {
 std::string_view bareName(std::string_view entry) {
     const auto slash = entry.find_last_of("/\\");
     return slash == std::string_view::npos ? entry : entry.substr(slash + 1);
+}
+
+} // namespace app
+
+namespace app {
+
+void runViewRequest(platform::HWND client, const archivers::ArchiverContext &ctx, ViewJob *job) {
+    if (job)
+        extractForView(ctx, *job);
+    platform::WinPostMsg(client, WMP_DONE, platform::MPFROMLONG(REQ_VIEW), platform::MPFROMP(job));
 }
 
 } // namespace app

@@ -76,3 +76,12 @@ bool isProgramFile(const std::string &path);
 std::string_view bareName(std::string_view entry);
 
 } // namespace app
+
+namespace app {
+
+// The worker's part of a View request (203): extracts the job's entries,
+// then posts WMP_DONE(203) to the client with the job, which the client
+// then owns.
+void runViewRequest(platform::HWND client, const archivers::ArchiverContext &ctx, ViewJob *job);
+
+} // namespace app

@@ -13,6 +13,11 @@ namespace {
 
 class TextView : public QPlainTextEdit {
 public:
+    bool isLineVisible(const QTextBlock &block) const {
+        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
+        return box.bottom() >= 0 && box.top() <= viewport()->height();
+    }
+
     explicit TextView(QWidget *parent) : QPlainTextEdit(parent) {
         setReadOnly(true);
         setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -60,12 +65,14 @@ HWND createTextView(HWND parent, ULONG id) {
     return view;
 }
 
-void setViewText(HWND hwnd, std::string_view bytes) {
+void setViewText(HWND hwnd, std::string &&bytes) {
     TextView *view = viewOf(hwnd);
     if (!view)
         return;
+    QString text = decode(bytes);
+    std::string().swap(bytes); // the bytes are not needed while the document is built
     // Qt takes CR LF (and a lone CR) as the end of a line.
-    view->setPlainText(decode(bytes));
+    view->setPlainText(text);
     view->moveCursor(QTextCursor::Start);
 }
 
@@ -118,7 +125,13 @@ bool findInView(HWND hwnd, const std::string &text, bool matchCase) {
     const QTextCursor found = view->document()->find(QString::fromStdString(text), view->textCursor(), flags);
     if (found.isNull())
         return false;
+    QTextBlock left = view->textCursor().block();
     view->setTextCursor(found);
+    // A block keeps its layout once laid out: searching through a big text
+    // would keep one for every line it passed. The line the cursor left is
+    // laid out again when it is painted.
+    if (left.isValid() && left != found.block() && !view->isLineVisible(left))
+        left.clearLayout();
     return true;
 }
 

@@ -16,7 +16,8 @@ HWND createTextView(HWND parent, ULONG id);
 
 // Shows the bytes as text: UTF-8 when they are valid UTF-8, else Latin-1
 // (no replacement marks); CR LF is a line end. The cursor goes to the top.
-void setViewText(HWND view, std::string_view bytes);
+// Takes the bytes, and frees them before the text is built.
+void setViewText(HWND view, std::string &&bytes);
 std::string viewText(HWND view);
 
 // Character positions; anchor and cursor end of the selection.

@@ -109,14 +109,15 @@ void load(WINDATA &w) {
         setStatus(w, formatted("Unable to open \n%s., rc == %ld", name, file.error));
         return;
     }
+    const bool truncated = file.truncated();
     if (const auto zero = file.bytes.find('\0'); zero != std::string::npos)
         file.bytes.resize(zero);
-    else if (file.truncated())
+    else if (truncated)
         dropPartialUtf8Tail(file.bytes);
     ::unlink(name.c_str());
-    setViewText(w.hwndMLE, file.bytes);
+    setViewText(w.hwndMLE, std::move(file.bytes));
     setViewSelection(w.hwndMLE, 0, 0);
-    if (file.truncated())
+    if (truncated)
         setStatus(w, "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.");
 }
 

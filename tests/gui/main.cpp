@@ -2,13 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window.h"
+#include "viewer/viewer.h"
 
 int main(int argc, char **argv) {
     // Test discovery runs this at build time too, with no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    if (!app::registerWindowClasses())
+    if (!app::registerWindowClasses() || !viewer::registerViewer())
         return 1;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
