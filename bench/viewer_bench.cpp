@@ -172,6 +172,11 @@ int onelineScenario() {
     return 0;
 }
 
+int againCount() {
+    const char *n = std::getenv("PELZOR_AGAINS");
+    return n ? std::atoi(n) : 100000;
+}
+
 int againScenario() {
     Bench b;
     const std::string path = b.scratch.file("again.txt");
@@ -184,9 +189,12 @@ int againScenario() {
     const long base = currentKiB();
     const auto start = Clock::now();
     int found = 0;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < againCount(); ++i) {
         WinSendMsg(frame->client(), WM_COMMAND, MPFROMLONG(103), 0);
         found += viewSelection(w.hwndMLE).anchor != viewSelection(w.hwndMLE).cursor;
+        // Each Again is a key press of its own: what it leaves queued is
+        // handled before the next.
+        QApplication::processEvents();
     }
     Bench::settle();
     char what[80];

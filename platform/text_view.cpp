@@ -13,9 +13,25 @@ namespace {
 
 class TextView : public QPlainTextEdit {
 public:
-    bool isLineVisible(const QTextBlock &block) const {
-        const QRectF box = blockBoundingGeometry(block).translated(contentOffset());
-        return box.bottom() >= 0 && box.top() <= viewport()->height();
+    // The blocks on screen, first and last.
+    std::pair<int, int> visibleBlocks() const {
+        const QTextBlock first = firstVisibleBlock();
+        const QTextBlock last = cursorForPosition(QPoint(0, viewport()->height() - 1)).block();
+        return {first.blockNumber(), std::max(first.blockNumber(), last.blockNumber())};
+    }
+
+    // Moves the cursor (scrolling it into view). A block keeps its layout
+    // once laid out: moving through a big text would keep one for every
+    // line it passed, so the lines that leave the screen give theirs up
+    // (they are laid out again when they come back).
+    void moveTo(const QTextCursor &cursor) {
+        const auto [first, last] = visibleBlocks();
+        setTextCursor(cursor);
+        const auto [newFirst, newLast] = visibleBlocks();
+        for (int n = first; n <= last; ++n)
+            if (n < newFirst || n > newLast)
+                if (QTextBlock block = document()->findBlockByNumber(n); block.isValid())
+                    block.clearLayout();
     }
 
     explicit TextView(QWidget *parent) : QPlainTextEdit(parent) {
@@ -125,13 +141,7 @@ bool findInView(HWND hwnd, const std::string &text, bool matchCase) {
     const QTextCursor found = view->document()->find(QString::fromStdString(text), view->textCursor(), flags);
     if (found.isNull())
         return false;
-    QTextBlock left = view->textCursor().block();
-    view->setTextCursor(found);
-    // A block keeps its layout once laid out: searching through a big text
-    // would keep one for every line it passed. The line the cursor left is
-    // laid out again when it is painted.
-    if (left.isValid() && left != found.block() && !view->isLineVisible(left))
-        left.clearLayout();
+    view->moveTo(found);
     return true;
 }
 
