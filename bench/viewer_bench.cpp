@@ -172,9 +172,20 @@ int onelineScenario() {
     return 0;
 }
 
-int againCount() {
-    const char *n = std::getenv("PELZOR_AGAINS");
-    return n ? std::atoi(n) : 100000;
+// Agains sent one after the other, the window's queued work (its repaint
+// among it) handled after every `batch` of them. As typed, the batch is 1;
+// a window that never gets to repaint piles up scrolled regions.
+double timeAgains(FrameWindow *frame, int count, int batch, int &found) {
+    viewer::WINDATA &w = *viewer::recordOf(frame->client());
+    const auto start = Clock::now();
+    for (int i = 0; i < count; ++i) {
+        WinSendMsg(frame->client(), WM_COMMAND, MPFROMLONG(103), 0);
+        found += viewSelection(w.hwndMLE).anchor != viewSelection(w.hwndMLE).cursor;
+        if ((i + 1) % batch == 0)
+            QApplication::processEvents();
+    }
+    Bench::settle();
+    return msSince(start);
 }
 
 int againScenario() {
@@ -184,22 +195,13 @@ int againScenario() {
     writeLines(path, 16u * 1024 * 1024, 16u * 1024 * 1024 / 100000, "needle");
     FrameWindow *frame = b.open(path);
     Bench::settle();
-    viewer::WINDATA &w = *viewer::recordOf(frame->client());
-    w.szLastSearchText = "needle";
+    viewer::recordOf(frame->client())->szLastSearchText = "needle";
     const long base = currentKiB();
-    const auto start = Clock::now();
     int found = 0;
-    for (int i = 0; i < againCount(); ++i) {
-        WinSendMsg(frame->client(), WM_COMMAND, MPFROMLONG(103), 0);
-        found += viewSelection(w.hwndMLE).anchor != viewSelection(w.hwndMLE).cursor;
-        // Each Again is a key press of its own: what it leaves queued is
-        // handled before the next.
-        QApplication::processEvents();
-    }
-    Bench::settle();
-    char what[80];
-    std::snprintf(what, sizeof what, "100,000 Agains through 16 MiB (%d found) in", found);
-    report(what, msSince(start), base, "5 s in all");
+    const double ms = timeAgains(frame, 100000, 1, found);
+    char what[96];
+    std::snprintf(what, sizeof what, "100,000 Agains through 16 MiB (%d found), each painted, in", found);
+    report(what, ms, base, "5 s in all");
     delete frame;
     return 0;
 }
