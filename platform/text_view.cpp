@@ -67,6 +67,43 @@ QString decode(std::string_view bytes) {
     return text;
 }
 
+// Laying out a line costs time in its whole length, however little of it
+// shows: a line of megabytes would hold the window for seconds. Such lines
+// are shown in parts of this many characters.
+constexpr qsizetype kLongestLine = 4096;
+
+// The text with a line end after every kLongestLine characters of a longer
+// line; false (and the text untouched) when it has no such line.
+bool splitLongLines(QString &text) {
+    qsizetype run = 0;
+    bool any = false;
+    for (QChar c : std::as_const(text)) {
+        run = (c == u'\n' || c == u'\r') ? 0 : run + 1;
+        if (run > kLongestLine) {
+            any = true;
+            break;
+        }
+    }
+    if (!any)
+        return false;
+    QString split;
+    split.reserve(text.size() + text.size() / kLongestLine + 1);
+    run = 0;
+    for (QChar c : std::as_const(text)) {
+        if (c == u'\n' || c == u'\r') {
+            run = 0;
+        } else if (run == kLongestLine) {
+            split += u'\n';
+            run = 0;
+        }
+        if (c != u'\n' && c != u'\r')
+            ++run;
+        split += c;
+    }
+    text = std::move(split);
+    return true;
+}
+
 std::int64_t clampPosition(const TextView *view, std::int64_t position) {
     const std::int64_t last = view->document()->characterCount() - 1;
     return std::clamp<std::int64_t>(position, 0, std::max<std::int64_t>(last, 0));
@@ -81,15 +118,17 @@ HWND createTextView(HWND parent, ULONG id) {
     return view;
 }
 
-void setViewText(HWND hwnd, std::string &&bytes) {
+bool setViewText(HWND hwnd, std::string &&bytes) {
     TextView *view = viewOf(hwnd);
     if (!view)
-        return;
+        return false;
     QString text = decode(bytes);
     std::string().swap(bytes); // the bytes are not needed while the document is built
+    const bool split = splitLongLines(text);
     // Qt takes CR LF (and a lone CR) as the end of a line.
     view->setPlainText(text);
     view->moveCursor(QTextCursor::Start);
+    return split;
 }
 
 std::string viewText(HWND hwnd) {

@@ -16,8 +16,10 @@ HWND createTextView(HWND parent, ULONG id);
 
 // Shows the bytes as text: UTF-8 when they are valid UTF-8, else Latin-1
 // (no replacement marks); CR LF is a line end. The cursor goes to the top.
-// Takes the bytes, and frees them before the text is built.
-void setViewText(HWND view, std::string &&bytes);
+// Takes the bytes, and frees them before the text is built. A line longer
+// than 4096 characters is shown in parts of that length (one line each);
+// true when there was one.
+bool setViewText(HWND view, std::string &&bytes);
 std::string viewText(HWND view);
 
 // Character positions; anchor and cursor end of the selection.

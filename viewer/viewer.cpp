@@ -115,10 +115,15 @@ void load(WINDATA &w) {
     else if (truncated)
         dropPartialUtf8Tail(file.bytes);
     ::unlink(name.c_str());
-    setViewText(w.hwndMLE, std::move(file.bytes));
+    const bool split = setViewText(w.hwndMLE, std::move(file.bytes));
     setViewSelection(w.hwndMLE, 0, 0);
+    std::string note;
     if (truncated)
-        setStatus(w, "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.");
+        note = "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.";
+    if (split)
+        note += std::string(note.empty() ? "" : " ") + "Lines longer than 4096 characters are shown in parts.";
+    if (!note.empty())
+        setStatus(w, note);
 }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {

@@ -78,6 +78,7 @@ sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || true
 xdotool key --clearmodifiers Home space ctrl+v
 viewer=$(window_named "/readme\\.txt$")
+viewed=$(xdotool getwindowname "$viewer")
 xdotool windowfocus --sync "$viewer" 2>/dev/null || true
 xdotool key --clearmodifiers alt+x
 for _ in $(seq 100); do xdotool search --name "/readme\\.txt$" >/dev/null 2>&1 || break; sleep 0.1; done
@@ -87,4 +88,4 @@ xdotool key --clearmodifiers alt+x
 for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$app_pid" || { echo "pelzor did not end with 0 after viewing"; cat "$scratch/pelzor.log"; exit 1; }
 app_pid=""
-echo "smoke: window '$title', screenshot $shot, exit 0, work directories removed; viewed $(basename "$viewer")"
+echo "smoke: window '$title', screenshot $shot, exit 0, work directories removed; viewed '$viewed'"

@@ -79,6 +79,17 @@ TEST_F(ViewerTest, ShowsAtMostTheFirst16MiBAndSaysSo) {
     EXPECT_NE(status(frame).find("16 MiB"), std::string::npos) << status(frame);
 }
 
+// A line of megabytes would hold the window while Qt lays it out.
+TEST_F(ViewerTest, AVeryLongLineIsShownInPartsAndSaysSo) {
+    std::string line(4096 * 2 + 10, 'a');
+    line[4096] = 'b';
+    FrameWindow *frame = open(write("long.txt", "short\n" + line + "\nend"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(viewText(text(frame)), "short\n" + line.substr(0, 4096) + "\n" + line.substr(4096, 4096) + "\n" +
+                                         line.substr(8192) + "\nend");
+    EXPECT_EQ(status(frame), "Lines longer than 4096 characters are shown in parts.");
+}
+
 TEST_F(ViewerTest, ASymbolicLinkIsNotFollowed) {
     const std::string target = write("secret.txt", "not for the viewer");
     const std::string link = dir / "link.txt";
