@@ -13,6 +13,7 @@
 #include "app/requests.h"
 #include "app/settings.h"
 #include "app/thread2.h"
+#include "app/view_command.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
@@ -251,6 +252,12 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         if (info.fAutoClose)
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
         break;
+    case REQ_VIEW:
+        if (result && result->view) {
+            ViewJob job = *result->view;
+            viewReport(info, job);
+        }
+        break;
     case REQ_MAKE_EXE:
         if (result && !result->notice.empty())
             info.program->boxes->information(result->notice);
@@ -379,12 +386,14 @@ void setTitle(INFO &info, const std::string &archive) {
     WinSetWindowText(info.hWndTitleBar, title);
 }
 
-void postRequest(INFO &info, int code) {
+void postRequest(INFO &info, int code) { postRequest(info, code, takeRequest(info, code)); }
+
+void postRequest(INFO &info, int code, WorkRequest request) {
     if (!info.hWndObject)
         return; // the worker is not there yet (or any more)
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
-    WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), takeRequest(info, code));
+    WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), std::move(request));
 }
 
 MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

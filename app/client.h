@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/info.h"
+#include "app/requests.h"
 
 namespace app {
 
@@ -20,7 +21,9 @@ void setStatus(INFO &info, const std::string &text);
 // Sets the frame's title to "Pelzor [archive]", or "Pelzor" without one.
 void setTitle(INFO &info, const std::string &archive);
 // Disables the window and posts the request; the report enables it again.
+// Posts the request with its inputs taken from the record, or as given.
 void postRequest(INFO &info, int code);
+void postRequest(INFO &info, int code, WorkRequest request);
 // Lists the archive the command line named, once the worker is ready.
 bool openArchiveNamedAtStart(INFO &info);
 

@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "app/requests.h"
 #include "app/settings.h"
+#include "app/view_command.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
@@ -193,9 +194,6 @@ struct CommandRow {
     WindowProc handler = nullptr;
 };
 
-// View comes separately; until then it does nothing.
-MRESULT viewPlaceholder(HWND, ULONG, MPARAM, MPARAM) { return 0; }
-
 // In menu bar order.
 constexpr CommandRow kCommands[] = {
     // id, pull-down, separator before, text, key, other key, hint, tool button, handler
@@ -207,7 +205,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
     {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles},
     {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles},
-    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewPlaceholder},
+    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewCommand},
     {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles},
     {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe},
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll},

@@ -9,6 +9,7 @@
 #include "platform/assertion.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
+#include "viewer/viewer.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ std::string executablePath(const char *argv0) {
 int main(int argc, char **argv) {
     QApplication application(argc, argv);
     application.setWindowIcon(QIcon(QStringLiteral(":/icons/pelzor.png")));
-    if (!app::registerWindowClasses())
+    if (!app::registerWindowClasses() || !viewer::registerViewer())
         return 1;
 
     app::Program program;
@@ -32,6 +33,8 @@ int main(int argc, char **argv) {
     program.boxes = &boxes;
     platform::setAssertionBoxes(&boxes);
     program.shell = &shell;
+    // The desktop's program may fail after it was started.
+    shell.setFailureHandler([&boxes](const std::string &path) { boxes.error("Unable to view/edit " + path + "."); });
     if (!program.work.ok()) {
         boxes.error("Unable to create a private work directory.");
         return 1;

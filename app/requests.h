@@ -14,6 +14,7 @@
 #include "app/info.h"
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "app/viewing.h"
 #include "platform/messages.h"
 
 namespace app {
@@ -33,6 +34,7 @@ enum Request : int {
     REQ_OPEN = 102,
     REQ_ADD = 201,
     REQ_DELETE = 202,
+    REQ_VIEW = 203,
     REQ_EXTRACT = 204,
     REQ_MAKE_EXE = 205,
 };
@@ -48,6 +50,7 @@ struct WorkRequest {
     std::optional<std::string> listFile;
     archivers::Options options;
     std::string targetDir; // where an extract writes
+    std::optional<ViewJob> view; // the entries a View extracts, each into its own directory
     platform::HWND status = nullptr; // the window that shows the worker's status texts
 };
 
@@ -58,6 +61,7 @@ struct WorkResult {
     const char *failure = nullptr;
     std::string detail;
     std::string notice;
+    std::optional<ViewJob> view; // a View's entries, each with what became of it
 };
 
 // Whether the request hands names to the archiver: only those take the

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "archivers/list_file.h"
+#include "app/viewing.h"
 #include "platform/file_helpers.h"
 
 namespace app {
@@ -22,10 +23,10 @@ struct Outcome {
     std::optional<std::string> status;
 };
 
-Outcome done(std::string notice = {}) { return {{nullptr, {}, std::move(notice)}, std::nullopt}; }
+Outcome done(std::string notice = {}) { return {{nullptr, {}, std::move(notice), std::nullopt}, std::nullopt}; }
 
 Outcome failed(const char *text, std::string detail, std::optional<std::string> status) {
-    return {{text, std::move(detail), {}}, std::move(status)};
+    return {{text, std::move(detail), {}, std::nullopt}, std::move(status)};
 }
 
 // Add, delete, extract and make EXE end alike: a failure clears the status.
@@ -73,6 +74,17 @@ Outcome makeExe(const ArchiverContext &ctx, WorkRequest &request) {
     return finished(REQ_MAKE_EXE, archivers::makeExe(ctx, request.archive));
 }
 
+// Each entry into a directory of its own; the job goes back with what
+// became of every entry, and the window opens them.
+Outcome viewEntries(const ArchiverContext &ctx, WorkRequest &request) {
+    Outcome outcome = done();
+    if (request.view) {
+        extractForView(ctx, *request.view);
+        outcome.result.view = std::move(request.view);
+    }
+    return outcome;
+}
+
 struct RequestRow {
     int code;
     Outcome (*handler)(const ArchiverContext &, WorkRequest &);
@@ -80,7 +92,7 @@ struct RequestRow {
 
 constexpr RequestRow kRequests[] = {
     {REQ_OPEN, openArchive},     {REQ_ADD, addFiles},   {REQ_DELETE, deleteFiles},
-    {REQ_EXTRACT, extractFiles}, {REQ_MAKE_EXE, makeExe},
+    {REQ_EXTRACT, extractFiles}, {REQ_MAKE_EXE, makeExe}, {REQ_VIEW, viewEntries},
 };
 
 // A code the worker does not know is done at once.

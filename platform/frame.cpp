@@ -6,12 +6,25 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <map>
 #include <sstream>
 
 #include "platform/profile.h"
 
 namespace platform {
 namespace {
+
+constexpr ULONG kClientId = 0x8008;
+
+struct FrameResources {
+    std::span<const MenuRow> menu;
+    std::span<const AccelRow> accelerators;
+};
+
+std::map<ULONG, FrameResources> &frameResources() {
+    static std::map<ULONG, FrameResources> known;
+    return known;
+}
 
 void connectAction(QAction *action, HWND target, ULONG id, ULONG source) {
     QObject::connect(action, &QAction::triggered, target, [target, id, source] {
@@ -65,6 +78,29 @@ void FrameWindow::closeEvent(QCloseEvent *e) {
     e->ignore();
     if (client_)
         WinPostMsg(client_, WM_CLOSE, 0, 0);
+}
+
+void registerFrameResources(ULONG resourceId, std::span<const MenuRow> menu, std::span<const AccelRow> accelerators) {
+    frameResources()[resourceId] = {menu, accelerators};
+}
+
+FrameWindow *WinCreateStdWindow(const char *clientClass, const std::string &title, ULONG resourceId,
+                                void *ctlData) {
+    const auto resources = frameResources().find(resourceId);
+    if (resources == frameResources().end())
+        return nullptr;
+    auto *frame = new FrameWindow;
+    frame->setWindowTitle(QString::fromStdString(title));
+    HWND client = WinCreateWindow(frame, clientClass, "", 0, 0, 0, 0, 0, frame, HWND_TOP, kClientId, ctlData,
+                                  nullptr);
+    if (!client) {
+        delete frame;
+        return nullptr;
+    }
+    frame->setClient(dynamic_cast<QWidget *>(client));
+    buildMenuBar(frame, resources->second.menu);
+    installAccelerators(frame, resources->second.accelerators);
+    return frame;
 }
 
 void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows) {

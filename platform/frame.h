@@ -51,6 +51,18 @@ private:
     QWidget *client_ = nullptr;
 };
 
+// A frame's menu bar and accelerators under one resource id, registered
+// once; WinCreateStdWindow builds them for that id.
+void registerFrameResources(ULONG resourceId, std::span<const MenuRow> menu, std::span<const AccelRow> accelerators);
+
+// A top-level frame (desktop as parent, no owner) with the menu bar and
+// accelerators of the resource id, whose client is a window of the
+// registered class `clientClass`, made with ctlData as its creation data.
+// Hidden until shown; null, with nothing made, when the class or the
+// resources are not registered.
+FrameWindow *WinCreateStdWindow(const char *clientClass, const std::string &title, ULONG resourceId,
+                                void *ctlData);
+
 // Builds the menu bar of the frame from the table; commands go to the
 // frame's client.
 void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows);

@@ -1,11 +1,14 @@
 #include "platform/work_dir.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
+
+#include "platform/view_files.h"
 
 namespace platform {
 namespace {
@@ -63,25 +66,54 @@ bool isRequestFile(const std::string &path) {
            p.filename().string().starts_with(kRequestPrefix);
 }
 
-WorkDirectory::WorkDirectory() {
-    std::string pattern = baseDirectory() + "/pelzor-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data())) // mkdtemp makes it 0700
-        return;
-    path_ = buffer.data();
+std::string cacheDirectory() {
+    const char *cache = std::getenv("XDG_CACHE_HOME");
+    const char *home = std::getenv("HOME");
+    std::string base;
+    if (cache && *cache == '/')
+        base = cache;
+    else if (home && *home == '/')
+        base = std::string(home) + "/.cache";
+    else
+        return {};
+    const std::string dir = base + "/pelzor";
     std::error_code ec;
-    std::filesystem::create_directory(extractDirectory(), ec);
+    std::filesystem::create_directories(dir, ec);
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return {};
+    ::chmod(dir.c_str(), 0700);
+    return dir;
+}
+
+WorkDirectory::WorkDirectory() {
+    if (auto dir = makePrivateDirectory(baseDirectory(), "pelzor-"))
+        path_ = *dir;
+    const std::string cache = cacheDirectory();
+    if (!cache.empty())
+        if (auto dir = makePrivateDirectory(cache, "extract-"))
+            extract_ = *dir;
 }
 
 WorkDirectory::~WorkDirectory() { remove(); }
 
+std::string WorkDirectory::keepBeyondThisProcess(const std::string &directory) const {
+    const std::string cache = cacheDirectory();
+    const std::filesystem::path from(directory);
+    if (cache.empty() || from.parent_path() != std::filesystem::path(extract_))
+        return directory;
+    const std::string to = cache + "/kept-" + from.filename().string();
+    return std::rename(directory.c_str(), to.c_str()) == 0 ? to : directory;
+}
+
 void WorkDirectory::remove() {
-    if (path_.empty())
-        return;
     std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
+    if (!path_.empty())
+        std::filesystem::remove_all(path_, ec);
+    if (!extract_.empty())
+        std::filesystem::remove_all(extract_, ec);
     path_.clear();
+    extract_.clear();
 }
 
 } // namespace platform

@@ -1,32 +1,40 @@
 #pragma once
-// The private directory of one running program: the capture file, the
-// contents list file and the temporary extract directory live here, so two
-// programs running at once never share a work file. Mode 0700, under
-// $XDG_RUNTIME_DIR when it is usable, else the temporary directory.
+// The private directories of one running program, so that two programs
+// running at once never share a work file. The capture file and the
+// contents list file live under $XDG_RUNTIME_DIR when it is usable, else the
+// temporary directory; the temporary extract directory lives on disk, in
+// $XDG_CACHE_HOME/pelzor (the runtime directory is kept in memory and is
+// small). All are mode 0700.
 #include <string>
 
 namespace platform {
 
 class WorkDirectory {
 public:
-    // Creates the directory and its "extract.tmp"; ok() says whether that worked.
+    // Creates the directories; ok() says whether that worked.
     WorkDirectory();
-    // Removes the directory with everything in it.
+    // Removes them with everything in them.
     ~WorkDirectory();
     WorkDirectory(const WorkDirectory &) = delete;
     WorkDirectory &operator=(const WorkDirectory &) = delete;
 
-    bool ok() const { return !path_.empty(); }
+    bool ok() const { return !path_.empty() && !extract_.empty(); }
     const std::string &path() const { return path_; }
     std::string capturePath() const { return path_ + "/fv.cap"; }
     std::string contentsListPath() const { return path_ + "/fv.lst"; }
-    std::string extractDirectory() const { return path_ + "/extract.tmp"; }
+    const std::string &extractDirectory() const { return extract_; }
+
+    // Moves a directory out of the extract directory to a place that is not
+    // removed at the end (for a copy another process goes on using); the
+    // new path, or the old one when it could not be moved.
+    std::string keepBeyondThisProcess(const std::string &directory) const;
 
     // Removes everything now; the destructor then has nothing left to do.
     void remove();
 
 private:
     std::string path_;
+    std::string extract_;
 };
 
 // A list file of one file-manager request: a new private file (mode 0600)
@@ -36,5 +44,9 @@ std::string createRequestFile(const std::string &text);
 // True for a file createRequestFile makes; the program that reads one
 // removes it, while a list file of the user's own is never removed.
 bool isRequestFile(const std::string &path);
+
+// $XDG_CACHE_HOME/pelzor (or ~/.cache/pelzor), mode 0700, created on demand;
+// "" when it cannot be made.
+std::string cacheDirectory();
 
 } // namespace platform

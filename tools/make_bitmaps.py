@@ -10,6 +10,10 @@
       6 delete   the archive box with a red minus
       7 view     a magnifying glass
       8 extract  a blue arrow rising out of the archive box
+     13 copy     two overlapping pages
+     14 search   a magnifying glass over a page of lines
+     15 again    the magnifying glass with a green arrow turning round
+     16 exit     the door with the arrow leaving it (the viewer's Exit)
 
 Each image is a stack of shapes (later ones on top) in pixel coordinates,
 y down, sampled 4x4 per pixel so that edges stay smooth at this size. The
@@ -197,7 +201,36 @@ def extract():
     return box(10) + [(polygon(*arrow), BLUE), (outline(arrow), BLUE_DARK)]
 
 
-IMAGES = {998: help_, 1: new, 2: open_, 3: close, 4: exit_, 5: add, 6: delete, 7: view, 8: extract}
+def page_at(x, y, w, h):
+    corners = [(x + 0.5, y + 0.5), (x + w - 0.5, y + 0.5), (x + w - 0.5, y + h - 0.5), (x + 0.5, y + h - 0.5)]
+    return [(polygon(*corners), WHITE), (outline(corners), INK)]
+
+
+def copy():
+    lines = [(rect(10, 11 + 3 * i, 17, 11.8 + 3 * i), INK) for i in range(3)]
+    return page_at(2, 2, 11, 14) + page_at(8, 7, 12, 14) + lines
+
+
+def search():
+    lines = [(rect(3, 3 + 3 * i, 17, 3.8 + 3 * i), PAPER_FOLD) for i in range(5)]
+    return lines + [
+        (line(14.5, 14.5, 20, 20, 3.6), HANDLE),
+        (disc(10, 10, 5.8), FRAME), (disc(10, 10, 4.4), GLASS),
+        (arc(10, 10, 2.9, 1.1, 100, 170), WHITE),
+    ]
+
+
+def again():
+    return [
+        (line(11.5, 11.5, 17, 17, 3.6), HANDLE),
+        (disc(8, 8, 5.6), FRAME), (disc(8, 8, 4.2), GLASS),
+        (arc(15, 15, 5, 2, 200, 350), GREEN),
+        (polygon((19.5, 11), (21.5, 17), (16, 15.5)), GREEN_DARK),
+    ]
+
+
+IMAGES = {998: help_, 1: new, 2: open_, 3: close, 4: exit_, 5: add, 6: delete, 7: view, 8: extract,
+          13: copy, 14: search, 15: again, 16: exit_}
 
 # --- rendering and PNG ------------------------------------------------------------
 

@@ -23,8 +23,10 @@ class WorkDirTest : public ::testing::Test {
 protected:
     TempDir runtime;
     TempDir tmp;
+    TempDir cache;
     ScopedEnv runtimeEnv{"XDG_RUNTIME_DIR", runtime.path().string()};
     ScopedEnv tmpEnv{"TMPDIR", tmp.path().string()};
+    ScopedEnv cacheEnv{"XDG_CACHE_HOME", cache.path().string()};
 };
 
 TEST_F(WorkDirTest, PrivateDirectoryHoldsTheWorkFiles) {
@@ -33,10 +35,14 @@ TEST_F(WorkDirTest, PrivateDirectoryHoldsTheWorkFiles) {
     EXPECT_EQ(fs::path(work.path()).parent_path(), runtime.path());
     EXPECT_TRUE(fs::is_directory(work.path()));
     EXPECT_EQ(modeOf(work.path()), 0700u);
-    EXPECT_TRUE(fs::is_directory(work.extractDirectory()));
-    EXPECT_EQ(fs::path(work.extractDirectory()).filename(), "extract.tmp");
-    for (const std::string &file : {work.capturePath(), work.contentsListPath(), work.extractDirectory()})
+    for (const std::string &file : {work.capturePath(), work.contentsListPath()})
         EXPECT_EQ(fs::path(file).parent_path(), work.path()) << file;
+    // Extracted copies can be big: they go to the disk, not to the
+    // memory-backed runtime directory.
+    EXPECT_TRUE(fs::is_directory(work.extractDirectory()));
+    EXPECT_EQ(fs::path(work.extractDirectory()).parent_path(), cache.path() / "pelzor");
+    EXPECT_EQ(modeOf(work.extractDirectory()), 0700u);
+    EXPECT_EQ(modeOf(cache / "pelzor"), 0700u);
     EXPECT_NE(work.capturePath(), work.contentsListPath());
 }
 
@@ -50,18 +56,39 @@ TEST_F(WorkDirTest, TwoProgramsNeverShare) {
 }
 
 TEST_F(WorkDirTest, RemovedAtTheEndWithEverythingInIt) {
-    std::string path;
+    std::string path, extract;
     {
         platform::WorkDirectory work;
         ASSERT_TRUE(work.ok());
         path = work.path();
+        extract = work.extractDirectory();
         writeFile(work.capturePath(), "archiver output\n");
         writeFile(work.contentsListPath(), "a.txt*2024-01-01*1*1*0%\n");
         writeFile(work.extractDirectory() + "/sub dir/viewed.txt", "viewed\n");
         fs::create_directory(work.extractDirectory() + "/empty");
     }
     EXPECT_FALSE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(extract));
     EXPECT_TRUE(fs::is_empty(runtime.path()));
+    EXPECT_TRUE(fs::is_empty(cache / "pelzor"));
+}
+
+// A copy that a new process goes on using leaves the extract directory and
+// stays when this program ends.
+TEST_F(WorkDirTest, AKeptCopyOutlivesTheProgram) {
+    std::string kept;
+    {
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        const std::string view = work.extractDirectory() + "/view-1";
+        writeFile(view + "/inner.zip", "PK");
+        kept = work.keepBeyondThisProcess(view);
+        EXPECT_NE(kept, view);
+        EXPECT_FALSE(fs::exists(view));
+        // Only what lies in the extract directory is moved.
+        EXPECT_EQ(work.keepBeyondThisProcess(tmp.path().string()), tmp.path().string());
+    }
+    EXPECT_EQ(testing_support::readFile(kept + "/inner.zip"), "PK");
 }
 
 TEST_F(WorkDirTest, EarlyRemovalLeavesNothingForTheEnd) {

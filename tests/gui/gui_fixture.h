@@ -57,10 +57,16 @@ class RecordingShell : public Shell {
 public:
     bool open(const std::string &path) override {
         opened.push_back(path);
+        return static_cast<int>(opened.size()) != failOpenAt;
+    }
+    bool start(const std::string &program, const std::vector<std::string> &arguments) override {
+        started.push_back(program);
+        started.insert(started.end(), arguments.begin(), arguments.end());
         return true;
     }
-    bool start(const std::string &, const std::vector<std::string> &) override { return true; }
     std::vector<std::string> opened;
+    std::vector<std::string> started;
+    int failOpenAt = 0; // the call of open (1 = the first) that fails
 };
 
 inline bool waitUntil(const std::function<bool()> &done, int seconds = 20) {

@@ -163,9 +163,16 @@ TEST_F(MainWindowTest, EnterAndDoubleClickOnARowAskToViewIt) {
     ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
     list()->setCurrentIndex(list()->model()->index(0, 0));
     QTest::keyClick(list(), Qt::Key_Return);
+    // The view runs through the worker; the window takes input again after.
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
     const QRect cell = list()->visualRect(list()->model()->index(1, 0));
     QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(commandsSeen, (std::vector<ULONG>{203, 203}));
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    // The viewers it opened.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *frame = dynamic_cast<FrameWindow *>(w); frame && frame != window.frame.get())
+            frame->deleteLater();
 }
 
 TEST_F(MainWindowTest, MakeExeWithInfoZipExplainsItCannot) {

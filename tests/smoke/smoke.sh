@@ -2,14 +2,15 @@
 # Starts the real pelzor in a real X server on the sample archive with a
 # fresh configuration, cancels the first-start Settings dialog, waits for
 # the rows of its listing to be drawn, takes a screenshot, ends it with Alt+X and checks that it
-# ended well and left no work files.
+# ended well and left no work files. Then starts it again, set up, views
+# the first entry in the viewer and closes the viewer with its Alt+X.
 #   smoke.sh PELZOR SAMPLE_ARCHIVE SCREENSHOT
 set -euo pipefail
 pelzor=$1 sample=$2 shot=$3
 scratch=$(mktemp -d)
 trap 'kill "${xvfb_pid:-}" "${app_pid:-}" 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime
+export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime XDG_CACHE_HOME=$scratch/cache
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
@@ -75,7 +76,29 @@ for _ in $(seq 300); do
 done
 app_pid=""
 [ "$status" = 0 ] || { echo "pelzor did not end with 0 after Alt+X (status '${status:-still running}')"; cat "$scratch/pelzor.log"; exit 1; }
-if ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-'; then
+if ls "$XDG_RUNTIME_DIR" | grep -q '^pelzor-' || ls "$XDG_CACHE_HOME/pelzor" | grep -q '^extract-'; then
   echo "the work directory was left behind"; exit 1
 fi
-echo "smoke: window '$title', screenshot $shot, exit 0, work directory removed"
+
+# Set up this time: the archive is listed at once. Select the first entry
+# (readme.txt) and view it with Ctrl+V; the viewer's title is the path of
+# the copy it shows.
+printf '[Pelzor]\nOpenDir=%s\n' "$scratch" >"$XDG_CONFIG_HOME/pelzor/Pelzor.ini"
+"$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
+app_pid=$!
+window=$(window_named "^Pelzor \\[")
+sleep 1
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers Home space ctrl+v
+viewer=$(window_named "/readme\\.txt$")
+viewed=$(xdotool getwindowname "$viewer")
+xdotool windowfocus --sync "$viewer" 2>/dev/null || true
+xdotool key --clearmodifiers alt+x
+for _ in $(seq 100); do xdotool search --name "/readme\\.txt$" >/dev/null 2>&1 || break; sleep 0.1; done
+if xdotool search --name "/readme\\.txt$" >/dev/null 2>&1; then echo "Alt+X did not close the viewer"; exit 1; fi
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+xdotool key --clearmodifiers alt+x
+for _ in $(seq 300); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$app_pid" || { echo "pelzor did not end with 0 after viewing"; cat "$scratch/pelzor.log"; exit 1; }
+app_pid=""
+echo "smoke: window '$title', screenshot $shot, exit 0, work directories removed; viewed '$viewed'"

@@ -1,0 +1,205 @@
+#include "app/view_command.h"
+
+#include <filesystem>
+#include <memory>
+#include <sys/stat.h>
+
+#include "app/client.h"
+#include "app/contents_view.h"
+#include "app/program.h"
+#include "app/requests.h"
+#include "app/settings.h"
+#include "app/viewing.h"
+#include "archivers/contents_list.h"
+#include "platform/file_helpers.h"
+#include "platform/frame.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+#include "platform/shell.h"
+#include "platform/view_files.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr unsigned kQuestion = MB_MOVEABLE | MB_YESNO | MB_QUERY;
+
+std::string quoted(const char *before, const std::string &text, const char *after) {
+    return std::string(before) + text + after;
+}
+
+// The extract directory, made again (after asking) when it went missing.
+bool ensureExtractDirectory(INFO &info, const std::string &dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec))
+        return true;
+    MessageBoxes &boxes = *info.program->boxes;
+    if (boxes.show("Directory not found", "Specified extract directory not found. Create it?", kQuestion) != MBID_YES)
+        return false;
+    if (dir.empty() || (!std::filesystem::create_directories(dir, ec) && ec) || ::chmod(dir.c_str(), 0700) != 0) {
+        boxes.error("Unable to create directory.");
+        return false;
+    }
+    return true;
+}
+
+struct Row {
+    std::string name;
+    std::uint64_t size = 0;
+};
+
+Row rowAt(INFO &info, MRESULT index) {
+    ItemTextBuffer buffer;
+    WinSendMsg(info.hList, LM_QUERYITEMTEXT, index, MPFROMP(&buffer));
+    Row row{std::string(trimmed(archivers::entryNameOf(buffer.text))), 0};
+    if (const auto fields = archivers::splitContentsFields(buffer.text))
+        row.size = std::strtoull(std::string(fields->origSize).c_str(), nullptr, 10);
+    return row;
+}
+
+// The selected entries, each with a fresh directory for its copy; none
+// (after telling why) when one does not fit on the disk or its directory
+// cannot be made.
+std::unique_ptr<ViewJob> prepareJob(INFO &info, const std::string &extractDir) {
+    auto job = std::make_unique<ViewJob>();
+    job->archive = info.szArchive;
+    MessageBoxes &boxes = *info.program->boxes;
+    const std::uint64_t free = freeSpaceOf(extractDir).value_or(UINT64_MAX);
+    std::uint64_t needed = 0;
+    for (MRESULT index = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0); index != LIT_NONE;
+         index = WinSendMsg(info.hList, LM_QUERYSELECTION, index, 0)) {
+        Row row = rowAt(info, index);
+        needed += row.size;
+        if (needed > free) {
+            boxes.error("There is not enough free space in " + extractDir + " to extract " + row.name +
+                        " to view.");
+            return nullptr;
+        }
+        const auto dir = makePrivateDirectory(extractDir, "view-");
+        if (!dir) {
+            boxes.error("Unable to create directory.");
+            return nullptr;
+        }
+        job->items.push_back({std::move(row.name), *dir, {}, {}, {}});
+    }
+    return job;
+}
+
+void discard(const ViewItem &item, bool first) {
+    // Only the first entry's copy goes at once; later ones stay until the
+    // extract directory is removed at the end.
+    if (first)
+        removeDirectory(item.directory);
+}
+
+// False when the command stops here.
+bool startPelzor(INFO &info, const ViewItem &item, bool first) {
+    Program &program = *info.program;
+    setStatus(info, "Archive file selected. spawning...");
+    // The new program goes on using the copy after this one has ended.
+    const std::string dir = program.work.keepBeyondThisProcess(item.directory);
+    const std::string copy = dir + "/" + std::filesystem::path(item.copy).filename().string();
+    const std::string self = program.userProfile.readString(kPelzorApp, kProgramPathKey, "");
+    if (self.empty() || !program.shell->start(self, {copy})) {
+        program.boxes->error(quoted("Unable to start a new process to view '", copy, "'."));
+        if (first)
+            removeDirectory(dir);
+    }
+    return true;
+}
+
+bool openViewer(INFO &info, const ViewItem &item, bool first) {
+    Program &program = *info.program;
+    ViewerStart start{item.copy, &program.userProfile, program.help, program.boxes};
+    FrameWindow *frame = WinCreateStdWindow(kViewerClass, kViewerTitle, kViewerResources, &start);
+    if (!frame) {
+        program.boxes->error(quoted("Unable to open viewer on '", item.copy, "'."));
+        setStatus(info, "Ready");
+        discard(item, first);
+        return false;
+    }
+    WinSetWindowPos(frame, HWND_TOP, 0, 0, 0, 0, SWP_SHOW | SWP_ACTIVATE | SWP_ZORDER);
+    return true;
+}
+
+bool openOnDesktop(INFO &info, const ViewItem &item, bool first) {
+    Program &program = *info.program;
+    if (isProgramFile(item.copy) &&
+        program.boxes->show("Whoa!", item.copy + " is a program. Are you sure you want to just run it?", kQuestion) !=
+            MBID_YES)
+        return true;
+    if (program.shell->open(item.copy))
+        return true;
+    program.boxes->error("Unable to view/edit " + item.copy + ".");
+    discard(item, first);
+    return false;
+}
+
+bool openCopy(INFO &info, const ViewItem &item, bool first) {
+    switch (viewWayOf(item.copy, readSetting(info.program->ini, settings::kExtProgram))) {
+    case ViewWay::NewPelzor: return startPelzor(info, item, first);
+    case ViewWay::Viewer: return openViewer(info, item, first);
+    case ViewWay::Desktop: return openOnDesktop(info, item, first);
+    }
+    return true;
+}
+
+// One entry of the report; false when the command stops here.
+bool handleItem(INFO &info, const ViewItem &item, bool first) {
+    MessageBoxes &boxes = *info.program->boxes;
+    switch (item.state) {
+    case ViewItem::State::Ready:
+        return openCopy(info, item, first);
+    case ViewItem::State::ExtractFailed: {
+        std::string message = "Unable to extract " + item.entry + " to view.";
+        if (!item.detail.empty())
+            message += "\n\n" + item.detail;
+        boxes.error(message);
+        setStatus(info, "Ready");
+        return false;
+    }
+    case ViewItem::State::NoFile:
+        boxes.error(item.entry.ends_with('/') ? item.entry + " is a directory and is not viewed."
+                                              : "Unable to extract " + item.entry + " to view.");
+        return true;
+    case ViewItem::State::NotAFile:
+        boxes.error(item.entry + " is a link or a directory, not a file, and is not viewed.");
+        return true;
+    case ViewItem::State::Pending:
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
+MRESULT viewCommand(HWND client, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(client);
+    if (info.szArchive.empty() || info.iPending > 0)
+        return 0;
+    const std::string dir = info.program->work.extractDirectory();
+    if (!ensureExtractDirectory(info, dir))
+        return 0;
+    if (WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0) == LIT_NONE)
+        return 0;
+    std::unique_ptr<ViewJob> job = prepareJob(info, dir);
+    if (!job)
+        return 0;
+    setStatus(info, "Extracting '" + job->items.front().entry + "' to view...");
+    WorkRequest request;
+    request.archive = info.szArchive;
+    request.status = info.hWndStatus;
+    request.view = std::move(*job);
+    postRequest(info, REQ_VIEW, std::move(request));
+    return 0;
+}
+
+void viewReport(INFO &info, ViewJob &job) {
+    for (std::size_t i = 0; i < job.items.size(); ++i)
+        if (!handleItem(info, job.items[i], i == 0))
+            return;
+    setStatus(info, "Ready");
+}
+
+} // namespace app

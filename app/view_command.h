@@ -1,0 +1,19 @@
+#pragma once
+// The View command (203): each selected entry is extracted by the worker
+// into a directory of its own, then opened in list order: an archive in a
+// new Pelzor, other files in the internal viewer or, when "ExtProgram" is
+// set, through the desktop.
+#include "app/info.h"
+#include "app/viewing.h"
+
+namespace app {
+
+// The command: prepares the request and posts it; nothing while no archive
+// is open, nothing is selected or another request is pending.
+platform::MRESULT viewCommand(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
+                              platform::MPARAM mp2);
+
+// The worker's report of the request: opens what was extracted, in order.
+void viewReport(INFO &info, ViewJob &job);
+
+} // namespace app

@@ -1,0 +1,146 @@
+// Searching in the viewer: the Search dialog, Search and Again.
+#include <QPointer>
+
+#include "tests/viewer/viewer_fixture.h"
+
+namespace {
+
+using namespace viewer_testing;
+
+class SearchTest : public ViewerTest {
+protected:
+    FrameWindow *openText(const std::string &content) {
+        FrameWindow *frame = open(write("s.txt", content));
+        EXPECT_NE(frame, nullptr);
+        return frame;
+    }
+    // Search through the dialog, answered with this text and case choice.
+    void search(FrameWindow *frame, const std::string &what, bool matchCase = false) {
+        answerDialog([what, matchCase](HWND d) {
+            WinSetDlgItemText(d, 3, what);
+            WinCheckButton(d, 4, matchCase);
+        });
+        command(frame, 102);
+    }
+    static std::int64_t cursor(FrameWindow *frame) { return viewSelection(text(frame)).cursor; }
+};
+
+TEST_F(SearchTest, FindsFromTheTopThenAgainUntilNotFound) {
+    FrameWindow *frame = openText("abc x ABC y abc z abc\n");
+    search(frame, "abc", true);
+    EXPECT_EQ(cursor(frame), 3);
+    EXPECT_EQ(selectedViewText(text(frame)), "abc");
+    command(frame, 103);
+    EXPECT_EQ(cursor(frame), 15);
+    command(frame, 103);
+    EXPECT_EQ(cursor(frame), 21);
+    command(frame, 103);
+    EXPECT_EQ(status(frame), "Search text'abc'not found.");
+    EXPECT_EQ(cursor(frame), 21) << "the last match stays selected";
+    EXPECT_EQ(selectedViewText(text(frame)), "abc");
+    // Copy puts the cursor at the top: Again starts over.
+    command(frame, 101);
+    command(frame, 103);
+    EXPECT_EQ(cursor(frame), 3);
+}
+
+struct CaseRow {
+    const char *name;
+    bool matchCase;
+    bool found;
+    friend void PrintTo(const CaseRow &c, std::ostream *os) { *os << c.name; }
+};
+
+class SearchCaseTest : public SearchTest, public ::testing::WithParamInterface<CaseRow> {};
+
+TEST_P(SearchCaseTest, CaseCountsOnlyWhenAskedTo) {
+    FrameWindow *frame = openText("xx ABC yy");
+    search(frame, "abc", GetParam().matchCase);
+    EXPECT_EQ(cursor(frame), GetParam().found ? 6 : 0);
+    EXPECT_EQ(status(frame), GetParam().found ? "" : "Search text'abc'not found.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SearchCaseTest,
+                         ::testing::Values(CaseRow{"WithoutMatchCase", false, true},
+                                           CaseRow{"WithMatchCase", true, false}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(SearchTest, AgainBeforeAnySearchOnlyBeeps) {
+    FrameWindow *frame = openText("abc");
+    command(frame, 103);
+    EXPECT_EQ(status(frame), "");
+    EXPECT_EQ(cursor(frame), 0);
+    EXPECT_TRUE(selectedViewText(text(frame)).empty());
+}
+
+TEST_F(SearchTest, CancelSearchesNothing) {
+    FrameWindow *frame = openText("abc");
+    answerDialog([](HWND d) { WinSetDlgItemText(d, 3, "abc"); }, DID_CANCEL);
+    command(frame, 102);
+    EXPECT_EQ(cursor(frame), 0);
+    EXPECT_EQ(record(frame).szSearchText, "");
+    command(frame, 103);
+    EXPECT_EQ(cursor(frame), 0) << "nothing to search again";
+}
+
+TEST_F(SearchTest, AnEmptyTextKeepsTheDialogOpen) {
+    FrameWindow *frame = openText("abc");
+    QPointer<PmDialog> seen;
+    bool secondAnswer = false;
+    // The first OK is refused with a message; Cancel then ends it.
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [&] {
+        auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (!seen) {
+            seen = dialog;
+            WinSetDlgItemText(dialog, 3, "");
+            WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(DID_OK), 0);
+            return;
+        }
+        timer->stop();
+        secondAnswer = dialog == seen.data();
+        WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(DID_CANCEL), 0);
+    });
+    timer->start(5);
+    command(frame, 102);
+    delete timer;
+    EXPECT_TRUE(secondAnswer) << "the same dialog stayed open";
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error");
+    EXPECT_EQ(boxes.shown[0].text, "No search string specified.");
+}
+
+TEST_F(SearchTest, TheDialogRemembersPerViewer) {
+    FrameWindow *first = openText("Needle");
+    search(first, "Needle", true);
+    std::string shownText;
+    bool shownCase = false;
+    answerDialog([&](HWND d) {
+        shownText = WinQueryDlgItemText(d, 3);
+        shownCase = WinQueryButtonCheckstate(d, 4);
+    }, DID_CANCEL);
+    command(first, 102);
+    EXPECT_EQ(shownText, "Needle");
+    EXPECT_TRUE(shownCase);
+
+    FrameWindow *second = open(write("other.txt", "Needle"));
+    answerDialog([&](HWND d) {
+        shownText = WinQueryDlgItemText(d, 3);
+        shownCase = WinQueryButtonCheckstate(d, 4);
+    }, DID_CANCEL);
+    command(second, 102);
+    EXPECT_EQ(shownText, "");
+    EXPECT_FALSE(shownCase);
+}
+
+TEST_F(SearchTest, OnlyTheFirst99CharactersAreSearchedFor) {
+    const std::string hundred = std::string(99, 'q') + "Z";
+    FrameWindow *frame = openText(std::string(99, 'q') + "!");
+    search(frame, hundred);
+    EXPECT_EQ(record(frame).szSearchText, std::string(99, 'q'));
+    EXPECT_EQ(cursor(frame), 99);
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#pragma once
+// A viewer as the main window opens one: by its class name, with a real
+// user profile in a temporary directory; message boxes recorded.
+#include <QApplication>
+#include <QTest>
+#include <QPointer>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+#include "app/viewing.h"
+#include "platform/dialog.h"
+#include "platform/frame.h"
+#include "platform/message_box.h"
+#include "platform/profile.h"
+#include "platform/text_view.h"
+#include "tests/support/test_support.h"
+#include "viewer/viewer.h"
+
+namespace viewer_testing {
+
+using namespace platform;
+using testing_support::TempDir;
+using viewer::WINDATA;
+using viewer::recordOf;
+
+struct Box {
+    std::string title;
+    std::string text;
+};
+
+class RecordingBoxes : public MessageBoxes {
+public:
+    int show(const std::string &title, const std::string &text, unsigned) override {
+        shown.push_back({title, text});
+        return MBID_OK;
+    }
+    std::vector<Box> shown;
+};
+
+inline bool waitUntil(const std::function<bool()> &done, int seconds = 10) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// Answers the next modal dialog as soon as it is up.
+inline void answerDialog(std::function<void(HWND)> fill, ULONG button = DID_OK) {
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, fill, button] {
+        auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (fill)
+            fill(dialog);
+        WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(button), MPFROM2SHORT(1, 0));
+    });
+    timer->start(5);
+}
+
+class ViewerTest : public ::testing::Test {
+protected:
+    // Opens and shows a viewer on the file; null when it could not be made.
+    FrameWindow *open(const std::string &path) {
+        app::ViewerStart start{path, &profile, nullptr, &boxes};
+        FrameWindow *frame = WinCreateStdWindow(app::kViewerClass, app::kViewerTitle, app::kViewerResources, &start);
+        if (!frame)
+            return nullptr;
+        frames.push_back(frame);
+        frame->show();
+        return frame;
+    }
+    std::string write(const std::string &name, const std::string &content) {
+        const std::string path = dir / name;
+        testing_support::writeFile(path, content);
+        return path;
+    }
+    static WINDATA &record(FrameWindow *frame) { return *recordOf(frame->client()); }
+    static HWND text(FrameWindow *frame) { return record(frame).hwndMLE; }
+    static std::string status(FrameWindow *frame) { return WinQueryWindowText(record(frame).hwndStatus); }
+    static void command(FrameWindow *frame, ULONG id) { WinSendMsg(frame->client(), WM_COMMAND, MPFROMLONG(id), 0); }
+
+    void TearDown() override {
+        for (QPointer<FrameWindow> &frame : frames)
+            delete frame.data();
+        QApplication::processEvents();
+    }
+
+    TempDir dir;
+    TempDir config;
+    Profile profile{config / "user.ini"};
+    RecordingBoxes boxes;
+    std::vector<QPointer<FrameWindow>> frames;
+};
+
+} // namespace viewer_testing

@@ -1,0 +1,287 @@
+#include "viewer/viewer.h"
+
+#include <QMenuBar>
+#include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+
+#include "app/viewing.h"
+#include "controls/statbar.h"
+#include "controls/toolbar.h"
+#include "platform/dialog.h"
+#include "platform/file_helpers.h"
+#include "platform/frame.h"
+#include "platform/gpi.h"
+#include "platform/profile.h"
+#include "platform/text_view.h"
+#include "platform/view_files.h"
+#include "resources/viewer.h"
+
+namespace viewer {
+namespace {
+
+using namespace platform;
+using namespace controls;
+
+enum : ULONG {
+    ID_TOOLBAR = 1,
+    ID_MLE = 3,
+    ID_STATUSBAR = 3,
+    CMD_MENU = 100,
+    CMD_COPY = 101,
+    CMD_SEARCH = 102,
+    CMD_AGAIN = 103,
+    CMD_EXIT = 104,
+};
+
+constexpr const char *kFramePosition = "ViewerWindow";
+constexpr const char *kTextPosition = "ViewerMLE";
+constexpr LONG kDefaultX = 100, kDefaultY = 75, kDefaultWidth = 600, kDefaultHeight = 400;
+constexpr LONG kToolbarHeight = 32, kStatusbarHeight = 24;
+
+struct ToolButton {
+    ULONG command;
+    LONG x;
+    ULONG bitmap;
+    const char *hint;
+};
+
+constexpr ToolButton kToolButtons[] = {
+    {CMD_COPY, 5, 13, "Copy the selected text"},
+    {CMD_SEARCH, 34, 14, "Search for a string of text"},
+    {CMD_AGAIN, 58, 15, "Repeat last search operation"},
+    {CMD_EXIT, 87, 16, "Exit the viewer"},
+};
+
+struct MenuHint {
+    ULONG id;
+    const char *text;
+};
+
+constexpr MenuHint kMenuHints[] = {
+    {CMD_MENU, "Viewer menu"},
+    {CMD_COPY, "Copy selected text to the clipboard"},
+    {CMD_SEARCH, "Search for text"},
+    {CMD_AGAIN, "Repeat last search operation"},
+    {CMD_EXIT, "Close the viewer"},
+};
+
+void setStatus(WINDATA &w, const std::string &text) { WinSetWindowText(w.hwndStatus, text); }
+
+std::string formatted(const char *fmt, const std::string &text, long number = 0) {
+    const int n = std::snprintf(nullptr, 0, fmt, text.c_str(), number);
+    std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
+    std::snprintf(out.data(), out.size() + 1, fmt, text.c_str(), number);
+    return out;
+}
+
+// A cut at the size limit may end inside a UTF-8 sequence; that tail would
+// make the whole text look like Latin-1.
+void dropPartialUtf8Tail(std::string &bytes) {
+    std::size_t back = 0;
+    while (back < 4 && back < bytes.size() && (static_cast<unsigned char>(bytes[bytes.size() - 1 - back]) & 0xC0) == 0x80)
+        ++back;
+    if (back >= bytes.size())
+        return;
+    const auto lead = static_cast<unsigned char>(bytes[bytes.size() - 1 - back]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (length > back + 1)
+        bytes.resize(bytes.size() - 1 - back);
+}
+
+std::string sizeInMiB(std::uint64_t bytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(bytes) / (1024.0 * 1024.0));
+    return text;
+}
+
+// The first show: the file's text into the control, then the file is gone.
+void load(WINDATA &w) {
+    WinSetWindowText(w.hwndTitleBar, w.szFileName);
+    w.fLoadPending = false;
+    std::string name = w.szFileName;
+    trim(name);
+    if (name.find(' ') != std::string::npos)
+        name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    FileStart file = readFileStart(name, app::kViewerLimit);
+    if (file.error != 0) {
+        setStatus(w, formatted("Unable to open \n%s., rc == %ld", name, file.error));
+        return;
+    }
+    const bool truncated = file.truncated();
+    if (const auto zero = file.bytes.find('\0'); zero != std::string::npos)
+        file.bytes.resize(zero);
+    else if (truncated)
+        dropPartialUtf8Tail(file.bytes);
+    ::unlink(name.c_str());
+    const bool split = setViewText(w.hwndMLE, std::move(file.bytes));
+    setViewSelection(w.hwndMLE, 0, 0);
+    std::string note;
+    if (truncated)
+        note = "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.";
+    if (split)
+        note += std::string(note.empty() ? "" : " ") + "Lines longer than 4096 characters are shown in parts.";
+    if (!note.empty())
+        setStatus(w, note);
+}
+
+MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    const auto *start = PVOIDFROMMP<const app::ViewerStart>(mp1);
+    auto *w = new WINDATA;
+    WinSetWindowPtr(hwnd, 0, w);
+    QObject::connect(hwnd, &QObject::destroyed, [w] { delete w; });
+    w->hwndClient = hwnd;
+    w->hwndFrame = WinQueryWindow(hwnd, QW_PARENT);
+    w->hwndTitleBar = w->hwndFrame;
+    if (auto *frame = dynamic_cast<FrameWindow *>(w->hwndFrame))
+        w->hwndMenu = frame->menuBar();
+    if (start) {
+        w->szFileName = start->path;
+        w->userProfile = start->userProfile;
+        w->help = start->help;
+        w->boxes = start->boxes;
+    }
+    w->hwndMLE = createTextView(hwnd, ID_MLE);
+    if (w->userProfile) {
+        WinRestoreWindowPos(*w->userProfile, kPelzorApp, kTextPosition, w->hwndMLE);
+        if (WinRestoreWindowPos(*w->userProfile, kPelzorApp, kFramePosition, w->hwndFrame))
+            return 0;
+    }
+    WinSetWindowPos(w->hwndFrame, HWND_TOP, kDefaultX, kDefaultY, kDefaultWidth, kDefaultHeight,
+                    SWP_SIZE | SWP_MOVE | SWP_ZORDER);
+    return 0;
+}
+
+MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    WINDATA &w = *recordOf(hwnd);
+    RECTL rect;
+    WinQueryWindowRect(hwnd, &rect);
+    if (!w.hwndToolbar) {
+        const LONG y = rect.yTop + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) -
+                       WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - kToolbarHeight;
+        w.hwndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, kToolbarHeight, SYSCLR_MENU);
+        for (const ToolButton &b : kToolButtons)
+            Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, b.x, 5, 22, 22, b.bitmap, b.bitmap, 1, 1,
+                            b.hint);
+    }
+    if (!w.hwndStatusbar) {
+        w.hwndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, kStatusbarHeight, SYSCLR_MENU);
+        w.hwndStatus = Statusbar_AddItem(w.hwndStatusbar, 2, 2, 50, 19, "", "8.Helv");
+    }
+    if (w.fLoadPending)
+        load(w);
+    return 0;
+}
+
+MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    WINDATA &w = *recordOf(hwnd);
+    if (w.hwndToolbar)
+        WinSendMsg(w.hwndToolbar, WM_USER, mp2, 0);
+    const LONG width = SHORT1FROMMP(mp2);
+    const LONG height = static_cast<unsigned short>(SHORT2FROMMP(mp2));
+    WinSetWindowPos(w.hwndMLE, HWND_TOP, 0, kStatusbarHeight, width,
+                    std::max<LONG>(height - kStatusbarHeight - kToolbarHeight, 0), SWP_MOVE | SWP_SIZE);
+    WinSetFocus(HWND_DESKTOP, w.hwndMLE);
+    return 0;
+}
+
+MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
+    WinFillRect(hps, &invalid, SYSCLR_WINDOW);
+    WinEndPaint(hps);
+    return 0;
+}
+
+MRESULT onMenuSelect(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    const ULONG id = SHORT1FROMMP(mp1);
+    std::string hint;
+    for (const MenuHint &h : kMenuHints)
+        if (h.id == id)
+            hint = h.text;
+    setStatus(*recordOf(hwnd), hint);
+    return 1;
+}
+
+MRESULT onToolbarHint(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    const char *text = PVOIDFROMMP<const char>(mp1);
+    setStatus(*recordOf(hwnd), text ? text : "");
+    return 0;
+}
+
+void copyCommand(HWND hwnd) {
+    WINDATA &w = *recordOf(hwnd);
+    const TextSelection sel = viewSelection(w.hwndMLE);
+    if (sel.anchor == sel.cursor)
+        setViewSelection(w.hwndMLE, 0, viewTextLength(w.hwndMLE));
+    copyViewSelection(w.hwndMLE);
+    // Nothing stays selected, and a following Again starts at the top.
+    setViewSelection(w.hwndMLE, 0, 0);
+}
+
+void exitCommand(HWND hwnd) {
+    setStatus(*recordOf(hwnd), "Closing viewer...");
+    WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+}
+
+MRESULT onCommand(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    switch (SHORT1FROMMP(mp1)) {
+    case CMD_COPY: copyCommand(hwnd); break;
+    case CMD_SEARCH: searchCommand(hwnd); break;
+    case CMD_AGAIN: againCommand(hwnd); break;
+    case CMD_EXIT: exitCommand(hwnd); break;
+    default: break; // 100 and anything else: nothing
+    }
+    return 0;
+}
+
+MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    WINDATA &w = *recordOf(hwnd);
+    if (w.userProfile) {
+        WinStoreWindowPos(*w.userProfile, kPelzorApp, kFramePosition, w.hwndFrame);
+        WinStoreWindowPos(*w.userProfile, kPelzorApp, kTextPosition, w.hwndMLE);
+    }
+    // Not at once: this very window is still handling the message.
+    if (auto *frame = dynamic_cast<QObject *>(w.hwndFrame))
+        frame->deleteLater();
+    return 0;
+}
+
+MRESULT returnTrue(HWND, ULONG, MPARAM, MPARAM) { return 1; }
+MRESULT returnZero(HWND, ULONG, MPARAM, MPARAM) { return 0; }
+
+constexpr MessageRow kViewerTable[] = {
+    {WM_CREATE, onCreate},
+    {WM_SHOW, onShow},
+    {WM_SIZE, onSize},
+    {WM_PAINT, onPaint},
+    {WM_ERASEBACKGROUND, returnTrue},
+    {WM_MENUSELECT, onMenuSelect},
+    {WM_COMMAND, onCommand},
+    {WM_CLOSE, onClose},
+    {TBN_ITEMTEXT, onToolbarHint},
+    {WM_CHAR, returnZero},
+    {WM_MOVE, returnZero},
+    {WM_CONTROL, returnZero},
+    {WM_DESTROY, returnZero},
+};
+
+} // namespace
+
+WINDATA *recordOf(HWND client) { return static_cast<WINDATA *>(WinQueryWindowPtr(client, 0)); }
+
+bool registerViewer() {
+    registerFrameResources(app::kViewerResources, resources::viewerMenu(), resources::viewerAccelerators());
+    registerDialogTemplates(resources::viewerDialogTemplates());
+    return WinRegisterClass(0, app::kViewerClass, wpViewer, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4);
+}
+
+MRESULT wpViewer(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    // Before creation there is no record to work on.
+    if (msg != WM_CREATE && !recordOf(hwnd))
+        return WinDefWindowProc(hwnd, msg, mp1, mp2);
+    return dispatchMessage(kViewerTable, WinDefWindowProc, hwnd, msg, mp1, mp2);
+}
+
+} // namespace viewer
