@@ -60,14 +60,6 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     return 0;
 }
 
-MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    RECTL invalid;
-    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
-    WinFillRect(hps, &invalid, SYSCLR_WINDOW);
-    WinEndPaint(hps);
-    return 0;
-}
-
 MRESULT returnTrue(HWND, ULONG, MPARAM, MPARAM) { return 1; }
 MRESULT returnZero(HWND, ULONG, MPARAM, MPARAM) { return 0; }
 
@@ -344,7 +336,7 @@ MRESULT unhandledMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 constexpr MessageRow kClientTable[] = {
     {WM_CREATE, onCreate},
-    {WM_PAINT, onPaint},
+    {WM_PAINT, paintWindowBackground},
     {WM_ERASEBACKGROUND, returnTrue},
     {WM_COMMAND, onCommand},
     {WM_CHAR, returnZero},

@@ -158,4 +158,12 @@ bool WinSetPresParam(HWND hwnd, ULONG id, LONG colour) {
     return true;
 }
 
+MRESULT paintWindowBackground(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
+    WinFillRect(hps, &invalid, SYSCLR_WINDOW);
+    WinEndPaint(hps);
+    return 0;
+}
+
 } // namespace platform

@@ -47,6 +47,9 @@ using HBITMAP = QPixmap *;
 
 HPS WinBeginPaint(HWND hwnd, HPS hps, RECTL *invalid);
 bool WinEndPaint(HPS hps);
+
+// A WM_PAINT handler for a window that only shows its background.
+MRESULT paintWindowBackground(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 HPS WinGetPS(HWND hwnd);
 bool WinReleasePS(HPS hps);
 

@@ -60,26 +60,28 @@ bool isDosProgram(const std::string &name) {
     return in.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath) {
+int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output) {
     if (argv.empty() || argv.front().empty())
-        return {ProcessResult::Status::StartFailed, ENOENT};
-
+        return ENOENT;
     SpawnActions actions;
-    const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
     posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, output.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
-
+    if (output) {
+        posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, output->c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
+    }
     std::vector<char *> args;
     args.reserve(argv.size() + 1);
     for (const auto &arg : argv)
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
+    return ::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ);
+}
 
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath) {
+    const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
     pid_t pid = 0;
-    const int spawned = ::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ);
-    if (spawned != 0)
+    if (const int spawned = startProcess(argv, pid, &output); spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
 
     int status = 0;

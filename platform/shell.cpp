@@ -4,12 +4,9 @@
 #include <QProcess>
 #include <QTimer>
 #include <cerrno>
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-extern char **environ;
+#include "platform/process.h"
 
 namespace platform {
 namespace {
@@ -19,17 +16,8 @@ constexpr int kWatchIntervalMs = 200;
 // Spawns the program with standard input from /dev/null; 0 when it could
 // not be started.
 pid_t spawn(const std::vector<std::string> &argv) {
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    std::vector<char *> args;
-    for (const auto &a : argv)
-        args.push_back(const_cast<char *>(a.c_str()));
-    args.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : 0;
+    return startProcess(argv, pid) == 0 ? pid : 0;
 }
 
 // Looks at the child now and then until it has ended, then tells the

@@ -186,14 +186,6 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     return 0;
 }
 
-MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    RECTL invalid;
-    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
-    WinFillRect(hps, &invalid, SYSCLR_WINDOW);
-    WinEndPaint(hps);
-    return 0;
-}
-
 MRESULT onMenuSelect(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     const ULONG id = SHORT1FROMMP(mp1);
     std::string hint;
@@ -255,7 +247,7 @@ constexpr MessageRow kViewerTable[] = {
     {WM_CREATE, onCreate},
     {WM_SHOW, onShow},
     {WM_SIZE, onSize},
-    {WM_PAINT, onPaint},
+    {WM_PAINT, paintWindowBackground},
     {WM_ERASEBACKGROUND, returnTrue},
     {WM_MENUSELECT, onMenuSelect},
     {WM_COMMAND, onCommand},
