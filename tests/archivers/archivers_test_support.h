@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "archivers/contents_list.h"
 #include "archivers/operations.h"
 #include "platform/process.h"
@@ -84,6 +86,18 @@ inline std::vector<std::string> entriesOf(const std::string &archive) {
     if (run.status != 0)
         return {};
     return run.lines;
+}
+
+// Opens as the program does (list, parse) and reads the names back from the
+// contents list, as the window's rows hand them back.
+inline std::vector<std::string> listedNames(const archivers::ArchiverContext &ctx, const std::string &archive) {
+    const archivers::OpResult r = archivers::listArchive(ctx, archive);
+    EXPECT_TRUE(r.ok()) << r.detail;
+    EXPECT_TRUE(archivers::parseArchiveListing(ctx, archive));
+    std::vector<std::string> names;
+    for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
+        names.push_back(archivers::entryNameOf(line));
+    return names;
 }
 
 inline std::vector<std::string> sorted(std::vector<std::string> v) {

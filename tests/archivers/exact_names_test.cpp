@@ -29,17 +29,7 @@ class ExactNamesTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(work.ok()); }
 
-    // Lists as the program does and reads the names back from the contents
-    // list, as the window's rows hand them back.
-    V open(const std::string &which) {
-        const OpResult r = archivers::listArchive(ctx, which);
-        EXPECT_TRUE(r.ok()) << r.detail;
-        EXPECT_TRUE(archivers::parseArchiveListing(ctx, which));
-        V names;
-        for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
-            names.push_back(archivers::entryNameOf(line));
-        return names;
-    }
+    V open(const std::string &which) { return listedNames(ctx, which); }
 
     OpResult extract(const std::string &which, const FileList &files) {
         archivers::Options o;

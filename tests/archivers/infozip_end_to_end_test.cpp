@@ -44,16 +44,7 @@ protected:
         ASSERT_EQ(runTool(argv).status, 0);
     }
 
-    // Open as the program does: list, parse, read the contents list back.
-    V open(const std::string &which) {
-        const archivers::OpResult r = archivers::listArchive(ctx, which);
-        EXPECT_TRUE(r.ok()) << r.detail;
-        EXPECT_TRUE(archivers::parseArchiveListing(ctx, which));
-        V names;
-        for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
-            names.push_back(archivers::entryNameOf(line));
-        return names;
-    }
+    V open(const std::string &which) { return listedNames(ctx, which); }
 
     // "" when there is no such entry.
     std::string entryContent(const std::string &name) {
