@@ -26,6 +26,7 @@
 #include "app/thread2.h"
 #include "dialogs/about.h"
 #include "platform/dialog.h"
+#include "tests/support/qt_test_support.h"
 #include "platform/help.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
@@ -69,16 +70,7 @@ public:
     int failOpenAt = 0; // the call of open (1 = the first) that fails
 };
 
-inline bool waitUntil(const std::function<bool()> &done, int seconds = 20) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-}
+using testing_support::waitUntil;
 
 // Every WM_COMMAND that reaches the client, before the client runs it.
 inline std::vector<ULONG> commandsSeen;
@@ -104,24 +96,8 @@ inline std::set<std::string> entriesOf(const std::string &archive) {
     return names;
 }
 
-// Answers the next modal dialog as soon as it is up: fill sets its
-// controls, then the button (OK or Cancel) ends it. Counts the dialogs.
-inline int dialogsAnswered = 0;
-inline void answerDialog(std::function<void(HWND)> fill, ULONG button = DID_OK) {
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, fill, button] {
-        auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        ++dialogsAnswered;
-        if (fill)
-            fill(dialog);
-        WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(button), MPFROM2SHORT(1, 0));
-    });
-    timer->start(5);
-}
+using testing_support::answerDialog;
+using testing_support::dialogsAnswered;
 
 class MainWindowTest : public ::testing::Test {
 protected:

@@ -16,6 +16,7 @@
 #include "platform/message_box.h"
 #include "platform/profile.h"
 #include "platform/text_view.h"
+#include "tests/support/qt_test_support.h"
 #include "tests/support/test_support.h"
 #include "viewer/viewer.h"
 
@@ -40,32 +41,9 @@ public:
     std::vector<Box> shown;
 };
 
-inline bool waitUntil(const std::function<bool()> &done, int seconds = 10) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > deadline)
-            return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
+using testing_support::waitUntil;
 
-// Answers the next modal dialog as soon as it is up.
-inline void answerDialog(std::function<void(HWND)> fill, ULONG button = DID_OK) {
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, fill, button] {
-        auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        if (fill)
-            fill(dialog);
-        WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(button), MPFROM2SHORT(1, 0));
-    });
-    timer->start(5);
-}
+using testing_support::answerDialog;
 
 class ViewerTest : public ::testing::Test {
 protected:
