@@ -4,8 +4,8 @@
 #include <QIcon>
 #include <unistd.h>
 
-#include "app/main_window.h"
-#include "app/program.h"
+#include "window/main_window.h"
+#include "core/program.h"
 #include "platform/assertion.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"

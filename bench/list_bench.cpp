@@ -16,9 +16,9 @@
 #include <string>
 #include <sys/resource.h>
 
-#include "app/contents_view.h"
-#include "app/info.h"
-#include "app/program.h"
+#include "window/contents_view.h"
+#include "core/info.h"
+#include "core/program.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 

@@ -27,7 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/frame.h"

@@ -2,7 +2,7 @@
 // The Add files dialog: which files to add to the open archive and how.
 // Opened by the Add command, and with the dropped names already in the
 // field when files are dropped on the main window.
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

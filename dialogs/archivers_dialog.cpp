@@ -4,8 +4,8 @@
 #include <array>
 #include <cctype>
 
-#include "app/program.h"
-#include "app/settings.h"
+#include "core/program.h"
+#include "core/settings.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
 #include "platform/file_helpers.h"

@@ -2,7 +2,7 @@
 // The Archivers dialog: which programs make and extract ZIP archives
 // (and whether they are Info-ZIP's), the LHA archiver and the LHA
 // self-extractor stub. DOS programs are refused.
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

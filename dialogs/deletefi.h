@@ -1,7 +1,7 @@
 #pragma once
 // The Delete files dialog: the selected entries, typed names, or the whole
 // archive file (after a question).
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

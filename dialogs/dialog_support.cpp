@@ -8,7 +8,7 @@
 
 #include "platform/assertion.h"
 #include "platform/help.h"
-#include "app/program.h"
+#include "core/program.h"
 #include "platform/dialog.h"
 #include "platform/file_dialog.h"
 #include "platform/listbox.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "archivers/file_list.h"
 #include "platform/dialog.h"
 #include "platform/window.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "app/program.h"
-#include "app/settings.h"
+#include "core/program.h"
+#include "core/settings.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"

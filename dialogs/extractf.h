@@ -1,7 +1,7 @@
 #pragma once
 // The Extract files dialog: which entries of the open archive to extract,
 // where to, and how. It offers to create a missing target directory.
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

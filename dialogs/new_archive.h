@@ -1,7 +1,7 @@
 #pragma once
 // The New archive dialog: the path of an archive to start. Only names of a
 // known archive kind are taken; no file is made here.
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

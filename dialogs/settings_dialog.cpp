@@ -1,7 +1,7 @@
 #include "dialogs/settings_dialog.h"
 
-#include "app/program.h"
-#include "app/settings.h"
+#include "core/program.h"
+#include "core/settings.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
 

@@ -2,7 +2,7 @@
 // The Settings dialog: the Open directory, the default extract directory,
 // whether extracted files are shown in a folder, the list's selection style
 // and the viewer. It writes the profile only on OK.
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 

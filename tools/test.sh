@@ -18,8 +18,8 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 # The application core and the main window, whose two threads talk, under
 # ThreadSanitizer.
 cmake -S . -B build-tsan -DPELZOR_WERROR=ON -DPELZOR_TSAN=ON -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build build-tsan -j"$jobs" --target app_tests pelzor_gui_tests
-for suite in build-tsan/tests/app/app_tests build-tsan/tests/gui/pelzor_gui_tests; do
+cmake --build build-tsan -j"$jobs" --target core_tests pelzor_gui_tests
+for suite in build-tsan/tests/core/core_tests build-tsan/tests/gui/pelzor_gui_tests; do
   QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tools/tsan.supp" \
     "$suite"
 done

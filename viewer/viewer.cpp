@@ -6,7 +6,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/dialog.h"

@@ -2,7 +2,7 @@
 // The internal viewer: a top-level window of its own per viewed file, with
 // the file's text read-only, a menu, accelerators, a tool bar, a status
 // line, and searching. The main window opens one by the class name and
-// resource id of app/viewing.h, with an app::ViewerStart as creation data,
+// resource id of core/viewing.h, with an app::ViewerStart as creation data,
 // and shows it; the first show reads the file (at most 16 MiB) and deletes it.
 #include <string>
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/info.h"
-#include "app/program.h"
+#include "core/info.h"
+#include "core/program.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"

@@ -18,12 +18,12 @@
 #include <set>
 #include <thread>
 
-#include "app/client.h"
-#include "app/main_window.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/settings.h"
-#include "app/thread2.h"
+#include "window/client.h"
+#include "window/main_window.h"
+#include "core/program.h"
+#include "core/requests.h"
+#include "core/settings.h"
+#include "core/thread2.h"
 #include "dialogs/about.h"
 #include "platform/dialog.h"
 #include "tests/support/qt_test_support.h"

@@ -3,7 +3,7 @@
 
 #include "tests/support/assertions.h"
 
-#include "app/main_window.h"
+#include "window/main_window.h"
 #include "viewer/viewer.h"
 
 int main(int argc, char **argv) {

@@ -1,6 +1,6 @@
 // The main window's own behaviour: listing, menus, tool bar, the list,
 // the worker's reports, start-up and its command-line actions.
-#include "app/contents_view.h"
+#include "window/contents_view.h"
 #include "tests/gui/gui_fixture.h"
 
 namespace {

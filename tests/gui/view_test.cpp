@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <filesystem>
 
-#include "app/contents_view.h"
-#include "app/viewing.h"
+#include "window/contents_view.h"
+#include "core/viewing.h"
 #include "platform/frame.h"
 #include "platform/process.h"
 #include "platform/text_view.h"

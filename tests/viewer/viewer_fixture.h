@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 #include <thread>
 
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"

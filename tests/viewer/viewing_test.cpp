@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "platform/process.h"
 #include "platform/shell.h"
 #include "platform/view_files.h"

@@ -1,7 +1,7 @@
-#include "app/program.h"
+#include "core/program.h"
 
-#include "app/command_line.h"
-#include "app/settings.h"
+#include "core/command_line.h"
+#include "core/settings.h"
 #include "platform/file_helpers.h"
 
 namespace app {

@@ -1,15 +1,15 @@
-#include "app/view_command.h"
+#include "window/view_command.h"
 
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
 
-#include "app/client.h"
-#include "app/contents_view.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/settings.h"
-#include "app/viewing.h"
+#include "window/client.h"
+#include "window/contents_view.h"
+#include "core/program.h"
+#include "core/requests.h"
+#include "core/settings.h"
+#include "core/viewing.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "archivers/file_list.h"
 
 namespace app {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "archivers/operations.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"

@@ -8,13 +8,13 @@
 #include <string_view>
 #include <vector>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/frame.h"
 
 namespace app {
 
 // The numbers are those the commands always had; the requests that
-// commands post to the worker use the same ones (app/requests.h).
+// commands post to the worker use the same ones (core/requests.h).
 enum Command : platform::ULONG {
     CMD_FILE_MENU = 100,
     CMD_NEW = 101,

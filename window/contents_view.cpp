@@ -1,13 +1,13 @@
-#include "app/contents_view.h"
+#include "window/contents_view.h"
 
 #include <cstdio>
 #include <fstream>
 #include <unordered_map>
 
-#include "app/client.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/settings.h"
+#include "window/client.h"
+#include "core/program.h"
+#include "core/requests.h"
+#include "core/settings.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"

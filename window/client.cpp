@@ -1,4 +1,4 @@
-#include "app/client.h"
+#include "window/client.h"
 
 #include <QMenu>
 #include <QMenuBar>
@@ -6,14 +6,14 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "app/commands.h"
-#include "app/contents_view.h"
-#include "app/command_line.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/settings.h"
-#include "app/thread2.h"
-#include "app/view_command.h"
+#include "window/commands.h"
+#include "window/contents_view.h"
+#include "core/command_line.h"
+#include "core/program.h"
+#include "core/requests.h"
+#include "core/settings.h"
+#include "core/thread2.h"
+#include "window/view_command.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "platform/frame.h"
 
 namespace app {

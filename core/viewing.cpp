@@ -1,11 +1,11 @@
-#include "app/viewing.h"
+#include "core/viewing.h"
 
 #include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <sys/stat.h>
 
-#include "app/requests.h"
+#include "core/requests.h"
 #include "archivers/archive_type.h"
 #include "platform/view_files.h"
 

@@ -11,10 +11,10 @@
 #include <string>
 #include <string_view>
 
-#include "app/info.h"
+#include "core/info.h"
 #include "archivers/command.h"
 #include "archivers/file_list.h"
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "platform/messages.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/info.h"
+#include "core/info.h"
 
 namespace platform {
 class MessageBoxes;

@@ -3,8 +3,8 @@
 // into a directory of its own, then opened in list order: an archive in a
 // new Pelzor, other files in the internal viewer or, when "ExtProgram" is
 // set, through the desktop.
-#include "app/info.h"
-#include "app/viewing.h"
+#include "core/info.h"
+#include "core/viewing.h"
 
 namespace app {
 

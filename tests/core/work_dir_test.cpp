@@ -5,7 +5,7 @@
 #include <sys/stat.h>
 
 #include "platform/work_dir.h"
-#include "tests/app/app_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 

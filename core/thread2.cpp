@@ -1,4 +1,4 @@
-#include "app/thread2.h"
+#include "core/thread2.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "archivers/list_file.h"
-#include "app/viewing.h"
+#include "core/viewing.h"
 #include "platform/file_helpers.h"
 
 namespace app {

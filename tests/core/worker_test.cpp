@@ -15,13 +15,13 @@
 #include <map>
 #include <mutex>
 
-#include "app/requests.h"
-#include "app/thread2.h"
+#include "core/requests.h"
+#include "core/thread2.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
-#include "tests/app/app_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 

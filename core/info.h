@@ -1,7 +1,7 @@
 #pragma once
 // The info record: what the main window and its dialogs keep about the
 // open archive and the operation being prepared. It lives on the window's
-// thread; a request takes its inputs from it as a value (app/requests.h).
+// thread; a request takes its inputs from it as a value (core/requests.h).
 #include <optional>
 #include <string>
 

@@ -6,10 +6,10 @@
 #include <thread>
 #include <variant>
 
-#include "app/settings.h"
+#include "core/settings.h"
 #include "archivers/operations.h"
 #include "platform/profile.h"
-#include "tests/app/app_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 

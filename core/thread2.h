@@ -8,7 +8,7 @@
 #include <atomic>
 #include <mutex>
 
-#include "app/requests.h"
+#include "core/requests.h"
 #include "archivers/operations.h"
 
 namespace app {

@@ -5,11 +5,11 @@
 
 #include <filesystem>
 
-#include "app/command_line.h"
-#include "app/program.h"
+#include "core/command_line.h"
+#include "core/program.h"
 #include "platform/message_box.h"
 #include "platform/profile.h"
-#include "tests/app/app_test_support.h"
+#include "tests/core/core_test_support.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // worker's reports.
 #include <string>
 
-#include "app/info.h"
-#include "app/requests.h"
+#include "core/info.h"
+#include "core/requests.h"
 
 namespace app {
 

@@ -1,13 +1,13 @@
-#include "app/commands.h"
+#include "window/commands.h"
 
 #include <algorithm>
 
-#include "app/client.h"
-#include "app/contents_view.h"
-#include "app/program.h"
-#include "app/requests.h"
-#include "app/settings.h"
-#include "app/view_command.h"
+#include "window/client.h"
+#include "window/contents_view.h"
+#include "core/program.h"
+#include "core/requests.h"
+#include "core/settings.h"
+#include "window/view_command.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
