@@ -16,4 +16,15 @@ enum ArchiveKind : std::uint16_t {
 // double quotes is recognised too.
 ArchiveKind ArchiveType(std::string_view path);
 
+// The kind of a file from its first bytes: a ZIP local header or
+// empty-archive record, or an LHA header's method ("-lh5-"). Unknown for a
+// file that cannot be read, is shorter, or starts otherwise.
+ArchiveKind ContentType(std::string_view path);
+
+// The kind an operation treats the archive as: by its name; a name whose
+// extension names no kind (.jar, .epub, .docx...) by its content. A name
+// with no extension stays unknown: zip would add ".zip" to it and write
+// another file.
+ArchiveKind ArchiveKindOf(std::string_view path);
+
 } // namespace archivers

@@ -232,13 +232,12 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
-// An LHA header holds its method, such as "-lh5-", from its third byte.
 bool isAbsentEmptyOrLha(const std::string &archive) {
-    std::ifstream in(platform::unquoted(archive), std::ios::binary);
-    char head[7] = {};
-    if (!in || !in.read(head, sizeof head))
-        return !in.is_open() || in.gcount() == 0;
-    return head[2] == '-' && head[6] == '-';
+    const std::string file = platform::unquoted(archive);
+    std::ifstream in(file, std::ios::binary);
+    if (!in.is_open() || in.peek() == std::ifstream::traits_type::eof())
+        return true;
+    return ContentType(file) == ARCHIVE_LHA;
 }
 
 OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
@@ -267,7 +266,7 @@ Command operationCommand(const Backend &, const Operation &op, const ArchiverCon
 }
 
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive) {
-    switch (ArchiveType(archive)) {
+    switch (ArchiveKindOf(archive)) {
     case ARCHIVE_ZIP:
         // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
         return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();

@@ -57,7 +57,7 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     std::string name = *chosen;
     trim(name);
     // The archive shown stays the current one until another can be listed.
-    if (archivers::ArchiveType(name) == archivers::ARCHIVE_UNKNOWN) {
+    if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
         info.program->boxes->error(name + "\nis not a known archive type.");
         return 0;
     }
