@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -328,6 +329,46 @@ TEST_F(LaunchTest, DragOverRefusesWhatIsNoFileAndTheArchiveItself) {
         EXPECT_EQ(r & 0xFFFF, c.answer) << c.what;
         EXPECT_EQ(r >> 16, 0xBFFFu) << c.what;
     }
+}
+
+// The whole way on the real program: a drop on a new archive object starts
+// the real `pelzor`, which adds with real zip and ends; Extract from the
+// menu starts it again, and it extracts with real unzip.
+TEST_F(LaunchTest, RealPelzorAddsAndExtractsWhatTheRequestsAsk) {
+    setProgramPath(REAL_PELZOR);
+    // Set up already (no first-start dialogs), and no folder window after the extract.
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const std::string zip = archive("new archive.zip");
+    writeFile((folder / "x.txt").string(), "x\n");
+    writeFile((folder / "y z.txt").string(), "y\n");
+    Object o = makeObject(zip);
+    // Without directory information the entries are the bare names.
+    const auto withoutPaths = [](QDialog *d) {
+        d->findChild<QCheckBox *>()->setChecked(false);
+        click(d, "OK");
+    };
+    EXPECT_EQ(drop(o.get(), {"x.txt", "y z.txt"}, DO_DEFAULT, withoutPaths), RC_DROP_DROPCOMPLETE);
+
+    auto entries = [&] {
+        QProcess unzip;
+        unzip.start("unzip", {"-Z1", QString::fromStdString(zip)});
+        unzip.waitForFinished();
+        return unzip.readAllStandardOutput().toStdString();
+    };
+    for (int i = 0; i < 600 && entries() != "x.txt\ny z.txt\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(entries(), "x.txt\ny z.txt\n");
+
+    const fs::path out = dir.path() / "out dir";
+    answerInput(out.string());
+    EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul), TRUE);
+    for (int i = 0; i < 600 && !fs::exists(out / "y z.txt"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(readFile((out / "x.txt").string()), "x\n");
+    EXPECT_EQ(readFile((out / "y z.txt").string()), "y\n");
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(requestFiles().empty()); // Pelzor removed the list file it read
 }
 
 } // namespace
