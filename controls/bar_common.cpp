@@ -1,7 +1,5 @@
 #include "controls/bar_common.h"
 
-#include <QWidget>
-
 namespace controls::detail {
 
 using namespace platform;
@@ -88,10 +86,6 @@ LONG ownerEdge(HWND bar) {
     return ownerRect(bar).xRight - WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER) / 2 + 1;
 }
 
-void keepArrowPointer(HWND bar) {
-    // A widget without a pointer shape of its own shows its parent's.
-    if (auto *widget = dynamic_cast<QWidget *>(bar))
-        widget->setCursor(Qt::ArrowCursor);
-}
+void keepArrowPointer(HWND bar) { WinSetArrowPointer(bar); }
 
 } // namespace controls::detail

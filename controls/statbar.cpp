@@ -1,6 +1,5 @@
 #include "controls/statbar.h"
 
-#include <QObject>
 #include <array>
 
 #include "controls/bar_common.h"
@@ -21,11 +20,9 @@ struct Item {
     RECTL frame;
 };
 
-// The bar's record, a child of the bar so that it goes with the window
-// however the window ends: a window deleted along with its parent gets no
-// WM_DESTROY.
-struct Statusbar : QObject {
-    explicit Statusbar(QObject *bar) : QObject(bar) {}
+// The bar's record, which goes with the bar however the bar ends.
+struct Statusbar : WindowRecord {
+    explicit Statusbar(HWND bar) : WindowRecord(bar) {}
 
     LONG count = 0;
     std::array<Item, kSlots> items{};

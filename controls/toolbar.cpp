@@ -1,15 +1,13 @@
 #include "controls/toolbar.h"
 
-#include <QObject>
 #include <array>
 #include <cctype>
 #include <vector>
 
 #include "controls/bar_common.h"
 
-// Resources of a static library are linked in only when something refers
-// to them; this does, and must live outside any namespace.
-static void initBitmapResources() { Q_INIT_RESOURCE(bitmaps); }
+// The tool bar's images, linked in with it.
+static void initBitmapResources() { PM_LINK_IMAGES(bitmaps); }
 
 namespace controls {
 
@@ -54,11 +52,9 @@ struct Item {
     }
 };
 
-// The bar's record, a child of the bar so that it goes with the window
-// however the window ends: a window deleted along with its parent gets no
-// WM_DESTROY.
-struct Toolbar : QObject {
-    explicit Toolbar(QObject *bar) : QObject(bar) {}
+// The bar's record, which goes with the bar however the bar ends.
+struct Toolbar : WindowRecord {
+    explicit Toolbar(HWND bar) : WindowRecord(bar) {}
     ~Toolbar() override {
         for (Item &item : items)
             item.deleteBitmaps();
