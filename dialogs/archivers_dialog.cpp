@@ -72,7 +72,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     arrangeControls(hwnd, kBeside);
     const Profile &ini = infoOf(hwnd).program->ini;
     for (const ProgramField &f : kFields)
-        setFieldText(hwnd, f.field, app::readSetting(ini, f.setting));
+        setEntryText(hwnd, f.field, app::readSetting(ini, f.setting));
     WinCheckButton(hwnd, ID_INFOZIP, app::readSetting(ini, keys::kInfoZipInArchivers) != 0);
     return 0;
 }
@@ -80,7 +80,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 // A cancelled choice leaves the field as it was.
 void selectProgram(HWND hwnd, ULONG field) {
     if (auto chosen = chooseFile(hwnd, "Select a program", "*"))
-        setFieldText(hwnd, field, *chosen);
+        setEntryText(hwnd, field, *chosen);
 }
 
 // Writes the field's program unless it is a DOS program, which is refused.

@@ -2,13 +2,13 @@
 // What the operation dialogs share: the info record kept with the dialog,
 // running a dialog by its template, help, command and OK-step tables, the
 // question before creating a missing directory, the file chooser, and
-// entry fields that show literal names.
+// entry fields that show literal names. Layout and entry-field helpers are
+// the window layer's (platform/dialog.h).
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/info.h"
 #include "archivers/file_list.h"
@@ -87,19 +87,11 @@ using FileChooser = std::function<std::optional<std::string>(HWND owner, const s
 void setFileChooser(FileChooser chooser);
 std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
 
-// Sets an entry field's text whole: a text longer than the field's limit
-// raises the limit rather than losing its end.
-void setFieldText(HWND dialog, ULONG id, const std::string &text);
 // Shows names that must stay literal (dropped or chosen files). While the
 // field keeps that text, namesIn gives them back as they were; once the
 // user edits it, the field's text is read as typed names.
 void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names);
 archivers::FileList namesIn(HWND dialog, ULONG id);
-
-// Puts each push button beside its entry field (pairs of field id, button
-// id) instead of in the bottom row, gives labels their fields as buddies
-// so their mnemonics work, and makes entry fields wide enough for paths.
-void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields = {});
 
 // Whether the contents list has a selected entry (no list: none).
 bool listHasSelection(const app::INFO &info);

@@ -58,7 +58,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
         WinEnableControl(hwnd, ID_SELECTED, false);
         WinCheckButton(hwnd, ID_ALL, true);
     }
-    setFieldText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
+    setEntryText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
     info.szExtractDir = fieldText(hwnd, ID_TARGET);
     WinCheckButton(hwnd, ID_EAS, false);
     WinEnableControl(hwnd, ID_EAS, false);

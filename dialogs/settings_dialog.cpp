@@ -39,9 +39,9 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd);
     const Profile &ini = infoOf(hwnd).program->ini;
-    setFieldText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
+    setEntryText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
     const std::string extractDir = app::readSetting(ini, keys::kExtractDirInSettings);
-    setFieldText(hwnd, ID_EXTRACT_DIR, extractDir);
+    setEntryText(hwnd, ID_EXTRACT_DIR, extractDir);
     WinCheckButton(hwnd, ID_CURRENT_DIR, extractDir.empty());
     WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolderInSettings) != 0);
     WinCheckButton(hwnd, app::readSetting(ini, keys::kExSel) != 0 ? ID_EXTENDED : ID_MULTIPLE, true);
