@@ -33,6 +33,10 @@ bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowPro
     return result == DID_OK;
 }
 
+bool runDialog(HWND owner, app::INFO &info, const ProgramDialog &dialog) {
+    return runDialog(owner, info, dialog.form, dialog.procedure);
+}
+
 void keepInfo(HWND dialog, MPARAM mp2) {
     if (PmDialog *d = dialogOf(dialog))
         d->setWord(PVOIDFROMMP<app::INFO>(mp2));
@@ -61,16 +65,25 @@ MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM m
     return 0;
 }
 
-MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT DialogProcedure::run(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) const {
     switch (msg) {
     case WM_INITDLG:
-        return procedure.init(dialog, msg, mp1, mp2);
+        return init(dialog, msg, mp1, mp2);
     case WM_COMMAND:
-        return dispatchCommand(procedure.commands, dialog, mp1);
+        switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+            runOkSteps(dialog, okSteps);
+            return 0;
+        case DID_CANCEL:
+            dismissCancel(dialog);
+            return 0;
+        default:
+            return dispatchCommand(commands, dialog, mp1);
+        }
     case WM_HELP:
         return showDialogHelp(dialog, msg, mp1, mp2);
     case WM_CONTROL:
-        return procedure.control(dialog, msg, mp1, mp2);
+        return control(dialog, msg, mp1, mp2);
     default:
         return WinDefDlgProc(dialog, msg, mp1, mp2);
     }

@@ -12,6 +12,7 @@
 
 #include "core/info.h"
 #include "archivers/file_list.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 
@@ -29,9 +30,7 @@ using platform::ULONG;
 // Questions: Yes and No, question icon, movable.
 inline constexpr unsigned kQuestionStyle = 0x4014;
 
-// Runs the dialog modally with the info record as its creation parameter;
-// true when it ended with OK. A template that cannot be loaded is reported
-// as "Unable to display Dialog box:\n<name>" and counts as cancelled.
+// runDialog (program_dialog.h) for a template and a procedure given apart.
 bool runDialog(HWND owner, app::INFO &info, const platform::DlgTemplate &dialog, platform::WindowProc proc);
 
 // WM_INITDLG: keeps the info record (mp2) with the dialog.
@@ -55,19 +54,29 @@ struct CommandRow {
 
 MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM mp1);
 
-// The procedure of an operation dialog: WM_INITDLG goes to init, WM_COMMAND
-// through the command table, WM_HELP shows the dialog's help panel,
-// WM_CONTROL goes to control; anything else to the default procedure.
-struct DialogProcedure {
-    platform::WindowProc init;
-    std::span<const CommandRow> commands;
-    platform::WindowProc control;
-};
-MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
-
 // One step of OK: false when it has told the user why the dialog stays
 // open. What earlier steps did stays done.
 using OkStep = bool (*)(HWND dialog, app::INFO &info);
+
+// The procedure of an operation dialog: WM_INITDLG goes to init; WM_COMMAND
+// runs the OK steps for OK (see runOkSteps), ends the dialog for Cancel,
+// and goes through the command table for the dialog's own buttons; WM_HELP
+// shows the dialog's help panel; WM_CONTROL goes to control; anything else
+// to the default procedure.
+struct DialogProcedure {
+    platform::WindowProc init;
+    std::span<const OkStep> okSteps;
+    std::span<const CommandRow> commands;
+    platform::WindowProc control;
+
+    MRESULT run(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) const;
+};
+
+// The procedure as a window procedure.
+template <const DialogProcedure &Procedure> MRESULT procedureOf(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return Procedure.run(dialog, msg, mp1, mp2);
+}
+
 // Runs the steps in order and ends the dialog with 1 when all went through.
 void runOkSteps(HWND dialog, std::span<const OkStep> steps);
 

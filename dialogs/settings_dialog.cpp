@@ -89,26 +89,12 @@ bool writeFlags(HWND hwnd, app::INFO &info) {
 
 constexpr OkStep kOkSteps[] = {checkOpenDir, writeOpenDir, checkExtractDir, writeExtractDir, writeFlags};
 
-void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
-
-constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
-};
-
 // Ticking "current directory" leaves the field as it is: the tick decides.
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_SettingsDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runSettingsDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_SettingsDlg);
-}
-
-const DlgTemplate &settingsTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_SettingsDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog settingsDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs
