@@ -38,6 +38,16 @@ MRESULT passFocusToOwner(HWND bar, MPARAM mp2) {
     return 0;
 }
 
+HPS beginBarPaint(HWND bar, COLOR colour, LONG rightTopLess, LONG topEndLess) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(bar, nullptr, &invalid);
+    WinFillRect(hps, &invalid, colour);
+    RECTL self;
+    WinQueryWindowRect(bar, &self);
+    drawRaisedOutline(hps, bar, self.yTop - rightTopLess, self.xRight - topEndLess);
+    return hps;
+}
+
 void drawSunkenFrame(HPS hps, const RECTL &frame) {
     const POINTL upperLeft{frame.xLeft, frame.yTop};
     const POINTL lowerLeft{frame.xLeft, frame.yBottom};
@@ -85,7 +95,5 @@ void drawRaisedOutline(HPS hps, HWND bar, LONG rightTop, LONG topEnd) {
 LONG ownerEdge(HWND bar) {
     return ownerRect(bar).xRight - WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER) / 2 + 1;
 }
-
-void keepArrowPointer(HWND bar) { WinSetArrowPointer(bar); }
 
 } // namespace controls::detail
