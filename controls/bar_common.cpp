@@ -1,7 +1,5 @@
 #include "controls/bar_common.h"
 
-#include <QWidget>
-
 namespace controls::detail {
 
 using namespace platform;
@@ -38,6 +36,16 @@ MRESULT passFocusToOwner(HWND bar, MPARAM mp2) {
     if (SHORT1FROMMP(mp2))
         WinSetFocus(HWND_DESKTOP, WinQueryWindow(bar, QW_OWNER));
     return 0;
+}
+
+HPS beginBarPaint(HWND bar, COLOR colour, LONG rightTopLess, LONG topEndLess) {
+    RECTL invalid;
+    HPS hps = WinBeginPaint(bar, nullptr, &invalid);
+    WinFillRect(hps, &invalid, colour);
+    RECTL self;
+    WinQueryWindowRect(bar, &self);
+    drawRaisedOutline(hps, bar, self.yTop - rightTopLess, self.xRight - topEndLess);
+    return hps;
 }
 
 void drawSunkenFrame(HPS hps, const RECTL &frame) {
@@ -86,12 +94,6 @@ void drawRaisedOutline(HPS hps, HWND bar, LONG rightTop, LONG topEnd) {
 
 LONG ownerEdge(HWND bar) {
     return ownerRect(bar).xRight - WinQuerySysValue(HWND_DESKTOP, SV_CXSIZEBORDER) / 2 + 1;
-}
-
-void keepArrowPointer(HWND bar) {
-    // A widget without a pointer shape of its own shows its parent's.
-    if (auto *widget = dynamic_cast<QWidget *>(bar))
-        widget->setCursor(Qt::ArrowCursor);
 }
 
 } // namespace controls::detail

@@ -1,7 +1,8 @@
 #pragma once
 // What the tool bar and the status bar do alike: how a bar is created and
 // follows its owner's size, the process-wide copy of the creation geometry
-// each class keeps, and the sunken frame both draw. Not for other users.
+// each class keeps, its record, the messages both answer alike, and the
+// outline and sunken frame both draw. Not for other users.
 #include <cstdint>
 
 #include "platform/gpi.h"
@@ -35,6 +36,42 @@ platform::MRESULT followOwnerSize(platform::HWND bar, const CreationGeometry &ke
 // owner.
 platform::MRESULT passFocusToOwner(platform::HWND bar, platform::MPARAM mp2);
 
+// The messages every bar answers alike (WM_USER, WM_SETFOCUS); anything
+// else goes to the default procedure. The fallback of a bar's own table.
+template <CreationGeometry &Kept> platform::MRESULT barDefaultProc(platform::HWND bar, platform::ULONG msg,
+                                                                  platform::MPARAM mp1, platform::MPARAM mp2) {
+    if (msg == platform::WM_USER)
+        return followOwnerSize(bar, Kept, mp1);
+    if (msg == platform::WM_SETFOCUS)
+        return passFocusToOwner(bar, mp2);
+    return platform::WinDefWindowProc(bar, msg, mp1, mp2);
+}
+
+// The bar's record in its first window word (a platform::WindowRecord made
+// with the bar as its window).
+template <class Record> Record *recordOf(platform::HWND bar) {
+    return static_cast<Record *>(platform::WinQueryWindowPtr(bar, 0));
+}
+
+// WM_CREATE: a new record, and the arrow pointer over the bar.
+template <class Record> void createRecord(platform::HWND bar) {
+    platform::WinSetWindowPtr(bar, 0, new Record(bar));
+    platform::WinSetArrowPointer(bar);
+}
+
+// WM_DESTROY: the record goes before the window does.
+template <class Record> void dropRecord(platform::HWND bar) {
+    Record *record = recordOf<Record>(bar);
+    platform::WinSetWindowPtr(bar, 0, nullptr);
+    delete record;
+}
+
+// WM_PAINT begins alike: the invalid part in the bar's colour, then the
+// raised outline up to rightTopLess below the bar's top and to topEndLess
+// left of its right end. The caller draws the rest and ends the paint.
+platform::HPS beginBarPaint(platform::HWND bar, platform::COLOR colour, platform::LONG rightTopLess,
+                            platform::LONG topEndLess);
+
 // The raised outline: dark along the bottom and up the owner's right edge
 // to rightTop, white along the top to topEnd and down the left edge.
 void drawRaisedOutline(platform::HPS hps, platform::HWND bar, platform::LONG rightTop, platform::LONG topEnd);
@@ -49,8 +86,5 @@ platform::RECTL ownerRect(platform::HWND bar);
 // sizing border, so that a bar wider than its owner still looks closed
 // where the owner ends.
 platform::LONG ownerEdge(platform::HWND bar);
-
-// The pointer over the bar is the arrow, whatever its owner shows.
-void keepArrowPointer(platform::HWND bar);
 
 } // namespace controls::detail

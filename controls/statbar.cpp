@@ -1,6 +1,5 @@
 #include "controls/statbar.h"
 
-#include <QObject>
 #include <array>
 
 #include "controls/bar_common.h"
@@ -21,11 +20,9 @@ struct Item {
     RECTL frame;
 };
 
-// The bar's record, a child of the bar so that it goes with the window
-// however the window ends: a window deleted along with its parent gets no
-// WM_DESTROY.
-struct Statusbar : QObject {
-    explicit Statusbar(QObject *bar) : QObject(bar) {}
+// The bar's record, which goes with the bar however the bar ends.
+struct Statusbar : WindowRecord {
+    explicit Statusbar(HWND bar) : WindowRecord(bar) {}
 
     LONG count = 0;
     std::array<Item, kSlots> items{};
@@ -33,11 +30,10 @@ struct Statusbar : QObject {
 
 detail::CreationGeometry kept;
 
-Statusbar *recordOf(HWND bar) { return static_cast<Statusbar *>(WinQueryWindowPtr(bar, 0)); }
+Statusbar *recordOf(HWND bar) { return detail::recordOf<Statusbar>(bar); }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    WinSetWindowPtr(hwnd, 0, new Statusbar(hwnd));
-    detail::keepArrowPointer(hwnd);
+    detail::createRecord<Statusbar>(hwnd);
     return 0;
 }
 
@@ -47,20 +43,12 @@ MRESULT onDestroy(HWND hwnd, ULONG, MPARAM, MPARAM) {
         return 0;
     for (LONG i = 0; i < bar->count; ++i)
         WinDestroyWindow(bar->items[static_cast<std::size_t>(i)].window);
-    WinSetWindowPtr(hwnd, 0, nullptr);
-    delete bar;
+    detail::dropRecord<Statusbar>(hwnd);
     return 0;
 }
 
 MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    RECTL invalid;
-    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
-    WinFillRect(hps, &invalid, kept.colour);
-
-    RECTL self;
-    WinQueryWindowRect(hwnd, &self);
-    detail::drawRaisedOutline(hps, hwnd, self.yTop, self.xRight - 2);
-
+    HPS hps = detail::beginBarPaint(hwnd, kept.colour, 0, 2);
     if (Statusbar *bar = recordOf(hwnd); bar && bar->count > 0) {
         auto &items = bar->items;
         const auto last = static_cast<std::size_t>(bar->count - 1);
@@ -76,22 +64,16 @@ MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
-MRESULT onOwnerSized(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return detail::followOwnerSize(hwnd, kept, mp1); }
-
 // The owner opens its pop-up menu from it.
 MRESULT onButton2Down(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), msg, mp1, mp2);
 }
 
-MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
-
 constexpr MessageRow kMessages[] = {
     {WM_CREATE, onCreate},
     {WM_DESTROY, onDestroy},
     {WM_PAINT, onPaint},
-    {WM_USER, onOwnerSized},
     {WM_BUTTON2DOWN, onButton2Down},
-    {WM_SETFOCUS, onSetFocus},
 };
 
 } // namespace
@@ -145,7 +127,7 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
 bool Statusbar_SetItemText(HWND item, const char *text) { return WinSetWindowText(item, text ? text : ""); }
 
 MRESULT statusbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kMessages, WinDefWindowProc, hwnd, msg, mp1, mp2);
+    return dispatchMessage(kMessages, detail::barDefaultProc<kept>, hwnd, msg, mp1, mp2);
 }
 
 } // namespace controls

@@ -1,15 +1,14 @@
 #include "controls/toolbar.h"
 
-#include <QObject>
 #include <array>
 #include <cctype>
+#include <span>
 #include <vector>
 
 #include "controls/bar_common.h"
 
-// Resources of a static library are linked in only when something refers
-// to them; this does, and must live outside any namespace.
-static void initBitmapResources() { Q_INIT_RESOURCE(bitmaps); }
+// The tool bar's images, linked in with it.
+static void initBitmapResources() { PM_LINK_IMAGES(bitmaps); }
 
 namespace controls {
 
@@ -54,11 +53,9 @@ struct Item {
     }
 };
 
-// The bar's record, a child of the bar so that it goes with the window
-// however the window ends: a window deleted along with its parent gets no
-// WM_DESTROY.
-struct Toolbar : QObject {
-    explicit Toolbar(QObject *bar) : QObject(bar) {}
+// The bar's record, which goes with the bar however the bar ends.
+struct Toolbar : WindowRecord {
+    explicit Toolbar(HWND bar) : WindowRecord(bar) {}
     ~Toolbar() override {
         for (Item &item : items)
             item.deleteBitmaps();
@@ -67,6 +64,10 @@ struct Toolbar : QObject {
     LONG current = -1; // the item last pressed with button 1
     LONG count = 0;
     std::array<Item, kSlots> items{};
+
+    // The items laid out, in the order they were added.
+    std::span<Item> shown() { return {items.data(), static_cast<std::size_t>(count)}; }
+    LONG indexOf(const Item &item) const { return static_cast<LONG>(&item - items.data()); }
 };
 
 detail::CreationGeometry kept;
@@ -75,7 +76,7 @@ detail::CreationGeometry kept;
 bool tracking = false;
 const char kNoHint[] = "";
 
-Toolbar *recordOf(HWND bar) { return static_cast<Toolbar *>(WinQueryWindowPtr(bar, 0)); }
+Toolbar *recordOf(HWND bar) { return detail::recordOf<Toolbar>(bar); }
 
 bool sameIgnoringCase(const char *a, const char *b) {
     for (; *a && *b; ++a, ++b) {
@@ -173,33 +174,21 @@ void sendCommand(HWND hwnd, ULONG command) {
 }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    WinSetWindowPtr(hwnd, 0, new Toolbar(hwnd));
-    detail::keepArrowPointer(hwnd);
+    detail::createRecord<Toolbar>(hwnd);
     tracking = false;
     return 0;
 }
 
 MRESULT onDestroy(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    Toolbar *bar = recordOf(hwnd);
-    if (!bar)
-        return 0;
-    WinSetWindowPtr(hwnd, 0, nullptr);
-    delete bar;
+    detail::dropRecord<Toolbar>(hwnd);
     return 0;
 }
 
 MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    RECTL invalid;
-    HPS hps = WinBeginPaint(hwnd, nullptr, &invalid);
-    WinFillRect(hps, &invalid, kept.colour);
-
-    RECTL self;
-    WinQueryWindowRect(hwnd, &self);
-    detail::drawRaisedOutline(hps, hwnd, self.yTop - 1, self.xRight - 1);
-
+    HPS hps = detail::beginBarPaint(hwnd, kept.colour, 1, 1);
     if (Toolbar *bar = recordOf(hwnd)) {
-        for (LONG i = 0; i < bar->count; ++i)
-            paintItem(hps, bar->items[static_cast<std::size_t>(i)]);
+        for (Item &item : bar->shown())
+            paintItem(hps, item);
     }
     WinEndPaint(hps);
     return 0;
@@ -210,11 +199,10 @@ MRESULT onButton1Down(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     if (!bar)
         return 0;
     const POINTL pt = pointOf(mp1);
-    for (LONG i = 0; i < bar->count; ++i) {
-        Item &item = bar->items[static_cast<std::size_t>(i)];
+    for (Item &item : bar->shown()) {
         if (item.kind == Field || !hits(item, pt))
             continue;
-        bar->current = i;
+        bar->current = bar->indexOf(item);
         item.pressed = !item.pressed;
         redraw(hwnd, item);
         if (item.kind == CheckButton) {
@@ -236,8 +224,7 @@ MRESULT onButton1Up(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
         return 0;
     const POINTL pt = pointOf(mp1);
     std::vector<ULONG> commands;
-    for (LONG i = 0; i < bar->count; ++i) {
-        Item &item = bar->items[static_cast<std::size_t>(i)];
+    for (Item &item : bar->shown()) {
         if (item.kind != PushButton || !item.pressed)
             continue;
         item.pressed = false;
@@ -274,8 +261,7 @@ MRESULT onButton2(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     const POINTL pt = pointOf(mp1);
     const HWND owner = WinQueryWindow(hwnd, QW_OWNER);
     bool any = false;
-    for (LONG i = 0; i < bar->count; ++i) {
-        const Item &item = bar->items[static_cast<std::size_t>(i)];
+    for (const Item &item : bar->shown()) {
         if (item.kind == Field || !hits(item, pt))
             continue;
         WinSendMsg(owner, TBN_ITEMTEXT, MPFROMP(item.hint), 0);
@@ -286,10 +272,6 @@ MRESULT onButton2(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     return 1;
 }
 
-MRESULT onOwnerSized(HWND hwnd, ULONG, MPARAM mp1, MPARAM) { return detail::followOwnerSize(hwnd, kept, mp1); }
-
-MRESULT onSetFocus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) { return detail::passFocusToOwner(hwnd, mp2); }
-
 constexpr MessageRow kMessages[] = {
     {WM_CREATE, onCreate},
     {WM_DESTROY, onDestroy},
@@ -299,8 +281,6 @@ constexpr MessageRow kMessages[] = {
     {WM_MOUSEMOVE, onMouseMove},
     {WM_BUTTON2DOWN, onButton2},
     {WM_BUTTON2UP, onButton2},
-    {WM_USER, onOwnerSized},
-    {WM_SETFOCUS, onSetFocus},
 };
 
 } // namespace
@@ -345,7 +325,7 @@ LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG comm
 }
 
 MRESULT ToolbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return dispatchMessage(kMessages, WinDefWindowProc, hwnd, msg, mp1, mp2);
+    return dispatchMessage(kMessages, detail::barDefaultProc<kept>, hwnd, msg, mp1, mp2);
 }
 
 } // namespace controls

@@ -84,26 +84,15 @@ bool takeOptions(HWND hwnd, app::INFO &info) {
 
 constexpr OkStep kOkSteps[] = {takeNames, takeOptions};
 
-void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
-
 constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
     {ID_SELECT, selectFile},
 };
 
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_AddFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runAddFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_AddFilesDlg);
-}
-
-const DlgTemplate &addfilesTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_AddFilesDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog addFilesDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

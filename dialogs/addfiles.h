@@ -3,6 +3,7 @@
 // Opened by the Add command, and with the dropped names already in the
 // field when files are dropped on the main window.
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -27,17 +28,14 @@ enum Control : platform::ULONG {
 };
 } // namespace addfiles
 
-// Its template: the controls in order.
-const platform::DlgTemplate &addfilesTemplate();
+extern const platform::WindowProc wpidw_AddFilesDlg;
 
-platform::MRESULT wpidw_AddFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                    platform::MPARAM mp2);
-
-// True for OK. Then `Files` holds the names to add (typed names as
-// patterns; dropped or chosen names literal while the user left them as
-// shown) and iAddMode, fSpeed, fCollect, fStorePaths, fMove, iAction and
-// fEAs the options. With fDropped set the dialog takes over the names in
-// `Files` (it is empty afterwards, also on Cancel).
-bool runAddFilesDialog(platform::HWND owner, app::INFO &info);
+// Its template and procedure. Run by runDialog: true for OK. Then `Files`
+// holds the names to add (typed names as patterns; dropped or chosen names
+// literal while the user left them as shown) and iAddMode, fSpeed, fCollect,
+// fStorePaths, fMove, iAction and fEAs the options. With fDropped set the
+// dialog takes over the names in `Files` (it is empty afterwards, also on
+// Cancel).
+extern const ProgramDialog addFilesDialog;
 
 } // namespace dialogs

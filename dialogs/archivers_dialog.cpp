@@ -72,7 +72,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     arrangeControls(hwnd, kBeside);
     const Profile &ini = infoOf(hwnd).program->ini;
     for (const ProgramField &f : kFields)
-        setFieldText(hwnd, f.field, app::readSetting(ini, f.setting));
+        setEntryText(hwnd, f.field, app::readSetting(ini, f.setting));
     WinCheckButton(hwnd, ID_INFOZIP, app::readSetting(ini, keys::kInfoZipInArchivers) != 0);
     return 0;
 }
@@ -80,7 +80,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 // A cancelled choice leaves the field as it was.
 void selectProgram(HWND hwnd, ULONG field) {
     if (auto chosen = chooseFile(hwnd, "Select a program", "*"))
-        setFieldText(hwnd, field, *chosen);
+        setEntryText(hwnd, field, *chosen);
 }
 
 // Writes the field's program unless it is a DOS program, which is refused.
@@ -135,14 +135,10 @@ bool writeLhSeFile(HWND hwnd, app::INFO &info) {
 constexpr OkStep kOkSteps[] = {writeZipper, writeUnZipper, confirmInfoZip, writeLhaer, writeLhaLister,
                               writeLhSeFile};
 
-void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
-
 // Each "Select..." button fills its own field.
 template <ULONG Field> void selectFor(HWND hwnd) { selectProgram(hwnd, Field); }
 
 constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
     {ID_SELECT_ZIPPER, selectFor<ID_ZIPPER>},
     {ID_SELECT_UNZIPPER, selectFor<ID_UNZIPPER>},
     {ID_SELECT_LHAER, selectFor<ID_LHAER>},
@@ -150,18 +146,11 @@ constexpr CommandRow kCommands[] = {
     {ID_SELECT_LHSE_FILE, selectFor<ID_LHSE_FILE>},
 };
 
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_ArchiversDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runArchiversDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_ArchiversDlg);
-}
-
-const DlgTemplate &archiversDialogTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_ArchiversDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog archiversDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 // (and whether they are Info-ZIP's), the LHA archiver and the LHA
 // self-extractor stub. DOS programs are refused.
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -27,15 +28,12 @@ enum Control : platform::ULONG {
 };
 } // namespace archivers_dialog
 
-// Its template: the controls in order.
-const platform::DlgTemplate &archiversDialogTemplate();
+extern const platform::WindowProc wpidw_ArchiversDlg;
 
-platform::MRESULT wpidw_ArchiversDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                     platform::MPARAM mp2);
-
-// True for OK. Writes "Zipper", "UnZipper", "InfoZIP", "LHAer",
-// "LHALister" and "LHSEFile" to the profile; nothing in the info record. An OK that stays
-// open (a DOS program) keeps what it wrote before that program's key.
-bool runArchiversDialog(platform::HWND owner, app::INFO &info);
+// Its template and procedure. Run by runDialog: true for OK. Writes
+// "Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister" and "LHSEFile" to
+// the profile; nothing in the info record. An OK that stays open (a DOS
+// program) keeps what it wrote before that program's key.
+extern const ProgramDialog archiversDialog;
 
 } // namespace dialogs

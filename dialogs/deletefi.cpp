@@ -46,12 +46,11 @@ void choose(app::INFO &info, bool wholeArchive, bool selected) {
     info.fDeleteSelected = selected;
 }
 
-void ok(HWND hwnd) {
-    app::INFO &info = infoOf(hwnd);
+bool takeChoice(HWND hwnd, app::INFO &info) {
     if (isChecked(hwnd, ID_WHOLE)) {
         if (boxesOf(hwnd).show("Delete Archive", "Are you sure you want to delete the whole archive?",
                                kQuestionStyle) != MBID_YES)
-            return;
+            return false;
         choose(info, true, false);
     } else if (isChecked(hwnd, ID_NAMED)) {
         // No names would be a delete request without names, whose meaning
@@ -59,33 +58,23 @@ void ok(HWND hwnd) {
         archivers::FileList names = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
         if (names.empty()) {
             boxesOf(hwnd).error("No files specified.");
-            return;
+            return false;
         }
         info.Files = std::move(names);
         choose(info, false, false);
     } else {
         choose(info, false, true);
     }
-    dismissOk(hwnd);
+    return true;
 }
 
-constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
-};
+constexpr OkStep kOkSteps[] = {takeChoice};
 
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_DeleteFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runDeleteFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_DeleteFilesDlg);
-}
-
-const DlgTemplate &deletefiTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_DeleteFilesDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog deleteFilesDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

@@ -2,6 +2,7 @@
 // The Delete files dialog: the selected entries, typed names, or the whole
 // archive file (after a question).
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -19,16 +20,13 @@ enum Control : platform::ULONG {
 };
 } // namespace deletefi
 
-// Its template: the controls in order.
-const platform::DlgTemplate &deletefiTemplate();
+extern const platform::WindowProc wpidw_DeleteFilesDlg;
 
-platform::MRESULT wpidw_DeleteFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                       platform::MPARAM mp2);
-
-// True for OK. Already when it opens: fSelection. On OK exactly one of:
-// fDeleteArchive = true (the user confirmed deleting the archive file);
-// fDeleteSelected = true (the caller builds `Files` from the selection);
-// or both false with `Files` holding the typed names (never empty).
-bool runDeleteFilesDialog(platform::HWND owner, app::INFO &info);
+// Its template and procedure. Run by runDialog: true for OK. Already when it
+// opens: fSelection. On OK exactly one of: fDeleteArchive = true (the user
+// confirmed deleting the archive file); fDeleteSelected = true (the caller
+// builds `Files` from the selection); or both false with `Files` holding the
+// typed names (never empty).
+extern const ProgramDialog deleteFilesDialog;
 
 } // namespace dialogs

@@ -1,10 +1,6 @@
 #include "dialogs/dialog_support.h"
 
-#include <QBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <filesystem>
-#include <vector>
 
 #include "platform/assertion.h"
 #include "platform/help.h"
@@ -19,79 +15,12 @@ namespace {
 
 using namespace platform;
 
-constexpr int kFieldWidthInChars = 40;
-
 FileChooser &fileChooser() {
     static FileChooser chooser;
     return chooser;
 }
 
 PmDialog *dialogOf(HWND dialog) { return dynamic_cast<PmDialog *>(dialog); }
-
-QLineEdit *entryOf(HWND dialog, ULONG id) { return dynamic_cast<QLineEdit *>(WinWindowFromID(dialog, id)); }
-
-// The literal names a field shows, and the text it showed them as; lives
-// and dies with the field.
-class ShownNames : public QObject {
-public:
-    ShownNames(QObject *field, std::string text, archivers::FileList names)
-        : QObject(field), text(std::move(text)), names(std::move(names)) {
-        setObjectName(kName);
-    }
-    // Found by name: the class has no meta-object of its own to cast by.
-    static ShownNames *of(QObject *field) {
-        return dynamic_cast<ShownNames *>(field->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
-    }
-
-    std::string text;
-    archivers::FileList names;
-
-private:
-    static inline const QString kName = QStringLiteral("pelzor-shown-names");
-};
-
-// The box layout that holds the widget itself, and its place there; group
-// boxes are searched through their own layouts.
-std::pair<QBoxLayout *, int> holderOf(QLayout *layout, const QWidget *widget) {
-    if (!layout)
-        return {nullptr, -1};
-    for (int i = 0; i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
-            return {qobject_cast<QBoxLayout *>(layout), i};
-        QLayout *inner = item->layout() ? item->layout() : item->widget() ? item->widget()->layout() : nullptr;
-        if (auto found = holderOf(inner, widget); found.first)
-            return found;
-    }
-    return {nullptr, -1};
-}
-
-void widgetsInOrder(QLayout *layout, std::vector<QWidget *> &out) {
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (QWidget *w = item->widget()) {
-            out.push_back(w);
-            widgetsInOrder(w->layout(), out);
-        } else {
-            widgetsInOrder(item->layout(), out);
-        }
-    }
-}
-
-void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
-    auto [buttonRow, buttonAt] = holderOf(dialog->layout(), button);
-    if (!buttonRow)
-        return;
-    delete buttonRow->takeAt(buttonAt);
-    auto [column, fieldAt] = holderOf(dialog->layout(), field);
-    if (!column)
-        return;
-    delete column->takeAt(fieldAt);
-    auto *row = new QHBoxLayout;
-    column->insertLayout(fieldAt, row);
-    row->addWidget(field, 1);
-    row->addWidget(button);
-}
 
 } // namespace
 
@@ -102,6 +31,10 @@ bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowPro
         return false;
     }
     return result == DID_OK;
+}
+
+bool runDialog(HWND owner, app::INFO &info, const ProgramDialog &dialog) {
+    return runDialog(owner, info, dialog.form, dialog.procedure);
 }
 
 void keepInfo(HWND dialog, MPARAM mp2) {
@@ -132,16 +65,25 @@ MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM m
     return 0;
 }
 
-MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+MRESULT DialogProcedure::run(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) const {
     switch (msg) {
     case WM_INITDLG:
-        return procedure.init(dialog, msg, mp1, mp2);
+        return init(dialog, msg, mp1, mp2);
     case WM_COMMAND:
-        return dispatchCommand(procedure.commands, dialog, mp1);
+        switch (SHORT1FROMMP(mp1)) {
+        case DID_OK:
+            runOkSteps(dialog, okSteps);
+            return 0;
+        case DID_CANCEL:
+            dismissCancel(dialog);
+            return 0;
+        default:
+            return dispatchCommand(commands, dialog, mp1);
+        }
     case WM_HELP:
         return showDialogHelp(dialog, msg, mp1, mp2);
     case WM_CONTROL:
-        return procedure.control(dialog, msg, mp1, mp2);
+        return control(dialog, msg, mp1, mp2);
     default:
         return WinDefDlgProc(dialog, msg, mp1, mp2);
     }
@@ -191,53 +133,15 @@ std::optional<std::string> chooseFile(HWND owner, const std::string &title, cons
     return WinFileDlgOpen(owner, title, initial);
 }
 
-void setFieldText(HWND dialog, ULONG id, const std::string &text) {
-    QLineEdit *entry = entryOf(dialog, id);
-    if (!entry)
-        return;
-    const QString value = QString::fromStdString(text);
-    if (value.size() > entry->maxLength())
-        entry->setMaxLength(static_cast<int>(value.size()));
-    entry->setText(value);
-}
-
 void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names) {
-    QLineEdit *entry = entryOf(dialog, id);
-    if (!entry)
-        return;
-    delete ShownNames::of(entry);
-    const std::string text = names.text();
-    setFieldText(dialog, id, text);
-    new ShownNames(entry, text, names);
+    showEntryValue(dialog, id, names.text(), names);
 }
 
 archivers::FileList namesIn(HWND dialog, ULONG id) {
-    const std::string text = fieldText(dialog, id);
-    if (QLineEdit *entry = entryOf(dialog, id))
-        if (ShownNames *shown = ShownNames::of(entry); shown && shown->text == text)
-            return shown->names;
-    return archivers::FileList::typed(text);
-}
-
-void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields) {
-    auto *d = dynamic_cast<QWidget *>(dialog);
-    if (!d)
-        return;
-    for (const auto &[fieldId, buttonId] : buttonsBesideFields) {
-        auto *field = dynamic_cast<QWidget *>(WinWindowFromID(dialog, fieldId));
-        auto *button = dynamic_cast<QWidget *>(WinWindowFromID(dialog, buttonId));
-        if (field && button)
-            placeBeside(d, field, button);
-    }
-    std::vector<QWidget *> widgets;
-    widgetsInOrder(d->layout(), widgets);
-    for (std::size_t i = 0; i < widgets.size(); ++i) {
-        if (auto *entry = qobject_cast<QLineEdit *>(widgets[i]))
-            entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * kFieldWidthInChars);
-        if (i + 1 < widgets.size())
-            if (auto *label = qobject_cast<QLabel *>(widgets[i]); label && qobject_cast<QLineEdit *>(widgets[i + 1]))
-                label->setBuddy(widgets[i + 1]);
-    }
+    if (const std::any *shown = entryValue(dialog, id))
+        if (const auto *names = std::any_cast<archivers::FileList>(shown))
+            return *names;
+    return archivers::FileList::typed(fieldText(dialog, id));
 }
 
 bool listHasSelection(const app::INFO &info) {

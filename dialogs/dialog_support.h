@@ -2,16 +2,17 @@
 // What the operation dialogs share: the info record kept with the dialog,
 // running a dialog by its template, help, command and OK-step tables, the
 // question before creating a missing directory, the file chooser, and
-// entry fields that show literal names.
+// entry fields that show literal names. Layout and entry-field helpers are
+// the window layer's (platform/dialog.h).
 #include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "core/info.h"
 #include "archivers/file_list.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
 
@@ -29,9 +30,7 @@ using platform::ULONG;
 // Questions: Yes and No, question icon, movable.
 inline constexpr unsigned kQuestionStyle = 0x4014;
 
-// Runs the dialog modally with the info record as its creation parameter;
-// true when it ended with OK. A template that cannot be loaded is reported
-// as "Unable to display Dialog box:\n<name>" and counts as cancelled.
+// runDialog (program_dialog.h) for a template and a procedure given apart.
 bool runDialog(HWND owner, app::INFO &info, const platform::DlgTemplate &dialog, platform::WindowProc proc);
 
 // WM_INITDLG: keeps the info record (mp2) with the dialog.
@@ -55,19 +54,29 @@ struct CommandRow {
 
 MRESULT dispatchCommand(std::span<const CommandRow> table, HWND dialog, MPARAM mp1);
 
-// The procedure of an operation dialog: WM_INITDLG goes to init, WM_COMMAND
-// through the command table, WM_HELP shows the dialog's help panel,
-// WM_CONTROL goes to control; anything else to the default procedure.
-struct DialogProcedure {
-    platform::WindowProc init;
-    std::span<const CommandRow> commands;
-    platform::WindowProc control;
-};
-MRESULT runProcedure(const DialogProcedure &procedure, HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2);
-
 // One step of OK: false when it has told the user why the dialog stays
 // open. What earlier steps did stays done.
 using OkStep = bool (*)(HWND dialog, app::INFO &info);
+
+// The procedure of an operation dialog: WM_INITDLG goes to init; WM_COMMAND
+// runs the OK steps for OK (see runOkSteps), ends the dialog for Cancel,
+// and goes through the command table for the dialog's own buttons; WM_HELP
+// shows the dialog's help panel; WM_CONTROL goes to control; anything else
+// to the default procedure.
+struct DialogProcedure {
+    platform::WindowProc init;
+    std::span<const OkStep> okSteps;
+    std::span<const CommandRow> commands;
+    platform::WindowProc control;
+
+    MRESULT run(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) const;
+};
+
+// The procedure as a window procedure.
+template <const DialogProcedure &Procedure> MRESULT procedureOf(HWND dialog, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    return Procedure.run(dialog, msg, mp1, mp2);
+}
+
 // Runs the steps in order and ends the dialog with 1 when all went through.
 void runOkSteps(HWND dialog, std::span<const OkStep> steps);
 
@@ -87,19 +96,11 @@ using FileChooser = std::function<std::optional<std::string>(HWND owner, const s
 void setFileChooser(FileChooser chooser);
 std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
 
-// Sets an entry field's text whole: a text longer than the field's limit
-// raises the limit rather than losing its end.
-void setFieldText(HWND dialog, ULONG id, const std::string &text);
 // Shows names that must stay literal (dropped or chosen files). While the
 // field keeps that text, namesIn gives them back as they were; once the
 // user edits it, the field's text is read as typed names.
 void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names);
 archivers::FileList namesIn(HWND dialog, ULONG id);
-
-// Puts each push button beside its entry field (pairs of field id, button
-// id) instead of in the bottom row, gives labels their fields as buddies
-// so their mnemonics work, and makes entry fields wide enough for paths.
-void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields = {});
 
 // Whether the contents list has a selected entry (no list: none).
 bool listHasSelection(const app::INFO &info);

@@ -58,7 +58,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
         WinEnableControl(hwnd, ID_SELECTED, false);
         WinCheckButton(hwnd, ID_ALL, true);
     }
-    setFieldText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
+    setEntryText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
     info.szExtractDir = fieldText(hwnd, ID_TARGET);
     WinCheckButton(hwnd, ID_EAS, false);
     WinEnableControl(hwnd, ID_EAS, false);
@@ -107,26 +107,15 @@ bool takeOptions(HWND hwnd, app::INFO &info) {
 
 constexpr OkStep kOkSteps[] = {checkTarget, takeChoice, takeOptions};
 
-void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
-
 constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
     {ID_CREATE, createTarget},
 };
 
-constexpr DialogProcedure kProcedure{onInit, kCommands, onControl};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};
 
 } // namespace
 
-MRESULT wpidw_ExtractFilesDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runExtractFilesDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_ExtractFilesDlg);
-}
-
-const DlgTemplate &extractfTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_ExtractFilesDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog extractFilesDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

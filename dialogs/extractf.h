@@ -2,6 +2,7 @@
 // The Extract files dialog: which entries of the open archive to extract,
 // where to, and how. It offers to create a missing target directory.
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -24,18 +25,14 @@ enum Control : platform::ULONG {
 };
 } // namespace extractf
 
-// Its template: the controls in order.
-const platform::DlgTemplate &extractfTemplate();
+extern const platform::WindowProc wpidw_ExtractFilesDlg;
 
-platform::MRESULT wpidw_ExtractFilesDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                        platform::MPARAM mp2);
-
-// True for OK. Already when it opens: fSelection (the list has a selected
-// entry) and szExtractDir (the proposed directory). On OK: szExtractDir
-// (an existing directory), fNewerOnly, fRestoreDirs, fEAs, and either
-// fExtractSelected = true (the caller builds `Files` from the list's
-// selection) or fExtractSelected = false with `Files` set: the typed
-// names, or an empty list for every entry.
-bool runExtractFilesDialog(platform::HWND owner, app::INFO &info);
+// Its template and procedure. Run by runDialog: true for OK. Already when it
+// opens: fSelection (the list has a selected entry) and szExtractDir (the
+// proposed directory). On OK: szExtractDir (an existing directory),
+// fNewerOnly, fRestoreDirs, fEAs, and either fExtractSelected = true (the
+// caller builds `Files` from the list's selection) or fExtractSelected =
+// false with `Files` set: the typed names, or an empty list for every entry.
+extern const ProgramDialog extractFilesDialog;
 
 } // namespace dialogs

@@ -31,37 +31,27 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 // The name keeps its case: names are case-sensitive, and the kind is told
 // from the extension without regard to case.
-void ok(HWND hwnd) {
+bool takeName(HWND hwnd, app::INFO &info) {
     const std::string name(trimmed(fieldText(hwnd, ID_NAME)));
     if (name.empty()) {
         boxesOf(hwnd).error("No filename specified.");
-        return;
+        return false;
     }
     if (archivers::ArchiveType(name) == archivers::ARCHIVE_UNKNOWN) {
         boxesOf(hwnd).error("'" + name + "'\nis not a known file type.");
-        return;
+        return false;
     }
-    infoOf(hwnd).szArchive = name;
-    dismissOk(hwnd);
+    info.szArchive = name;
+    return true;
 }
 
-constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
-};
+constexpr OkStep kOkSteps[] = {takeName};
 
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_NewArchiveDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runNewArchiveDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_NewArchiveDlg);
-}
-
-const DlgTemplate &newarchiveTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_NewArchiveDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog newArchiveDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

@@ -2,6 +2,7 @@
 // The New archive dialog: the path of an archive to start. Only names of a
 // known archive kind are taken; no file is made here.
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -16,14 +17,10 @@ enum Control : platform::ULONG {
 };
 } // namespace newarchive
 
-// Its template: the controls in order.
-const platform::DlgTemplate &newarchiveTemplate();
+extern const platform::WindowProc wpidw_NewArchiveDlg;
 
-platform::MRESULT wpidw_NewArchiveDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                      platform::MPARAM mp2);
-
-// True for OK; szArchive then holds the name as typed, without blanks and
+// Its template and procedure. Run by runDialog: true for OK; szArchive then holds the name as typed, without blanks and
 // tabs at its ends and without quotes added. Cancel changes nothing.
-bool runNewArchiveDialog(platform::HWND owner, app::INFO &info);
+extern const ProgramDialog newArchiveDialog;
 
 } // namespace dialogs

@@ -39,9 +39,9 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd);
     const Profile &ini = infoOf(hwnd).program->ini;
-    setFieldText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
+    setEntryText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
     const std::string extractDir = app::readSetting(ini, keys::kExtractDirInSettings);
-    setFieldText(hwnd, ID_EXTRACT_DIR, extractDir);
+    setEntryText(hwnd, ID_EXTRACT_DIR, extractDir);
     WinCheckButton(hwnd, ID_CURRENT_DIR, extractDir.empty());
     WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolderInSettings) != 0);
     WinCheckButton(hwnd, app::readSetting(ini, keys::kExSel) != 0 ? ID_EXTENDED : ID_MULTIPLE, true);
@@ -89,26 +89,12 @@ bool writeFlags(HWND hwnd, app::INFO &info) {
 
 constexpr OkStep kOkSteps[] = {checkOpenDir, writeOpenDir, checkExtractDir, writeExtractDir, writeFlags};
 
-void ok(HWND hwnd) { runOkSteps(hwnd, kOkSteps); }
-
-constexpr CommandRow kCommands[] = {
-    {DID_OK, ok},
-    {DID_CANCEL, dismissCancel},
-};
-
 // Ticking "current directory" leaves the field as it is: the tick decides.
-constexpr DialogProcedure kProcedure{onInit, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 } // namespace
 
-MRESULT wpidw_SettingsDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    return runProcedure(kProcedure, hwnd, msg, mp1, mp2);
-}
-
-bool runSettingsDialog(HWND owner, app::INFO &info) {
-    return runDialog(owner, info, kTemplate, wpidw_SettingsDlg);
-}
-
-const DlgTemplate &settingsTemplate() { return kTemplate; }
+constinit const WindowProc wpidw_SettingsDlg = procedureOf<kProcedure>;
+constinit const ProgramDialog settingsDialog{kTemplate, procedureOf<kProcedure>};
 
 } // namespace dialogs

@@ -3,6 +3,7 @@
 // whether extracted files are shown in a folder, the list's selection style
 // and the viewer. It writes the profile only on OK.
 #include "core/info.h"
+#include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
 #include "platform/messages.h"
 
@@ -24,17 +25,13 @@ enum Control : platform::ULONG {
 };
 } // namespace settings
 
-// Its template: the controls in order.
-const platform::DlgTemplate &settingsTemplate();
+extern const platform::WindowProc wpidw_SettingsDlg;
 
-platform::MRESULT wpidw_SettingsDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
-                                    platform::MPARAM mp2);
-
-// True for OK. Writes "OpenDir", "ExtractDir" (or removes it), "CreateFolder",
-// "ExSel" and "ExtProgram" to the profile and sets fExSel and fExtProgram;
-// the caller re-applies the list's selection style from fExSel. An OK that
-// stays open (a directory question answered No) may have written "OpenDir"
-// already.
-bool runSettingsDialog(platform::HWND owner, app::INFO &info);
+// Its template and procedure. Run by runDialog: true for OK. Writes
+// "OpenDir", "ExtractDir" (or removes it), "CreateFolder", "ExSel" and
+// "ExtProgram" to the profile and sets fExSel and fExtProgram; the caller
+// re-applies the list's selection style from fExSel. An OK that stays open
+// (a directory question answered No) may have written "OpenDir" already.
+extern const ProgramDialog settingsDialog;
 
 } // namespace dialogs

@@ -12,8 +12,8 @@ namespace dialogs {
 
 std::span<const platform::DlgTemplate> dialogTemplates() {
     static const platform::DlgTemplate templates[] = {
-        aboutTemplate(),    addfilesTemplate(),  deletefiTemplate(), extractfTemplate(),
-        settingsTemplate(), archiversDialogTemplate(), newarchiveTemplate(),
+        aboutTemplate(),      addFilesDialog.form, deleteFilesDialog.form, extractFilesDialog.form,
+        settingsDialog.form, archiversDialog.form, newArchiveDialog.form,
     };
     return templates;
 }

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <map>
+#include <vector>
 
 #include "platform/frame.h"
 
@@ -96,6 +97,73 @@ QWidget *makeControl(PmDialog *dialog, const DlgItem &item, QButtonGroup *&radio
 }
 
 bool isButton(Ctl kind) { return kind == Ctl::Push || kind == Ctl::DefPush || kind == Ctl::HelpPush; }
+
+constexpr int kFieldWidthInChars = 40;
+
+QLineEdit *entryOf(HWND dialog, ULONG id) { return dynamic_cast<QLineEdit *>(WinWindowFromID(dialog, id)); }
+
+// The value an entry field shows, and the text it showed it as; lives and
+// dies with the field.
+class ShownValue : public QObject {
+public:
+    ShownValue(QObject *field, std::string text, std::any value)
+        : QObject(field), text(std::move(text)), value(std::move(value)) {
+        setObjectName(kName);
+    }
+    // Found by name: the class has no meta-object of its own to cast by.
+    static ShownValue *of(QObject *field) {
+        return dynamic_cast<ShownValue *>(field->findChild<QObject *>(kName, Qt::FindDirectChildrenOnly));
+    }
+
+    std::string text;
+    std::any value;
+
+private:
+    static inline const QString kName = QStringLiteral("pelzor-shown-value");
+};
+
+// The box layout that holds the widget itself, and its place there; group
+// boxes are searched through their own layouts.
+std::pair<QBoxLayout *, int> holderOf(QLayout *layout, const QWidget *widget) {
+    if (!layout)
+        return {nullptr, -1};
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return {qobject_cast<QBoxLayout *>(layout), i};
+        QLayout *inner = item->layout() ? item->layout() : item->widget() ? item->widget()->layout() : nullptr;
+        if (auto found = holderOf(inner, widget); found.first)
+            return found;
+    }
+    return {nullptr, -1};
+}
+
+void widgetsInOrder(QLayout *layout, std::vector<QWidget *> &out) {
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (QWidget *w = item->widget()) {
+            out.push_back(w);
+            widgetsInOrder(w->layout(), out);
+        } else {
+            widgetsInOrder(item->layout(), out);
+        }
+    }
+}
+
+void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
+    auto [buttonRow, buttonAt] = holderOf(dialog->layout(), button);
+    if (!buttonRow)
+        return;
+    delete buttonRow->takeAt(buttonAt);
+    auto [column, fieldAt] = holderOf(dialog->layout(), field);
+    if (!column)
+        return;
+    delete column->takeAt(fieldAt);
+    auto *row = new QHBoxLayout;
+    column->insertLayout(fieldAt, row);
+    row->addWidget(field, 1);
+    row->addWidget(button);
+}
 
 } // namespace
 
@@ -240,6 +308,56 @@ bool WinQueryButtonCheckstate(HWND dialog, ULONG id) {
 
 bool WinEnableControl(HWND dialog, ULONG id, bool enable) {
     return WinEnableWindow(WinWindowFromID(dialog, id), enable);
+}
+
+void setEntryText(HWND dialog, ULONG id, const std::string &text) {
+    QLineEdit *entry = entryOf(dialog, id);
+    if (!entry)
+        return;
+    const QString value = QString::fromStdString(text);
+    if (value.size() > entry->maxLength())
+        entry->setMaxLength(static_cast<int>(value.size()));
+    entry->setText(value);
+}
+
+void showEntryValue(HWND dialog, ULONG id, const std::string &text, std::any value) {
+    QLineEdit *entry = entryOf(dialog, id);
+    if (!entry)
+        return;
+    delete ShownValue::of(entry);
+    setEntryText(dialog, id, text);
+    new ShownValue(entry, text, std::move(value));
+}
+
+const std::any *entryValue(HWND dialog, ULONG id) {
+    QLineEdit *entry = entryOf(dialog, id);
+    if (!entry)
+        return nullptr;
+    const ShownValue *shown = ShownValue::of(entry);
+    if (!shown || shown->text != WinQueryDlgItemText(dialog, id))
+        return nullptr;
+    return &shown->value;
+}
+
+void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields) {
+    auto *d = dynamic_cast<QWidget *>(dialog);
+    if (!d)
+        return;
+    for (const auto &[fieldId, buttonId] : buttonsBesideFields) {
+        auto *field = dynamic_cast<QWidget *>(WinWindowFromID(dialog, fieldId));
+        auto *button = dynamic_cast<QWidget *>(WinWindowFromID(dialog, buttonId));
+        if (field && button)
+            placeBeside(d, field, button);
+    }
+    std::vector<QWidget *> widgets;
+    widgetsInOrder(d->layout(), widgets);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (auto *entry = qobject_cast<QLineEdit *>(widgets[i]))
+            entry->setMinimumWidth(entry->fontMetrics().averageCharWidth() * kFieldWidthInChars);
+        if (i + 1 < widgets.size())
+            if (auto *label = qobject_cast<QLabel *>(widgets[i]); label && qobject_cast<QLineEdit *>(widgets[i + 1]))
+                label->setBuddy(widgets[i + 1]);
+    }
 }
 
 } // namespace platform

@@ -6,9 +6,11 @@
 // buttons, WM_CONTROL for check boxes, radio buttons and entry fields, and
 // WM_HELP for the help button and F1.
 #include <QDialog>
+#include <any>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/proc_host.h"
 #include "platform/window.h"
@@ -99,5 +101,19 @@ MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM m
 bool WinCheckButton(HWND dialog, ULONG id, bool checked);
 bool WinQueryButtonCheckstate(HWND dialog, ULONG id);
 bool WinEnableControl(HWND dialog, ULONG id, bool enable);
+
+// Sets an entry field's text whole: a text longer than the field's limit
+// raises the limit rather than losing its end.
+void setEntryText(HWND dialog, ULONG id, const std::string &text);
+// Shows the text in the entry field together with the value it stands for
+// (names that must stay as they are). entryValue gives the value back while
+// the field still shows that text, and null once the user has changed it.
+void showEntryValue(HWND dialog, ULONG id, const std::string &text, std::any value);
+const std::any *entryValue(HWND dialog, ULONG id);
+
+// Puts each push button beside its entry field (pairs of field id, button
+// id) instead of in the bottom row, gives labels their fields as buddies
+// so their mnemonics work, and makes entry fields wide enough for paths.
+void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields = {});
 
 } // namespace platform

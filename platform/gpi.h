@@ -73,3 +73,8 @@ bool WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL *src, const POINTL *dst,
 QColor colourOf(COLOR colour, const QWidget *window);
 
 } // namespace platform
+
+// Images compiled into a static library are linked in only when something
+// refers to them: the library names its image collection (the resource
+// file's base name) with this, in a function outside any namespace.
+#define PM_LINK_IMAGES(collection) Q_INIT_RESOURCE(collection)

@@ -276,6 +276,12 @@ bool WinShowWindow(HWND hwnd, bool show) {
     return true;
 }
 
+// A widget without a pointer shape of its own shows its parent's.
+void WinSetArrowPointer(HWND hwnd) {
+    if (QWidget *w = widgetOf(hwnd))
+        w->setCursor(Qt::ArrowCursor);
+}
+
 bool WinEnableWindow(HWND hwnd, bool enable) {
     QWidget *w = widgetOf(hwnd);
     if (!w)

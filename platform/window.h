@@ -134,6 +134,17 @@ private:
     class QPainter *painter_ = nullptr;
 };
 
+// A window's own record (a control's state), kept in a window word: it is
+// a child of the window, so it goes with the window however the window
+// ends (a window deleted along with its parent gets no WM_DESTROY).
+class WindowRecord : public QObject {
+public:
+    explicit WindowRecord(HWND window) : QObject(window) {}
+};
+
+// The pointer over the window is the arrow, whatever its parent shows.
+void WinSetArrowPointer(HWND hwnd);
+
 bool WinRegisterClass(HAB hab, const char *className, WindowProc proc, ULONG classStyle, ULONG cbWindowData);
 HWND WinCreateWindow(HWND parent, const char *className, const char *text, ULONG style, LONG x, LONG y,
                      LONG cx, LONG cy, HWND owner, HWND behind, ULONG id, void *ctlData, void *presParams);

@@ -34,7 +34,7 @@ MRESULT nothing(HWND, ULONG, MPARAM, MPARAM) { return 0; }
 
 MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!dialogs::runNewArchiveDialog(hwnd, info))
+    if (!dialogs::runDialog(hwnd, info, dialogs::newArchiveDialog))
         return 0;
     std::string name = info.szArchive;
     sendCommand(hwnd, CMD_CLOSE); // Close forgets the old archive
@@ -87,7 +87,7 @@ MRESULT addFiles(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     if (info.fDropped && mp2)
         info.Files = *PVOIDFROMMP<archivers::FileList>(mp2);
-    const bool ok = dialogs::runAddFilesDialog(hwnd, info);
+    const bool ok = dialogs::runDialog(hwnd, info, dialogs::addFilesDialog);
     info.fDropped = false;
     if (!ok)
         return 0;
@@ -98,7 +98,7 @@ MRESULT addFiles(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!dialogs::runDeleteFilesDialog(hwnd, info))
+    if (!dialogs::runDialog(hwnd, info, dialogs::deleteFilesDialog))
         return 0;
     if (info.fDeleteSelected) {
         auto selected = selectedEntries(info);
@@ -122,7 +122,7 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!dialogs::runExtractFilesDialog(hwnd, info))
+    if (!dialogs::runDialog(hwnd, info, dialogs::extractFilesDialog))
         return 0;
     if (info.fExtractSelected) {
         auto selected = selectedEntries(info);
@@ -137,13 +137,13 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (dialogs::runSettingsDialog(hwnd, info))
+    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
     return 0;
 }
 
 MRESULT archiversCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    dialogs::runArchiversDialog(hwnd, *infoOf(hwnd));
+    dialogs::runDialog(hwnd, *infoOf(hwnd), dialogs::archiversDialog);
     return 0;
 }
 

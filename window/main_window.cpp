@@ -65,9 +65,9 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
     // A first start (no open directory yet) asks for the settings, then
     // for the archiver programs.
     if (readSetting(program.ini, settings::kOpenDirAtStartUp).empty() &&
-        dialogs::runSettingsDialog(window.client, info)) {
+        dialogs::runDialog(window.client, info, dialogs::settingsDialog)) {
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
-        dialogs::runArchiversDialog(window.client, info);
+        dialogs::runDialog(window.client, info, dialogs::archiversDialog);
     }
     if (!initialise(program, programPath, words, info, *program.boxes))
         return false;

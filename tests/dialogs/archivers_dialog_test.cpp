@@ -1,5 +1,10 @@
 #include "dialogs/archivers_dialog.h"
 
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace dialogs_testing {
@@ -23,31 +28,46 @@ protected:
     }
 };
 
-TEST_F(ArchiversTest, FirstStartShowsTheProgramsDebianShips) {
+// What the fields show: the programs Debian ships on a first start, else
+// what the profile holds.
+struct ShownCase {
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> stored;
+    const char *zipper, *unzipper, *lhaer, *lhaLister, *lhSeFile;
+    bool infoZip;
+};
+
+void PrintTo(const ShownCase &c, std::ostream *out) { *out << c.name; }
+
+class ArchiversShownTest : public ArchiversTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(ArchiversShownTest, FieldsShowThePrograms) {
+    const ShownCase &c = GetParam();
+    for (const auto &[key, value] : c.stored)
+        putSetting(key, value);
     openArchivers();
-    EXPECT_EQ(text(ID_ZIPPER), "zip");
-    EXPECT_EQ(text(ID_UNZIPPER), "unzip");
-    EXPECT_EQ(text(ID_LHAER), "jlha");
-    EXPECT_EQ(text(ID_LHA_LISTER), "lhasa");
-    EXPECT_EQ(text(ID_LHSE_FILE), "SE.EXE");
-    EXPECT_TRUE(checked(ID_INFOZIP));
+    EXPECT_EQ(text(ID_ZIPPER), c.zipper);
+    EXPECT_EQ(text(ID_UNZIPPER), c.unzipper);
+    EXPECT_EQ(text(ID_LHAER), c.lhaer);
+    EXPECT_EQ(text(ID_LHA_LISTER), c.lhaLister);
+    EXPECT_EQ(text(ID_LHSE_FILE), c.lhSeFile);
+    EXPECT_EQ(checked(ID_INFOZIP), c.infoZip);
 }
 
-TEST_F(ArchiversTest, ShowsWhatIsStored) {
-    putSetting("Zipper", "/opt/pk/pkzip");
-    putSetting("UnZipper", "/opt/pk/pkunzip");
-    putSetting("InfoZIP", "0");
-    putSetting("LHAer", "/usr/bin/lha");
-    putSetting("LHALister", "/usr/local/bin/lhasa");
-    putSetting("LHSEFile", "/opt/lha/stub.exe");
-    openArchivers();
-    EXPECT_EQ(text(ID_ZIPPER), "/opt/pk/pkzip");
-    EXPECT_EQ(text(ID_UNZIPPER), "/opt/pk/pkunzip");
-    EXPECT_EQ(text(ID_LHAER), "/usr/bin/lha");
-    EXPECT_EQ(text(ID_LHA_LISTER), "/usr/local/bin/lhasa");
-    EXPECT_EQ(text(ID_LHSE_FILE), "/opt/lha/stub.exe");
-    EXPECT_FALSE(checked(ID_INFOZIP));
-}
+INSTANTIATE_TEST_SUITE_P(
+    Shown, ArchiversShownTest,
+    ::testing::Values(ShownCase{"FirstStartShowsTheProgramsDebianShips", {}, "zip", "unzip", "jlha", "lhasa",
+                                "SE.EXE", true},
+                      ShownCase{"ShowsWhatIsStored",
+                                {{"Zipper", "/opt/pk/pkzip"},
+                                 {"UnZipper", "/opt/pk/pkunzip"},
+                                 {"InfoZIP", "0"},
+                                 {"LHAer", "/usr/bin/lha"},
+                                 {"LHALister", "/usr/local/bin/lhasa"},
+                                 {"LHSEFile", "/opt/lha/stub.exe"}},
+                                "/opt/pk/pkzip", "/opt/pk/pkunzip", "/usr/bin/lha", "/usr/local/bin/lhasa",
+                                "/opt/lha/stub.exe", false}),
+    [](const ::testing::TestParamInfo<ShownCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ArchiversTest, TheExtractorsNameRaisesTheInfoZipQuestion) {
     const struct {

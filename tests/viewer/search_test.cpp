@@ -113,26 +113,20 @@ TEST_F(SearchTest, AnEmptyTextKeepsTheDialogOpen) {
 }
 
 TEST_F(SearchTest, TheDialogRemembersPerViewer) {
+    // What the Search dialog shows when the viewer's Search command opens it.
+    const auto shownBy = [this](FrameWindow *viewer) {
+        std::pair<std::string, bool> shown;
+        answerDialog([&](HWND d) { shown = {WinQueryDlgItemText(d, 3), WinQueryButtonCheckstate(d, 4)}; },
+                     DID_CANCEL);
+        command(viewer, 102);
+        return shown;
+    };
     FrameWindow *first = openText("Needle");
     search(first, "Needle", true);
-    std::string shownText;
-    bool shownCase = false;
-    answerDialog([&](HWND d) {
-        shownText = WinQueryDlgItemText(d, 3);
-        shownCase = WinQueryButtonCheckstate(d, 4);
-    }, DID_CANCEL);
-    command(first, 102);
-    EXPECT_EQ(shownText, "Needle");
-    EXPECT_TRUE(shownCase);
+    EXPECT_EQ(shownBy(first), std::make_pair(std::string("Needle"), true));
 
     FrameWindow *second = open(write("other.txt", "Needle"));
-    answerDialog([&](HWND d) {
-        shownText = WinQueryDlgItemText(d, 3);
-        shownCase = WinQueryButtonCheckstate(d, 4);
-    }, DID_CANCEL);
-    command(second, 102);
-    EXPECT_EQ(shownText, "");
-    EXPECT_FALSE(shownCase);
+    EXPECT_EQ(shownBy(second), std::make_pair(std::string(), false));
 }
 
 TEST_F(SearchTest, OnlyTheFirst99CharactersAreSearchedFor) {
