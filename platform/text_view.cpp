@@ -191,6 +191,16 @@ constexpr std::size_t kPiece = 1024;   // a line is laid out in pieces of at mos
 constexpr qreal kTabStop = 80;
 constexpr int kFrame = 16;             // milliseconds: changes are shown at most once in this
 
+// Pieces are set side by side: the blanks at the end of one are part of
+// its width.
+QTextOption pieceOption() {
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(kTabStop);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    return option;
+}
+
 class TextView : public QAbstractScrollArea {
 public:
     explicit TextView(QWidget *parent) : QAbstractScrollArea(parent) {
@@ -488,10 +498,7 @@ private:
         if (!piece.layout) {
             piece.layout = std::make_unique<QTextLayout>(
                 qstring(std::string_view(text_).substr(piece.begin, piece.end - piece.begin)), font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::NoWrap);
-            option.setTabStopDistance(kTabStop);
-            piece.layout->setTextOption(option);
+            piece.layout->setTextOption(pieceOption());
             piece.layout->setCacheEnabled(true);
             piece.layout->beginLayout();
             QTextLine textLine = piece.layout->createLine();
@@ -502,21 +509,23 @@ private:
         return *piece.layout;
     }
 
+    // A piece only passed on the way is measured without being laid out.
+    qreal widthOf(const Piece &piece) const {
+        return QFontMetricsF(font()).horizontalAdvance(
+            qstring(std::string_view(text_).substr(piece.begin, piece.end - piece.begin)), pieceOption());
+    }
+
     static qreal widthOf(QTextLayout &layout) {
         return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0;
     }
 
     // Measures the pieces of a line from the left until one ends beyond x
-    // (or all are measured). Pieces measured only on the way give their
-    // layout up again.
+    // (or all are measured).
     void measureUntil(Line &l, qreal x) {
         while (l.measured < l.pieces.size() && (l.measured == 0 || l.nextX <= x)) {
             Piece &piece = l.pieces[l.measured];
-            const bool hadLayout = piece.layout != nullptr;
             piece.x = l.nextX;
-            l.nextX += widthOf(pieceLayout(piece));
-            if (!hadLayout && l.measured > 0)
-                piece.layout.reset();
+            l.nextX += piece.layout ? widthOf(*piece.layout) : widthOf(piece);
             ++l.measured;
         }
         if (l.measured == l.pieces.size() && l.nextX > widest_) {
