@@ -9,6 +9,7 @@
 #include "platform/assertion.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
+#include "platform/work_dir.h"
 #include "viewer/viewer.h"
 
 namespace {
@@ -42,13 +43,22 @@ int main(int argc, char **argv) {
 
     app::MainWindow window = app::createMainWindow(program);
     const std::vector<std::string> words(argv + 1, argv + argc);
+    // A nested archive's copy that the Pelzor which found it kept for this
+    // one (it may have ended already): gone when this one ends.
+    const auto removeHandedCopy = [&words] {
+        if (words.size() == 1)
+            platform::removeKeptCopy(words[0]);
+    };
     if (!app::startUp(window, program, executablePath(argv[0]), words)) {
         boxes.error("Unable to initialize Pelzor.");
         app::tearDown(window, program);
+        removeHandedCopy();
         return 0;
     }
     window.frame->show();
     application.exec();
+    viewer::closeAllViewers();
     app::tearDown(window, program);
+    removeHandedCopy();
     return 0;
 }

@@ -9,7 +9,8 @@
 //          only the first 16 MiB are read
 // oneline  a 4 MiB text that is one single line: the longest time the
 //          window does not answer, from opening to a scroll to its end
-// again    100,000 successive Agains through a 16 MiB text
+// again    100,000 successive Agains through a 16 MiB text, the window's
+//          events handled after each
 //
 // Memory is the process's peak less what it used before the viewer opened.
 #include <QAbstractScrollArea>
@@ -174,7 +175,8 @@ int onelineScenario() {
 
 // Agains sent one after the other, the window's queued work (its repaint
 // among it) handled after every `batch` of them. As typed, the batch is 1;
-// a window that never gets to repaint piles up scrolled regions.
+// a window that never gets to repaint piles up scrolled regions. The text
+// view shows a burst of changes once a frame (16 ms), not once a change.
 double timeAgains(FrameWindow *frame, int count, int batch, int &found) {
     viewer::WINDATA &w = *viewer::recordOf(frame->client());
     const auto start = Clock::now();
@@ -200,7 +202,7 @@ int againScenario() {
     int found = 0;
     const double ms = timeAgains(frame, 100000, 1, found);
     char what[96];
-    std::snprintf(what, sizeof what, "100,000 Agains through 16 MiB (%d found), each painted, in", found);
+    std::snprintf(what, sizeof what, "100,000 Agains through 16 MiB (%d found), events handled after each:", found);
     report(what, ms, base, "5 s in all");
     delete frame;
     return 0;

@@ -106,6 +106,24 @@ std::string WorkDirectory::keepBeyondThisProcess(const std::string &directory) c
     return std::rename(directory.c_str(), to.c_str()) == 0 ? to : directory;
 }
 
+bool removeKeptCopy(const std::string &path) {
+    namespace fs = std::filesystem;
+    const std::string cache = cacheDirectory();
+    if (cache.empty() || path.empty() || path[0] != '/')
+        return false;
+    const fs::path file = fs::path(path).lexically_normal();
+    const fs::path dir = file.parent_path();
+    if (dir.parent_path() != fs::path(cache) || !dir.filename().string().starts_with("kept-"))
+        return false;
+    struct stat st {};
+    if (::lstat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    if (::lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || ::unlink(file.c_str()) != 0)
+        return false;
+    ::rmdir(dir.c_str()); // fails, as it should, when something else was put there
+    return true;
+}
+
 void WorkDirectory::remove() {
     std::error_code ec;
     if (!path_.empty())

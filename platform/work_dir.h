@@ -37,6 +37,12 @@ private:
     std::string extract_;
 };
 
+// The program a kept copy was handed to removes it when it ends: the file
+// itself (when it is one that keepBeyondThisProcess kept: the one regular
+// file of a "kept-" directory in the cache directory), then that directory
+// when nothing else is in it. Any other path is left alone; false then.
+bool removeKeptCopy(const std::string &path);
+
 // A list file of one file-manager request: a new private file (mode 0600)
 // beside the work directories, holding the text. Its path, or "" when it
 // could not be written whole (nothing is then left behind).

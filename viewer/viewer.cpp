@@ -1,7 +1,9 @@
 #include "viewer/viewer.h"
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -67,6 +69,13 @@ constexpr MenuHint kMenuHints[] = {
     {CMD_EXIT, "Close the viewer"},
 };
 
+// The viewers' frames in the order they were opened (a closed one reads
+// as null), so the program can close those still open when it ends.
+std::vector<QPointer<QObject>> &openFrames() {
+    static std::vector<QPointer<QObject>> frames;
+    return frames;
+}
+
 void setStatus(WINDATA &w, const std::string &text) { WinSetWindowText(w.hwndStatus, text); }
 
 std::string formatted(const char *fmt, const std::string &text, long number = 0) {
@@ -115,15 +124,10 @@ void load(WINDATA &w) {
     else if (truncated)
         dropPartialUtf8Tail(file.bytes);
     ::unlink(name.c_str());
-    const bool split = setViewText(w.hwndMLE, std::move(file.bytes));
+    setViewText(w.hwndMLE, std::move(file.bytes));
     setViewSelection(w.hwndMLE, 0, 0);
-    std::string note;
     if (truncated)
-        note = "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.";
-    if (split)
-        note += std::string(note.empty() ? "" : " ") + "Lines longer than 4096 characters are shown in parts.";
-    if (!note.empty())
-        setStatus(w, note);
+        setStatus(w, "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.");
 }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
@@ -134,6 +138,9 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     w->hwndClient = hwnd;
     w->hwndFrame = WinQueryWindow(hwnd, QW_PARENT);
     w->hwndTitleBar = w->hwndFrame;
+    auto &frames = openFrames();
+    std::erase_if(frames, [](const QPointer<QObject> &f) { return f.isNull(); });
+    frames.emplace_back(dynamic_cast<QObject *>(w->hwndFrame));
     if (auto *frame = dynamic_cast<FrameWindow *>(w->hwndFrame))
         w->hwndMenu = frame->menuBar();
     if (start) {
@@ -267,6 +274,18 @@ bool registerViewer() {
     registerFrameResources(app::kViewerResources, resources::viewerMenu(), resources::viewerAccelerators());
     registerDialogTemplates(resources::viewerDialogTemplates());
     return WinRegisterClass(0, app::kViewerClass, wpViewer, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4);
+}
+
+void closeAllViewers() {
+    auto &frames = openFrames();
+    for (QPointer<QObject> &frame : frames) {
+        auto *f = dynamic_cast<FrameWindow *>(frame.data());
+        if (!f)
+            continue;
+        WinSendMsg(f->client(), WM_CLOSE, 0, 0);
+        delete f; // now: no event loop runs any more to do it later
+    }
+    frames.clear();
 }
 
 MRESULT wpViewer(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -40,6 +40,11 @@ struct WINDATA {
 // accelerators (3000) and the Search dialog's template (1150).
 bool registerViewer();
 
+// At the end of the program: the viewers still open are closed as their
+// Close does it (their positions stored, so the one opened last is what
+// the next viewer restores) and destroyed, in the order they were opened.
+void closeAllViewers();
+
 platform::MRESULT wpViewer(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1, platform::MPARAM mp2);
 platform::MRESULT wpidw_SearchDlg(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                   platform::MPARAM mp2);

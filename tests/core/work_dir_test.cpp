@@ -91,6 +91,44 @@ TEST_F(WorkDirTest, AKeptCopyOutlivesTheProgram) {
     EXPECT_EQ(testing_support::readFile(kept + "/inner.zip"), "PK");
 }
 
+// The program the copy was handed to removes it at its end; nothing else.
+TEST_F(WorkDirTest, OnlyAKeptCopyIsRemovedAtTheEndOfItsProgram) {
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    const auto keep = [&](const std::string &name, const std::string &file) {
+        writeFile(work.extractDirectory() + "/" + name + "/" + file, "PK");
+        return work.keepBeyondThisProcess(work.extractDirectory() + "/" + name) + "/" + file;
+    };
+    const std::string copy = keep("view-1", "inner.zip");
+    ASSERT_TRUE(fs::exists(copy));
+    EXPECT_TRUE(platform::removeKeptCopy(copy));
+    EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << "its directory goes with it";
+
+    // Something the user put beside the copy stays, and so does the directory.
+    const std::string shared = keep("view-2", "other.zip");
+    writeFile(fs::path(shared).parent_path() / "extracted.txt", "mine");
+    EXPECT_TRUE(platform::removeKeptCopy(shared));
+    EXPECT_FALSE(fs::exists(shared));
+    EXPECT_TRUE(fs::exists(fs::path(shared).parent_path() / "extracted.txt"));
+
+    // Files the user named are never removed: not kept copies.
+    const std::string own = tmp.path().string() + "/kept-x/own.zip";
+    writeFile(own, "PK");
+    const std::string inCache = cache / "pelzor/own.zip";
+    writeFile(inCache, "PK");
+    const std::string inExtract = work.extractDirectory() + "/view-3/x.zip";
+    writeFile(inExtract, "PK");
+    const std::string linked = cache / "pelzor/kept-link";
+    fs::create_directory_symlink(tmp.path() / "kept-x", linked);
+    for (const std::string &path : {own, inCache, inExtract, linked + "/own.zip", std::string("relative/kept-1/a.zip"),
+                                    (fs::path(shared).parent_path() / "extracted.txt").string() + "/.."}) {
+        EXPECT_FALSE(platform::removeKeptCopy(path)) << path;
+    }
+    EXPECT_TRUE(fs::exists(own));
+    EXPECT_TRUE(fs::exists(inCache));
+    EXPECT_TRUE(fs::exists(inExtract));
+}
+
 TEST_F(WorkDirTest, EarlyRemovalLeavesNothingForTheEnd) {
     {
         platform::WorkDirectory work;

@@ -46,24 +46,36 @@ TEST_F(SearchTest, FindsFromTheTopThenAgainUntilNotFound) {
 
 struct CaseRow {
     const char *name;
+    std::string content;
+    std::string what;
     bool matchCase;
-    bool found;
+    std::int64_t cursorAfter; // 0: not found
     friend void PrintTo(const CaseRow &c, std::ostream *os) { *os << c.name; }
 };
 
 class SearchCaseTest : public SearchTest, public ::testing::WithParamInterface<CaseRow> {};
 
 TEST_P(SearchCaseTest, CaseCountsOnlyWhenAskedTo) {
-    FrameWindow *frame = openText("xx ABC yy");
-    search(frame, "abc", GetParam().matchCase);
-    EXPECT_EQ(cursor(frame), GetParam().found ? 6 : 0);
-    EXPECT_EQ(status(frame), GetParam().found ? "" : "Search text'abc'not found.");
+    const CaseRow &row = GetParam();
+    FrameWindow *frame = openText(row.content);
+    search(frame, row.what, row.matchCase);
+    EXPECT_EQ(cursor(frame), row.cursorAfter);
+    EXPECT_EQ(status(frame), row.cursorAfter ? "" : "Search text'" + row.what + "'not found.");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SearchCaseTest,
-                         ::testing::Values(CaseRow{"WithoutMatchCase", false, true},
-                                           CaseRow{"WithMatchCase", true, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+// Positions are in the shown UTF-8 text: "GR\xc3\x9cN" ends 8 bytes in.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SearchCaseTest,
+    ::testing::Values(CaseRow{"WithoutMatchCase", "xx ABC yy", "abc", false, 6},
+                      CaseRow{"WithMatchCase", "xx ABC yy", "abc", true, 0},
+                      CaseRow{"AtTheVeryEnd", "xx abc", "ABC", false, 6},
+                      CaseRow{"NotAcrossALineEnd", "xx ab\nc", "abc", false, 0},
+                      CaseRow{"OtherLettersWithoutMatchCase", "xx GR\xc3\x9cN yy", "gr\xc3\xbcn", false, 8},
+                      CaseRow{"OtherLettersWithMatchCase", "xx GR\xc3\x9cN yy", "gr\xc3\xbcn", true, 0},
+                      // A Latin-1 file is searched as the text it shows.
+                      CaseRow{"InALatin1Text", "xx gr\xfcn yy", "GR\xc3\x9cN", false, 8},
+                      CaseRow{"CrLfIsOneLineEnd", "a\r\nb\r\nneedle", "needle", true, 10}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(SearchTest, AgainBeforeAnySearchOnlyBeeps) {
     FrameWindow *frame = openText("abc");

@@ -1,9 +1,11 @@
 // The viewer window: loading, what it shows, copying, its keys, its stored
 // positions and its closing.
+#include <QAbstractScrollArea>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <filesystem>
 
 #include "tests/viewer/viewer_fixture.h"
@@ -79,15 +81,70 @@ TEST_F(ViewerTest, ShowsAtMostTheFirst16MiBAndSaysSo) {
     EXPECT_NE(status(frame).find("16 MiB"), std::string::npos) << status(frame);
 }
 
-// A line of megabytes would hold the window while Qt lays it out.
-TEST_F(ViewerTest, AVeryLongLineIsShownInPartsAndSaysSo) {
-    std::string line(4096 * 2 + 10, 'a');
+// A long line is one line of the text, however long: nothing is cut.
+TEST_F(ViewerTest, AVeryLongLineIsShownWhole) {
+    std::string line(4096 * 300 + 10, 'a');
     line[4096] = 'b';
+    line.replace(5119, 2, "\xc3\xa4"); // where a laid-out piece of 1024 bytes would end
     FrameWindow *frame = open(write("long.txt", "short\n" + line + "\nend"));
     ASSERT_NE(frame, nullptr);
-    EXPECT_EQ(viewText(text(frame)), "short\n" + line.substr(0, 4096) + "\n" + line.substr(4096, 4096) + "\n" +
-                                         line.substr(8192) + "\nend");
-    EXPECT_EQ(status(frame), "Lines longer than 4096 characters are shown in parts.");
+    EXPECT_EQ(viewText(text(frame)), "short\n" + line + "\nend");
+    EXPECT_EQ(status(frame), "");
+    // The end of the long line can be reached and selected.
+    const std::int64_t end = 6 + static_cast<std::int64_t>(line.size());
+    setViewSelection(text(frame), end - 3, end);
+    EXPECT_EQ(selectedViewText(text(frame)), "aaa");
+    auto *area = dynamic_cast<QAbstractScrollArea *>(text(frame));
+    EXPECT_TRUE(waitUntil([&] { return area->horizontalScrollBar()->value() > 0; }, 2)) << "scrolled to the selection";
+}
+
+// The cursor moves and selects by the keys, a character being all its
+// bytes; a found text far down is scrolled into view.
+TEST_F(ViewerTest, KeysMoveTheCursorAndSelect) {
+    FrameWindow *frame = open(write("keys.txt", "\xc3\xa4" "bc\nsecond\nthird"));
+    ASSERT_NE(frame, nullptr);
+    auto *view = dynamic_cast<QWidget *>(text(frame));
+    QTest::keyClick(view, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_EQ(selectedViewText(text(frame)), "\xc3\xa4");
+    QTest::keyClick(view, Qt::Key_End, Qt::ShiftModifier);
+    EXPECT_EQ(selectedViewText(text(frame)), "\xc3\xa4" "bc");
+    QTest::keyClick(view, Qt::Key_Down);
+    EXPECT_EQ(selectedViewText(text(frame)), "");
+    QTest::keyClick(view, Qt::Key_Home);
+    QTest::keyClick(view, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(selectedViewText(text(frame)), "second\n");
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(viewSelection(text(frame)).cursor, viewTextLength(text(frame)));
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(selectedViewText(text(frame)), viewText(text(frame)));
+}
+
+TEST_F(ViewerTest, AClickPlacesTheCursorAndADragSelects) {
+    FrameWindow *frame = open(write("mouse.txt", "first line\nsecond line\n"));
+    ASSERT_NE(frame, nullptr);
+    auto *area = dynamic_cast<QAbstractScrollArea *>(text(frame));
+    QWidget *port = area->viewport();
+    const int row = area->fontMetrics().lineSpacing();
+    QTest::mouseClick(port, Qt::LeftButton, {}, QPoint(1, row + row / 2));
+    EXPECT_EQ(viewSelection(text(frame)).cursor, 11) << "the start of the second line";
+    QTest::mouseDClick(port, Qt::LeftButton, {}, QPoint(4 + area->fontMetrics().horizontalAdvance("sec"), row + row / 2));
+    EXPECT_EQ(selectedViewText(text(frame)), "second");
+}
+
+TEST_F(ViewerTest, AFoundTextFarDownIsScrolledIntoView) {
+    std::string lines;
+    for (int i = 0; i < 2000; ++i)
+        lines += (i == 1500 ? "needle " : "hay ") + std::to_string(i) + "\n";
+    FrameWindow *frame = open(write("far.txt", lines));
+    ASSERT_NE(frame, nullptr);
+    auto *area = dynamic_cast<QAbstractScrollArea *>(text(frame));
+    EXPECT_EQ(area->verticalScrollBar()->value(), 0);
+    ASSERT_TRUE(findInView(text(frame), "NEEDLE", false));
+    // Shown at the end of the frame, when changes come quickly.
+    ASSERT_TRUE(waitUntil([&] { return area->verticalScrollBar()->value() > 0; }, 2));
+    const int top = area->verticalScrollBar()->value();
+    EXPECT_LE(top, 1500);
+    EXPECT_GT(top + area->verticalScrollBar()->pageStep(), 1500);
 }
 
 TEST_F(ViewerTest, ASymbolicLinkIsNotFollowed) {
@@ -184,6 +241,22 @@ TEST_F(ViewerTest, ClosingFromTheWindowStoresThePositionsToo) {
     frame->close();
     ASSERT_TRUE(waitUntil([&] { return frames[0].isNull(); }));
     EXPECT_TRUE(profile.read(kPelzorApp, "ViewerWindow").has_value());
+}
+
+// Viewers still open when the program ends are closed as by their Close,
+// in the order they were opened: the one opened last leaves its place.
+TEST_F(ViewerTest, ViewersOpenAtTheEndAreClosedInOrder) {
+    FrameWindow *first = open(write("1.txt", "1"));
+    FrameWindow *second = open(write("2.txt", "2"));
+    ASSERT_TRUE(first && second);
+    first->resize(300, 200);
+    second->resize(520, 330);
+    viewer::closeAllViewers();
+    EXPECT_TRUE(frames[0].isNull());
+    EXPECT_TRUE(frames[1].isNull());
+    FrameWindow *next = open(write("3.txt", "3"));
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(next->size(), QSize(520, 330));
 }
 
 TEST_F(ViewerTest, ExitSaysSoBeforeClosing) {
