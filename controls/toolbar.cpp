@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/bar_common.h"
+#include "platform/tool_tip.h"
 
 // Resources of a static library are linked in only when something refers
 // to them; this does, and must live outside any namespace.
@@ -339,6 +340,9 @@ LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG comm
     item.raised = raised;
     item.outline = outline;
     copyHint(item.hint, hintText);
+    // On hover, the same hint as the right button shows in the status bar;
+    // the spare slot is never hit, so it has none.
+    WinSetToolTip(hwnd, static_cast<ULONG>(n), item.rect, n < kCounted && item.kind != Field ? item.hint : "");
     if (bar->count < kCounted)
         ++bar->count;
     return n;
