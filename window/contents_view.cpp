@@ -56,9 +56,10 @@ ULONG listStyle(bool extendedSelection) {
 
 void createContentsList(INFO &info) {
     // Sizes with the locale's digit grouping; names ending in "/" are folders.
-    const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1},
-                           1u << int(archivers::ContentsColumn::Size) | 1u << int(archivers::ContentsColumn::OrigSize),
-                           '/'};
+    using archivers::ContentsColumn;
+    constexpr unsigned grouped = 1u << static_cast<int>(ContentsColumn::Size) |
+                                 1u << static_cast<int>(ContentsColumn::OrigSize);
+    const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/'};
     const bool extended = readSetting(info.program->ini, settings::kExSel) != 0;
     info.fExSel = extended;
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
