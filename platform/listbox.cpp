@@ -347,10 +347,10 @@ void ListBox::clearRows() {
 }
 
 std::string ListBox::columnWidths() const {
-    std::string text;
-    for (const int width : userWidths_)
-        text += (text.empty() ? "" : " ") + std::to_string(width);
-    return text;
+    std::ostringstream text;
+    for (std::size_t column = 0; column < userWidths_.size(); ++column)
+        text << (column ? " " : "") << userWidths_[column];
+    return text.str();
 }
 
 void ListBox::setColumnWidths(const std::string &widths) {
