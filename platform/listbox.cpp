@@ -38,27 +38,37 @@ int RowModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(titles_.size());
 }
 
-RowModel::Span RowModel::columnSpan(const std::string &row, int column) const {
+void RowModel::columnSpans(const std::string &row, Span *spans) const {
     // The last columns never hold the separator; a name may: the first
     // column is everything before the last (columns - 1) separators.
-    const int columns = static_cast<int>(titles_.size());
+    const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
     std::size_t end = row.size();
-    std::size_t cuts[16];
+    std::size_t cuts[kMaxColumns];
     int found = 0;
-    for (int i = 0; i < columns - 1 && i < 16; ++i) {
+    for (int i = 0; i < columns - 1; ++i) {
         const auto at = end == 0 ? std::string::npos : row.rfind(separator_, end - 1);
         if (at == std::string::npos)
             break;
         cuts[found++] = at;
         end = at;
     }
-    // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
-    const int fromRight = columns - 1 - column;
-    if (found < columns - 1)
-        return column == 0 ? Span{0, row.size()} : Span{0, 0};
-    const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
-    const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
-    return {start, stop - start};
+    for (int column = 0; column < columns; ++column) {
+        if (found < columns - 1) {
+            spans[column] = column == 0 ? Span{0, row.size()} : Span{0, 0};
+            continue;
+        }
+        // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
+        const int fromRight = columns - 1 - column;
+        const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
+        const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
+        spans[column] = {start, stop - start};
+    }
+}
+
+RowModel::Span RowModel::columnSpan(const std::string &row, int column) const {
+    Span spans[kMaxColumns];
+    columnSpans(row, spans);
+    return column < kMaxColumns ? spans[column] : Span{0, 0};
 }
 
 namespace {
@@ -80,15 +90,16 @@ QString RowModel::shownColumn(int row, int column) const {
 }
 
 std::vector<int> RowModel::longestRows() const {
-    const int columns = static_cast<int>(titles_.size());
+    const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
     std::vector<int> longest(static_cast<std::size_t>(columns), -1);
     std::vector<std::size_t> lengths(static_cast<std::size_t>(columns), 0);
+    Span spans[kMaxColumns];
     for (int row = 0; row < shownRows_; ++row) {
+        columnSpans(rows_[static_cast<std::size_t>(row)], spans);
         for (int column = 0; column < columns; ++column) {
-            const std::size_t length = columnSpan(rows_[static_cast<std::size_t>(row)], column).length;
             auto &best = lengths[static_cast<std::size_t>(column)];
-            if (longest[static_cast<std::size_t>(column)] < 0 || length > best) {
-                best = length;
+            if (longest[static_cast<std::size_t>(column)] < 0 || spans[column].length > best) {
+                best = spans[column].length;
                 longest[static_cast<std::size_t>(column)] = row;
             }
         }
@@ -231,7 +242,8 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { clickColumn(column); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         fitSelectionToRows();
-        fitColumnsLater();
+        if (!sorting_) // the same texts: the widths still fit
+            fitColumnsLater();
     });
     connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
         fitSelectionToRows();
@@ -328,7 +340,9 @@ void ListBox::clickColumn(int column) {
     }
     const QModelIndex current = currentIndex();
     const int currentRow = current.isValid() ? model_->rowAt(current.row()) : -1;
+    sorting_ = true;
     model_->sortBy(sortColumn, descending);
+    sorting_ = false;
     descending_ = descending;
     header()->setSortIndicator(model_->sortColumn(), descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     showSelection();

@@ -109,6 +109,9 @@ private:
         std::size_t start;
         std::size_t length;
     };
+    static constexpr int kMaxColumns = 16;
+    // Where each column's text stands in a row.
+    void columnSpans(const std::string &row, Span *spans) const;
     Span columnSpan(const std::string &row, int column) const;
     void makeOrder();
 
@@ -182,6 +185,7 @@ private:
     bool showing_ = false;
     bool fitPending_ = false;
     bool fitting_ = false;
+    bool sorting_ = false;
     std::vector<int> userWidths_; // 0: fits its contents
     bool descending_ = false;
 };
