@@ -1,7 +1,8 @@
 // pelzor_list_bench: times what the main window's list adds to opening an
 // archive, offscreen: filling the list from a contents list file and its
-// first paint; and, since users do it on big archives too, Select All and
-// reading the selected names back.
+// first paint; and, since users do it on big archives too, Select All,
+// reading the selected names back, and sorting by each column (a click on
+// its title) with the time and memory it takes.
 //
 //   pelzor_list_bench [--rows N] [CONTENTS_LIST_FILE]
 //
@@ -9,10 +10,13 @@
 // the format the listing parser writes.
 #include <QApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <malloc.h>
+#include <new>
 #include <string>
 #include <sys/resource.h>
 
@@ -22,7 +26,32 @@
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 
+// Heap taken through operator new, now and at its peak: the sort's keys
+// and order live there (Qt's own containers use malloc, seen by mallinfo2).
+static std::size_t heapNow = 0, heapPeak = 0;
+
+void *operator new(std::size_t size) {
+    void *p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    heapNow += malloc_usable_size(p);
+    heapPeak = std::max(heapPeak, heapNow);
+    return p;
+}
+void operator delete(void *p) noexcept {
+    if (!p)
+        return;
+    heapNow -= malloc_usable_size(p);
+    std::free(p);
+}
+void operator delete(void *p, std::size_t) noexcept { operator delete(p); }
+
 namespace {
+
+double mallocMiB() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -101,6 +130,32 @@ int main(int argc, char **argv) {
     std::printf("fill + first paint: %.1f ms (target: at most 300 ms for 100000 rows)\n", fill + paint);
     std::printf("select all: %.1f ms\n", selectAll);
     std::printf("selected names read back: %zu in %.1f ms\n", selected ? selected->names().size() : 0, readSelected);
+
+    // Sorting: each column once ascending (all rows still selected), then
+    // the last one descending and back to the archive's order.
+    const char *titles[] = {"Name", "Date", "Size", "Orig. size", "Ratio", "Ratio, descending",
+                            "archive order"};
+    const int clicks[] = {0, 1, 2, 3, 4, 4, 4};
+    double worst = 0, worstExtra = 0;
+    for (int i = 0; i < 7; ++i) {
+        const double keptBefore = mallocMiB();
+        heapPeak = heapNow;
+        const std::size_t heapBefore = heapNow;
+        start = Clock::now();
+        list->clickColumn(clicks[i]);
+        const double sort = millisecondsSince(start);
+        const double extra = static_cast<double>(heapPeak - heapBefore) / (1024.0 * 1024.0);
+        start = Clock::now();
+        list->viewport()->repaint();
+        const double repaint = millisecondsSince(start);
+        const double kept = mallocMiB() - keptBefore;
+        std::printf("sort by %s: %.1f ms, then paint %.1f ms; heap at peak +%.1f MiB, kept %+.1f MiB\n", titles[i],
+                    sort, repaint, extra, kept);
+        worst = std::max(worst, sort + repaint);
+        worstExtra = std::max(worstExtra, extra);
+    }
+    std::printf("sort worst: %.1f ms, +%.1f MiB (target: at most 200 ms and 10 MiB for 100000 rows)\n", worst,
+                worstExtra);
     std::printf("peak memory: %.1f MiB\n", static_cast<double>(peakKiB()) / 1024.0);
     if (synthetic)
         std::remove(file.c_str());

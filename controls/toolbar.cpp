@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "controls/bar_common.h"
+#include "platform/tool_tip.h"
 
 // The tool bar's images, linked in with it.
 static void initBitmapResources() { PM_LINK_IMAGES(bitmaps); }
@@ -319,6 +320,9 @@ LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG comm
     item.raised = raised;
     item.outline = outline;
     copyHint(item.hint, hintText);
+    // On hover, the same hint as the right button shows in the status bar;
+    // the spare slot is never hit, so it has none.
+    WinSetToolTip(hwnd, static_cast<ULONG>(n), item.rect, n < kCounted && item.kind != Field ? item.hint : "");
     if (bar->count < kCounted)
         ++bar->count;
     return n;

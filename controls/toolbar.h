@@ -2,7 +2,8 @@
 // The tool bar: a raised strip, normally along its owner's top, holding
 // bitmap buttons and sunken empty fields. A button sends its owner
 // WM_COMMAND with its command id (mp1), as a menu item would; the hint text
-// of the button under the pointer goes to the owner as TBN_ITEMTEXT.
+// of the button under the pointer goes to the owner as TBN_ITEMTEXT, and
+// shows as the button's tool tip.
 //
 // Besides the system's messages the bar understands WM_USER (mp1: the
 // owner's new width and height), which owners send from their WM_SIZE so

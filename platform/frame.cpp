@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/listbox.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -56,6 +57,8 @@ void clearOnHide(QMenu *menu, HWND target) {
             WinSendMsg(target, WM_MENUSELECT, MPFROM2SHORT(MIT_NONE, 0), 0);
     });
 }
+
+std::string columnsKey(std::string_view key) { return std::string(key) + "Columns"; }
 
 } // namespace
 
@@ -167,7 +170,12 @@ bool WinStoreWindowPos(Profile &profile, std::string_view app, std::string_view 
     std::ostringstream out;
     out << g.x() << ' ' << g.y() << ' ' << g.width() << ' ' << g.height() << ' '
         << w->font().pointSize() << '.' << w->font().family().toStdString();
-    return profile.write(app, key, out.str());
+    if (!profile.write(app, key, out.str()))
+        return false;
+    // A list's column widths go with its place.
+    if (const auto *list = dynamic_cast<const ListBox *>(w))
+        return profile.write(app, columnsKey(key), list->columnWidths());
+    return true;
 }
 
 bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::string_view key, HWND hwnd) {
@@ -185,6 +193,9 @@ bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::stri
         w->setGeometry(x, y, width, height);
     if (!font.empty())
         w->setFont(fontFromPresParam(font));
+    if (auto *list = dynamic_cast<ListBox *>(w))
+        if (const auto widths = profile.read(app, columnsKey(key)))
+            list->setColumnWidths(*widths);
     return true;
 }
 

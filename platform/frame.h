@@ -76,7 +76,8 @@ void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows);
 // "~" mnemonics into Qt's "&".
 QString menuText(std::string_view text);
 
-// Saved geometry (and font) of a window under app/key in the profile.
+// Saved geometry (and font) of a window under app/key in the profile; a
+// list's column widths beside it, under key + "Columns".
 bool WinStoreWindowPos(Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
 bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
 

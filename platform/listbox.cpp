@@ -1,8 +1,14 @@
 #include "platform/listbox.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <algorithm>
+#include <sstream>
 
 namespace platform {
 
@@ -22,7 +28,9 @@ QString shownText(std::string_view bytes) {
     return view.isValidUtf8() ? QString::fromUtf8(view) : QString::fromLatin1(view);
 }
 
-RowModel::RowModel(QStringList titles, char separator) : titles_(std::move(titles)), separator_(separator) {}
+RowModel::RowModel(QStringList titles, const ListBoxData &data)
+    : titles_(std::move(titles)), separator_(data.separator), groupedColumns_(data.groupedColumns),
+      folderMark_(data.folderMark) {}
 
 int RowModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shownRows_; }
 
@@ -30,43 +38,129 @@ int RowModel::columnCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : static_cast<int>(titles_.size());
 }
 
-QString RowModel::column(const std::string &row, int column) const {
+void RowModel::columnSpans(const std::string &row, Span *spans) const {
     // The last columns never hold the separator; a name may: the first
     // column is everything before the last (columns - 1) separators.
-    const int columns = static_cast<int>(titles_.size());
+    const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
     std::size_t end = row.size();
-    std::size_t cuts[16];
+    std::size_t cuts[kMaxColumns];
     int found = 0;
-    for (int i = 0; i < columns - 1 && i < 16; ++i) {
+    for (int i = 0; i < columns - 1; ++i) {
         const auto at = end == 0 ? std::string::npos : row.rfind(separator_, end - 1);
         if (at == std::string::npos)
             break;
         cuts[found++] = at;
         end = at;
     }
-    // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
-    const int fromRight = columns - 1 - column;
-    if (found < columns - 1)
-        return column == 0 ? shownText(row) : QString();
-    const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
-    const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
-    return shownText(std::string_view(row).substr(start, stop - start));
+    for (int column = 0; column < columns; ++column) {
+        if (found < columns - 1) {
+            spans[column] = column == 0 ? Span{0, row.size()} : Span{0, 0};
+            continue;
+        }
+        // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
+        const int fromRight = columns - 1 - column;
+        const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
+        const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
+        spans[column] = {start, stop - start};
+    }
+}
+
+RowModel::Span RowModel::columnSpan(const std::string &row, int column) const {
+    Span spans[kMaxColumns];
+    columnSpans(row, spans);
+    return column < kMaxColumns ? spans[column] : Span{0, 0};
+}
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.size() <= 19 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+} // namespace
+
+QString RowModel::shownColumn(int row, int column) const {
+    const std::string &text = rows_[static_cast<std::size_t>(row)];
+    const Span span = columnSpan(text, column);
+    const std::string_view field = std::string_view(text).substr(span.start, span.length);
+    if ((groupedColumns_ >> column & 1u) && allDigits(field))
+        return QLocale().toString(std::stoull(std::string(field)));
+    return shownText(field);
+}
+
+std::vector<int> RowModel::longestRows() const {
+    const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
+    std::vector<int> longest(static_cast<std::size_t>(columns), -1);
+    std::vector<std::size_t> lengths(static_cast<std::size_t>(columns), 0);
+    Span spans[kMaxColumns];
+    for (int row = 0; row < shownRows_; ++row) {
+        columnSpans(rows_[static_cast<std::size_t>(row)], spans);
+        for (int column = 0; column < columns; ++column) {
+            auto &best = lengths[static_cast<std::size_t>(column)];
+            if (longest[static_cast<std::size_t>(column)] < 0 || spans[column].length > best) {
+                best = spans[column].length;
+                longest[static_cast<std::size_t>(column)] = row;
+            }
+        }
+    }
+    return longest;
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const {
     if (!index.isValid() || index.row() >= shownRows_)
         return {};
+    const int row = rowAt(index.row());
     if (role == Qt::DisplayRole)
-        return column(rows_[static_cast<std::size_t>(index.row())], index.column());
+        return shownColumn(row, index.column());
     if (role == Qt::TextAlignmentRole && index.column() > 0)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::DecorationRole && index.column() == 0 && folderMark_) {
+        if (folderIcon_.isNull()) {
+            const QStyle *style = QApplication::style();
+            folderIcon_ = QIcon::fromTheme("folder", style->standardIcon(QStyle::SP_DirIcon));
+            fileIcon_ = QIcon::fromTheme("text-x-generic", style->standardIcon(QStyle::SP_FileIcon));
+        }
+        const std::string &text = rows_[static_cast<std::size_t>(row)];
+        const Span name = columnSpan(text, 0);
+        const bool folder = name.length > 0 && text[name.start + name.length - 1] == folderMark_;
+        return folder ? folderIcon_ : fileIcon_;
+    }
     return {};
 }
 
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section < titles_.size())
+    if (orientation != Qt::Horizontal || section >= titles_.size())
+        return {};
+    if (role == Qt::DisplayRole)
         return titles_[section];
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue((section > 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     return {};
+}
+
+int RowModel::placeOf(int row) const {
+    if (order_.empty())
+        return row;
+    const auto at = std::find(order_.begin(), order_.end(), row);
+    return at == order_.end() ? -1 : static_cast<int>(at - order_.begin());
+}
+
+void RowModel::makeOrder() {
+    order_.clear();
+    if (sortColumn_ < 0 || !orderFunction_)
+        return;
+    order_ = orderFunction_(rows_, sortColumn_, descending_);
+    // Rows held back are not shown yet, so have no place.
+    std::erase_if(order_, [this](int row) { return row < 0 || row >= shownRows_; });
+}
+
+void RowModel::sortBy(int column, bool descending) {
+    beginResetModel();
+    sortColumn_ = column < 0 || column >= titles_.size() ? -1 : column;
+    descending_ = descending;
+    makeOrder();
+    endResetModel();
 }
 
 void RowModel::append(std::string row) {
@@ -74,9 +168,13 @@ void RowModel::append(std::string row) {
         rows_.push_back(std::move(row));
         return;
     }
+    // A row added to a sorted list one by one goes to the end; a held
+    // list is sorted as a whole when it is shown.
     beginInsertRows({}, shownRows_, shownRows_);
     rows_.push_back(std::move(row));
     shownRows_ = static_cast<int>(rows_.size());
+    if (sortColumn_ >= 0 && orderFunction_)
+        order_.push_back(shownRows_ - 1);
     endInsertRows();
 }
 
@@ -84,18 +182,25 @@ void RowModel::removeRow(int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size()))
         return;
     const bool shown = row < shownRows_;
+    const int place = shown ? placeOf(row) : -1;
     if (shown)
-        beginRemoveRows({}, row, row);
+        beginRemoveRows({}, place, place);
     rows_.erase(rows_.begin() + row);
-    if (shown) {
-        --shownRows_;
-        endRemoveRows();
+    if (!shown)
+        return;
+    if (!order_.empty()) {
+        order_.erase(order_.begin() + place);
+        for (int &later : order_)
+            later -= later > row ? 1 : 0;
     }
+    --shownRows_;
+    endRemoveRows();
 }
 
 void RowModel::clear() {
     beginResetModel();
     rows_.clear();
+    order_.clear();
     shownRows_ = 0;
     endResetModel();
 }
@@ -106,13 +211,14 @@ void RowModel::hold(bool held) {
         return;
     beginResetModel();
     shownRows_ = static_cast<int>(rows_.size());
+    makeOrder();
     endResetModel();
 }
 
 ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     : QTreeView(parent), proc_(listBoxProc) {
     QStringList titles = QString::fromStdString(data.titles).split(QChar(data.separator));
-    model_ = new RowModel(titles, data.separator);
+    model_ = new RowModel(titles, data);
     model_->setParent(this);
     setModel(model_);
     setRootIsDecorated(false);
@@ -121,18 +227,30 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    header()->setStretchLastSection(true);
-    int total = 0;
-    for (int w : data.widths)
-        total += w;
-    for (std::size_t i = 0; i < data.widths.size() && total > 0; ++i)
-        header()->resizeSection(static_cast<int>(i), 480 * data.widths[i] / total);
+    // The name takes what the other columns, fitted to their contents,
+    // leave of the width: it is the one that gets cut otherwise. (The
+    // relative widths of the control data give way to this.)
+    header()->setStretchLastSection(false);
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    userWidths_.assign(static_cast<std::size_t>(titles.size()), 0);
     setStyle(style);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             [this](const QItemSelection &on, const QItemSelection &off) { takeSelection(on, off); });
-    connect(model_, &QAbstractItemModel::modelReset, this, [this] { fitSelectionToRows(); });
-    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] { fitSelectionToRows(); });
+    connect(header(), &QHeaderView::sectionResized, this,
+            [this](int column, int, int width) { takeColumnWidth(column, width); });
+    connect(header(), &QHeaderView::sectionClicked, this, [this](int column) { clickColumn(column); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        fitSelectionToRows();
+        if (!sorting_) // the same texts: the widths still fit
+            fitColumnsLater();
+    });
+    connect(model_, &QAbstractItemModel::rowsInserted, this, [this] {
+        fitSelectionToRows();
+        fitColumnsLater();
+    });
     connect(model_, &QAbstractItemModel::rowsRemoved, this, [this] { fitSelectionToRows(); });
+    fitColumnsLater();
 }
 
 void ListBox::fitSelectionToRows() {
@@ -160,39 +278,139 @@ int ListBox::nextSelected(int after) const {
     return LIT_NONE;
 }
 
-// One selection of whole runs instead of a range per row.
+// One selection of whole runs (of places) instead of a range per row.
 void ListBox::showSelection() {
     showPending_ = false;
     QItemSelection runs;
     const int last = model_->columnCount() - 1;
-    for (std::size_t row = 0; row < selected_.size();) {
-        if (!selected_[row]) {
-            ++row;
+    const int places = model_->rowCount();
+    const auto selectedAt = [this](int place) {
+        const auto row = static_cast<std::size_t>(model_->rowAt(place));
+        return row < selected_.size() && selected_[row];
+    };
+    for (int place = 0; place < places;) {
+        if (!selectedAt(place)) {
+            ++place;
             continue;
         }
-        std::size_t end = row;
-        while (end + 1 < selected_.size() && selected_[end + 1])
+        int end = place;
+        while (end + 1 < places && selectedAt(end + 1))
             ++end;
-        runs.select(model_->index(static_cast<int>(row), 0), model_->index(static_cast<int>(end), last));
-        row = end + 1;
+        runs.select(model_->index(place, 0), model_->index(end, last));
+        place = end + 1;
     }
     showing_ = true;
     selectionModel()->select(runs, QItemSelectionModel::ClearAndSelect);
     showing_ = false;
 }
 
-// What the user selects with the mouse or the keyboard.
+// What the user selects with the mouse or the keyboard, by place.
 void ListBox::takeSelection(const QItemSelection &on, const QItemSelection &off) {
     if (showing_)
         return;
-    for (const QItemSelectionRange &range : off)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (static_cast<std::size_t>(row) < selected_.size())
-                selected_[static_cast<std::size_t>(row)] = 0;
-    for (const QItemSelectionRange &range : on)
-        for (int row = range.top(); row <= range.bottom(); ++row)
-            if (static_cast<std::size_t>(row) < selected_.size())
-                selected_[static_cast<std::size_t>(row)] = 1;
+    const auto mark = [this](const QItemSelection &ranges, char flag) {
+        for (const QItemSelectionRange &range : ranges)
+            for (int place = range.top(); place <= range.bottom(); ++place)
+                if (const auto row = static_cast<std::size_t>(model_->rowAt(place)); row < selected_.size())
+                    selected_[row] = flag;
+    };
+    mark(off, 0);
+    mark(on, 1);
+}
+
+void ListBox::removeRow(int row) {
+    if (row >= 0 && static_cast<std::size_t>(row) < selected_.size())
+        selected_.erase(selected_.begin() + row);
+    model_->removeRow(row);
+}
+
+void ListBox::clickColumn(int column) {
+    if (!header()->isSortIndicatorShown())
+        return;
+    int sortColumn = model_->sortColumn();
+    bool descending = descending_;
+    if (column != sortColumn) {
+        sortColumn = column;
+        descending = false;
+    } else if (!descending) {
+        descending = true;
+    } else {
+        sortColumn = -1;
+        descending = false;
+    }
+    const QModelIndex current = currentIndex();
+    const int currentRow = current.isValid() ? model_->rowAt(current.row()) : -1;
+    sorting_ = true;
+    model_->sortBy(sortColumn, descending);
+    sorting_ = false;
+    descending_ = descending;
+    header()->setSortIndicator(model_->sortColumn(), descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    showSelection();
+    // The row the user was on stays the current one, in sight.
+    if (currentRow < 0)
+        return;
+    const QModelIndex moved = model_->index(model_->placeOf(currentRow), 0);
+    selectionModel()->setCurrentIndex(moved, QItemSelectionModel::NoUpdate);
+    scrollTo(moved);
+}
+
+void ListBox::clearRows() {
+    model_->clear();
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+std::string ListBox::columnWidths() const {
+    std::ostringstream text;
+    for (std::size_t column = 0; column < userWidths_.size(); ++column)
+        text << (column ? " " : "") << userWidths_[column];
+    return text.str();
+}
+
+void ListBox::setColumnWidths(const std::string &widths) {
+    std::istringstream in(widths);
+    for (int &width : userWidths_) {
+        if (!(in >> width) || width < 0)
+            width = 0;
+    }
+    userWidths_.front() = 0; // the name always takes the rest
+    fitColumnsLater();
+}
+
+void ListBox::takeColumnWidth(int column, int width) {
+    if (fitting_ || column <= 0 || static_cast<std::size_t>(column) >= userWidths_.size())
+        return;
+    userWidths_[static_cast<std::size_t>(column)] = width;
+}
+
+void ListBox::fitColumnsLater() {
+    if (fitPending_)
+        return;
+    fitPending_ = true;
+    QMetaObject::invokeMethod(this, [this] { fitColumns(); }, Qt::QueuedConnection);
+}
+
+// Each column but the name as wide as its title or its longest text,
+// unless the user has made it otherwise.
+void ListBox::fitColumns() {
+    fitPending_ = false;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    const std::vector<int> longest = model_->longestRows();
+    fitting_ = true;
+    for (int column = 1; column < model_->columnCount(); ++column) {
+        int width = userWidths_[static_cast<std::size_t>(column)];
+        if (width <= 0) {
+            width = header()->sectionSizeHint(column);
+            if (const int row = longest[static_cast<std::size_t>(column)]; row >= 0) {
+                option.text = model_->shownColumn(row, column);
+                width = std::max(width, QWidget::style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
+            }
+        }
+        header()->resizeSection(column, width);
+    }
+    fitting_ = false;
 }
 
 void ListBox::setStyle(ULONG style) {
@@ -234,10 +452,6 @@ void ListBox::contextMenuEvent(QContextMenuEvent *e) {
           e->reason() == QContextMenuEvent::Keyboard);
 }
 
-namespace {
-
-} // namespace
-
 MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     auto *list = dynamic_cast<ListBox *>(hwnd);
     if (!list)
@@ -252,10 +466,10 @@ MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return rows->rowCount() - 1;
     }
     case LM_DELETEITEM:
-        rows->removeRow(static_cast<int>(mp1));
+        list->removeRow(static_cast<int>(mp1));
         return rows->rowCount();
     case LM_DELETEALL:
-        rows->clear();
+        list->clearRows();
         return 1;
     case LM_SELECTITEM: {
         const int row = static_cast<int>(mp1);
@@ -291,6 +505,16 @@ ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const Lis
     if (style & WS_VISIBLE)
         list->show();
     return list;
+}
+
+void WinSetListOrder(HWND hwnd, RowOrder order) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list)
+        return;
+    list->rows()->setOrderFunction(std::move(order));
+    list->header()->setSectionsClickable(true);
+    list->header()->setSortIndicatorShown(true);
+    list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the order rows were added in
 }
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {

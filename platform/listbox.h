@@ -4,8 +4,15 @@
 // separator. It answers the list box messages, reports Enter and double
 // clicks to its owner as LN_ENTER, and stays quick at 100,000 rows: rows
 // are kept as their texts and cut into columns only when shown.
+//
+// A click on a column title sorts the rows by that column, again the other
+// way, a third time back to the order they were added in. Sorting changes
+// only what is shown where: the list messages keep numbering rows in the
+// order they were added, so a row index always means the same row.
 #include <QAbstractTableModel>
+#include <QIcon>
 #include <QTreeView>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +51,17 @@ struct ListBoxData {
     std::string titles;
     char separator = '*';
     std::vector<int> widths;
+    // Columns (bit n: column n) whose whole numbers are shown with the
+    // locale's digit grouping; the row keeps the figure as given.
+    unsigned groupedColumns = 0;
+    // A row whose first column ends with this character is shown as a
+    // folder (0: none).
+    char folderMark = 0;
 };
+
+// The indexes of the rows in the order that sorts them by the column,
+// ascending or descending.
+using RowOrder = std::function<std::vector<int>(const std::vector<std::string> &rows, int column, bool descending)>;
 
 // LM_QUERYITEMTEXT: mp1 = the row index, mp2 = this. Indexes are whole
 // numbers, not 16-bit: a list may hold more than 65,535 rows.
@@ -58,7 +75,7 @@ QString shownText(std::string_view bytes);
 
 class RowModel : public QAbstractTableModel {
 public:
-    RowModel(QStringList titles, char separator);
+    RowModel(QStringList titles, const ListBoxData &data);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -72,14 +89,44 @@ public:
     void hold(bool held);
     const std::string &text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
 
+    // Shown rows in the order of the column (-1: the order they were added
+    // in); kept for rows added later.
+    void setOrderFunction(RowOrder order) { orderFunction_ = std::move(order); }
+    void sortBy(int column, bool descending);
+    int sortColumn() const { return sortColumn_; }
+    // The row (as the list messages number it) shown at a place, and back.
+    int rowAt(int place) const { return order_.empty() ? place : order_[static_cast<std::size_t>(place)]; }
+    int placeOf(int row) const;
+
+    // A column's text as shown.
+    QString shownColumn(int row, int column) const;
+    // For each column, the shown row whose text there is the longest (-1
+    // for none).
+    std::vector<int> longestRows() const;
+
 private:
-    QString column(const std::string &row, int column) const;
+    struct Span {
+        std::size_t start;
+        std::size_t length;
+    };
+    static constexpr int kMaxColumns = 16;
+    // Where each column's text stands in a row.
+    void columnSpans(const std::string &row, Span *spans) const;
+    Span columnSpan(const std::string &row, int column) const;
+    void makeOrder();
 
     QStringList titles_;
     char separator_;
+    unsigned groupedColumns_;
+    char folderMark_;
     std::vector<std::string> rows_;
     bool held_ = false;
     int shownRows_ = 0;
+    RowOrder orderFunction_;
+    int sortColumn_ = -1;
+    bool descending_ = false;
+    std::vector<int> order_; // place -> row while sorted, else empty
+    mutable QIcon folderIcon_, fileIcon_;
 };
 
 class ListBox : public QTreeView, public ProcHost {
@@ -101,6 +148,20 @@ public:
     ULONG style() const { return style_; }
     void enableUpdate(bool enable);
 
+    // What a click on a column's title does: sorts by it, then the other
+    // way, then back to the order the rows were added in.
+    void clickColumn(int column);
+    bool sortedDescending() const { return descending_; }
+    // Removes a row (as the list messages number it) with its selection.
+    void removeRow(int row);
+    // Empties the list; the next rows start at the top.
+    void clearRows();
+
+    // Widths the user gave columns by dragging ("0" where a column fits
+    // its contents), as saved with the list's position.
+    std::string columnWidths() const;
+    void setColumnWidths(const std::string &widths);
+
 protected:
     bool event(QEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
@@ -112,13 +173,21 @@ private:
     void showSelection();
     void takeSelection(const QItemSelection &selected, const QItemSelection &deselected);
     void fitSelectionToRows();
+    void fitColumnsLater();
+    void fitColumns();
+    void takeColumnWidth(int column, int width);
 
     WindowProc proc_;
     RowModel *model_;
     ULONG style_ = 0;
-    std::vector<char> selected_;
+    std::vector<char> selected_; // by row, not by place
     bool showPending_ = false;
     bool showing_ = false;
+    bool fitPending_ = false;
+    bool fitting_ = false;
+    bool sorting_ = false;
+    std::vector<int> userWidths_; // 0: fits its contents
+    bool descending_ = false;
 };
 
 // The list's own procedure: answers the list messages.
@@ -128,6 +197,8 @@ MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // owner, at a lower-left position.
 ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const ListBoxData &data, LONG x,
                        LONG y, LONG cx, LONG cy);
+// Lets the user sort the list by clicking a column's title.
+void WinSetListOrder(HWND list, RowOrder order);
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value);
 bool WinEnableWindowUpdate(HWND hwnd, bool enable);

@@ -9,6 +9,7 @@
 #include "core/requests.h"
 #include "core/settings.h"
 #include "archivers/contents_list.h"
+#include "archivers/contents_order.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
 #include "platform/listbox.h"
@@ -54,12 +55,19 @@ ULONG listStyle(bool extendedSelection) {
 }
 
 void createContentsList(INFO &info) {
-    const ListBoxData data{kListTitles, '*', {5, 3, 2, 2, 1}};
+    // Sizes with the locale's digit grouping; names ending in "/" are folders.
+    using archivers::ContentsColumn;
+    constexpr unsigned grouped = 1u << static_cast<int>(ContentsColumn::Size) |
+                                 1u << static_cast<int>(ContentsColumn::OrigSize);
+    const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/'};
     const bool extended = readSetting(info.program->ini, settings::kExSel) != 0;
     info.fExSel = extended;
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
     info.hList = list;
     listOwnProc = WinSubclassWindow(list, listSubclassProc);
+    WinSetListOrder(list, [](const std::vector<std::string> &rows, int column, bool descending) {
+        return archivers::contentsOrder(rows, static_cast<archivers::ContentsColumn>(column), descending);
+    });
     if (!WinRestoreWindowPos(info.program->userProfile, kPelzorApp, "ListWindow", list))
         WinSetPresParam(list, PP_FONTNAMESIZE, "8.Helv");
 }

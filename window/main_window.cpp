@@ -22,7 +22,8 @@ namespace {
 using namespace platform;
 
 constexpr ULONG FID_CLIENT = 0x8008;
-constexpr LONG kDefaultX = 100, kDefaultY = 148, kDefaultWidth = 476, kDefaultHeight = 250;
+// Wide enough for the five columns of a usual archive side by side.
+constexpr LONG kDefaultX = 100, kDefaultY = 148, kDefaultWidth = 720, kDefaultHeight = 480;
 
 void placeFrame(FrameWindow &frame, const Profile &userProfile) {
     if (WinRestoreWindowPos(userProfile, kPelzorApp, "MainWindow", &frame))

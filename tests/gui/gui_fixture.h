@@ -117,7 +117,8 @@ protected:
         };
         window = app::createMainWindow(*program);
         ASSERT_TRUE(app::startUp(window, *program, "/usr/bin/pelzor", words));
-        window.frame->resize(640, 400);
+        if (!keepPlacedSize)
+            window.frame->resize(640, 400);
         window.frame->show();
         if (!waitForReady)
             return;
@@ -165,6 +166,7 @@ protected:
     RecordingShell shell;
     std::deque<std::string> answers;
     bool firstStart = false;
+    bool keepPlacedSize = false; // the size start-up gives the window
     std::optional<app::Program> program;
     app::MainWindow window;
 };

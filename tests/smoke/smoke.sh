@@ -52,12 +52,13 @@ title=$(xdotool getwindowname "$window")
 [ "$title" = "$expected" ] || { echo "title '$title', expected '$expected'"; exit 1; }
 # The title is set before the listing arrives: wait for rows to be drawn.
 # They stand below the list's header, dark text on the light list; an empty
-# list leaves that band plain.
+# list leaves that band plain. At the 720x480 first-start size the header
+# ends above a fifth of the height and the sample's rows reach past it.
 rows_drawn() {
   import -window "$window" "$scratch/window.png" 2>/dev/null || return 1
   local w h darkest
   read -r w h < <(identify -format '%w %h\n' "$scratch/window.png")
-  darkest=$(convert "$scratch/window.png" -crop "$((w / 2))x$((h / 3))+4+$((h / 3))" +repage \
+  darkest=$(convert "$scratch/window.png" -crop "$((w / 2))x$((h / 3))+4+$((h / 5))" +repage \
             -colorspace Gray -format '%[fx:minima]' info:)
   awk -v d="$darkest" 'BEGIN { exit !(d < 0.5) }'
 }
