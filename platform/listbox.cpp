@@ -4,6 +4,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/drag.h"
+
 namespace platform {
 
 WindowProc WinSubclassWindow(HWND hwnd, WindowProc proc) {
@@ -61,6 +63,10 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::TextAlignmentRole && index.column() > 0)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     return {};
+}
+
+Qt::ItemFlags RowModel::flags(const QModelIndex &index) const {
+    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -121,6 +127,7 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setDragEnabled(true);
     header()->setStretchLastSection(true);
     int total = 0;
     for (int w : data.widths)
@@ -226,6 +233,12 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *e) {
     QTreeView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid())
         notifyOwner(LN_ENTER);
+}
+
+void ListBox::startDrag(Qt::DropActions) { proc_(this, WM_BEGINDRAG, 0, 0); }
+
+bool ListBox::viewportEvent(QEvent *e) {
+    return (acceptDrops() && takeDragEvent(this, e, proc_)) || QTreeView::viewportEvent(e);
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent *e) {
