@@ -7,6 +7,8 @@
 //   dnd_peer source FILE     a window "Drag source" whose drag (press, move)
 //                            carries FILE as a file:// URL; prints how the
 //                            drag ended ("dropped" or "ignored") and ends
+//                            a little later (the target reads the data
+//                            after the drop)
 //
 // Either ends with status 2 when nothing happened within a minute.
 #include <QApplication>
@@ -78,7 +80,8 @@ protected:
         const Qt::DropAction action = drag->exec(Qt::CopyAction, Qt::CopyAction);
         std::printf("%s\n", action == Qt::IgnoreAction ? "ignored" : "dropped");
         std::fflush(stdout);
-        QTimer::singleShot(0, qApp, [] { QApplication::exit(0); });
+        // The target asks for the data after the drop: stay to give it.
+        QTimer::singleShot(3000, qApp, [] { QApplication::exit(0); });
     }
 
 private:

@@ -116,7 +116,7 @@ window=$(window_named "^Pelzor \\[")
 xdotool windowmove --sync "$window" 300 100 2>/dev/null || xdotool windowmove "$window" 300 100
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
-row_x=$((X + 60)) row_y=$((Y + ${PELZOR_FIRST_ROW_Y:-92}))
+row_x=$((X + 60)) row_y=$((Y + 80)) # the first row, readme.txt
 # Pelzor's first entry, readme.txt, dragged onto the drop target.
 mkdir -p "$scratch/dropped"
 "$peer" target "$scratch/dropped" >"$scratch/peer.log" 2>&1 &
