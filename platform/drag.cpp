@@ -4,24 +4,37 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
-#include <QFile>
 #include <QMimeData>
 #include <QUrl>
 #include <QWidget>
+#include <unistd.h>
 
 #include "platform/window.h"
 
 namespace platform {
 namespace {
 
-// A file:// URL of this machine: no host, or "localhost".
-bool isLocalFileUrl(const QUrl &url) {
-    return url.isLocalFile() && (url.host().isEmpty() || url.host() == QLatin1String("localhost"));
+QString thisHostName() {
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0)
+        return {};
+    return QString::fromLocal8Bit(name);
 }
 
+// A file:// URL of this machine: no host, "localhost", or this machine's
+// name (which the drag protocol asks sources to give).
+bool isLocalFileUrl(const QUrl &url) {
+    if (!url.isLocalFile())
+        return false;
+    const QString host = url.host();
+    return host.isEmpty() || host == QLatin1String("localhost") ||
+           host.compare(thisHostName(), Qt::CaseInsensitive) == 0;
+}
+
+// The bytes of the name as the file system holds them: percent-decoded
+// from the URL's path, so a name that is not UTF-8 arrives unchanged.
 std::string localPathOf(const QUrl &url) {
-    // The bytes of the name as the file system holds them.
-    std::string path = QFile::encodeName(url.toLocalFile()).toStdString();
+    std::string path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
     while (path.size() > 1 && path.back() == '/')
         path.pop_back();
     return path;
@@ -93,8 +106,10 @@ bool WinSetDropTarget(HWND hwnd, bool accept) {
 std::unique_ptr<QMimeData> fileDragData(const std::vector<std::string> &files) {
     QList<QUrl> urls;
     urls.reserve(static_cast<qsizetype>(files.size()));
+    // From the name's bytes, so a name that is not UTF-8 is not altered.
     for (const std::string &file : files)
-        urls.push_back(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file))));
+        urls.push_back(QUrl::fromEncoded("file://" + QByteArray::fromStdString(file).toPercentEncoding("/"),
+                                         QUrl::StrictMode));
     auto data = std::make_unique<QMimeData>();
     data->setUrls(urls);
     return data;

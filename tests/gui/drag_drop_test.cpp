@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <unistd.h>
 
 #include "dialogs/addfiles.h"
 #include "platform/drag.h"
@@ -59,6 +60,12 @@ QMimeData *urlData(const std::vector<std::string> &urls) {
         list.push_back(QUrl(QString::fromStdString(u)));
     data->setUrls(list);
     return data;
+}
+
+std::string thisHost() {
+    char name[256] = {};
+    ::gethostname(name, sizeof name - 1);
+    return name;
 }
 
 std::string fileUrl(const std::string &path) {
@@ -152,6 +159,7 @@ TEST_F(DragDropTest, TakesLocalFilesOnlyAndOnlyWhileAnArchiveIsOpen) {
     } cases[] = {
         {"local files", {file, fileUrl(work / "g h.txt")}, true},
         {"localhost is this machine", {"file://localhost/tmp/f.txt"}, true},
+        {"so is its own name", {"file://" + thisHost() + "/tmp/f.txt"}, true},
         {"a web address", {"https://example.org/f.txt"}, false},
         {"one web address among files", {file, "https://example.org/f.txt"}, false},
         {"a file of another machine", {"file://otherhost/tmp/f.txt"}, false},
@@ -171,6 +179,23 @@ TEST_F(DragDropTest, TakesLocalFilesOnlyAndOnlyWhileAnArchiveIsOpen) {
     command(app::CMD_CLOSE);
     EXPECT_FALSE(enters(client(), {file})) << "no archive open";
     EXPECT_FALSE(enters(listViewport(), {file})) << "no archive open";
+}
+
+// The paths a drag carries, as the procedures get them: exact bytes, no
+// host, a folder without its trailing '/'.
+TEST(DragInfo, PathsAreTheLocalNamesExactly) {
+    std::unique_ptr<QMimeData> data(urlData({"file://" + thisHost() + "/tmp/f.txt", "file:///tmp/dir/",
+                                             "file:///tmp/caf%E9%20 x", "file:///tmp/%5Ba%5D"}));
+    const DRAGINFO info = dragInfoOf(data.get(), nullptr);
+    EXPECT_TRUE(info.onlyLocalFiles);
+    EXPECT_EQ(info.source, nullptr);
+    EXPECT_EQ(info.files, (std::vector<std::string>{"/tmp/f.txt", "/tmp/dir", "/tmp/caf\xe9  x", "/tmp/[a]"}));
+    // And back: the URLs of a drag hold the same bytes.
+    const std::vector<std::string> names = {"/tmp/caf\xe9  x", "/tmp/[a] #1%.txt", "/tmp/\xc3\xa9"};
+    std::unique_ptr<QMimeData> out = fileDragData(names);
+    EXPECT_TRUE(out->hasFormat("text/uri-list"));
+    EXPECT_EQ(dragInfoOf(out.get(), nullptr).files, names);
+    EXPECT_EQ(out->urls().at(2).toLocalFile(), QString::fromUtf8("/tmp/\u00e9"));
 }
 
 // A drag from the window's own list or client, dropped on it, does nothing.
