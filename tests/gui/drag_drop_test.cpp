@@ -220,7 +220,9 @@ TEST_F(DragDropTest, OverAHundredFilesOneWarningThenTheFirstHundred) {
     openArchive(kEntries);
     std::vector<std::string> paths;
     for (int i = 0; i < 120; ++i) {
-        paths.push_back(work / ("f" + std::to_string(i) + ".txt"));
+        std::string name = "f";
+        name.append(std::to_string(i)).append(".txt");
+        paths.push_back(work / name);
         writeFile(paths.back(), std::to_string(i));
     }
     drop(client(), paths);
@@ -253,8 +255,11 @@ TEST_F(DragDropTest, DroppedNamesAndFoldersReachTheArchiveExactly) {
     answerAddDialog();
     ASSERT_TRUE(waitUntil([&] { return dialogsAnswered > answered && idle() && (rows() > 6 || !boxes.shown.empty()); }));
     EXPECT_EQ(dialogTitle, "Add dropped files");
-    EXPECT_EQ(dialogNames, "\"" + (src / "my file.txt").string() + "\" \"" + (src / "trail ").string() + "\" " +
-                               src.string() + "/\\[a\\]/*");
+    // Built by appending (GCC 12 warns falsely about chains of '+').
+    std::string shown = "\"";
+    shown.append((src / "my file.txt").string()).append("\" \"").append((src / "trail ").string()).append("\" ");
+    shown.append(src.string()).append("/\\[a\\]/*");
+    EXPECT_EQ(dialogNames, shown);
     const std::set<std::string> entries = entriesOf(archive);
     EXPECT_TRUE(entries.count("my file.txt"));
     EXPECT_TRUE(entries.count("trail ")) << "not trimmed";
