@@ -112,7 +112,9 @@ int main(int argc, char **argv) {
         return 1;
     window.frame->show();
     app::INFO &info = window.info();
-    const auto rows = [&] { return static_cast<int>(platform::WinSendMsg(info.hList, platform::LM_QUERYITEMCOUNT, 0, 0)); };
+    const auto rows = [&] {
+        return static_cast<int>(platform::WinSendMsg(info.hList, platform::LM_QUERYITEMCOUNT, 0, 0));
+    };
     if (!waitFor([&] { return rows() > 0 && info.iPending == 0; })) {
         std::fprintf(stderr, "unable to list %s\n", archive.c_str());
         return 1;

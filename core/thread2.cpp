@@ -24,7 +24,9 @@ struct Outcome {
     std::optional<std::string> status;
 };
 
-Outcome done(std::string notice = {}) { return {{nullptr, {}, std::move(notice), std::nullopt, std::nullopt}, std::nullopt}; }
+Outcome done(std::string notice = {}) {
+    return {{nullptr, {}, std::move(notice), std::nullopt, std::nullopt}, std::nullopt};
+}
 
 Outcome failed(const char *text, std::string detail, std::optional<std::string> status) {
     return {{text, std::move(detail), {}, std::nullopt, std::nullopt}, std::move(status)};

@@ -65,7 +65,9 @@ TEST(OfferedPaths, BareNamesUnlessTwoEntriesShareOne) {
          {"a/x.txt", "a/y.txt", "b/x.txt", "c/z.txt"},
          {"a", "b", "c/z.txt"}},
         {"two shared names in one top folder", {"a/p/x.txt", "a/q/x.txt"}, {"a"}},
-        {"paths that lead out are left out", {"../up.txt", "/abs.txt", "a/../../up.txt", "ok.txt"}, {"abs.txt", "ok.txt"}},
+        {"paths that lead out are left out; a leading '/' is dropped, as unzip does",
+         {"../up.txt", "/abs.txt", "a/../../up.txt", "ok.txt"},
+         {"abs.txt", "ok.txt"}},
     };
     for (const OfferCase &c : cases) {
         std::vector<std::string> expected;

@@ -253,7 +253,8 @@ TEST_F(DragDropTest, DroppedNamesAndFoldersReachTheArchiveExactly) {
     drop(listViewport(), {(src / "my file.txt").string(), (src / "trail ").string(), (src / "[a]").string()});
     const int answered = dialogsAnswered;
     answerAddDialog();
-    ASSERT_TRUE(waitUntil([&] { return dialogsAnswered > answered && idle() && (rows() > 6 || !boxes.shown.empty()); }));
+    ASSERT_TRUE(waitUntil(
+        [&] { return dialogsAnswered > answered && idle() && (rows() > 6 || !boxes.shown.empty()); }));
     EXPECT_EQ(dialogTitle, "Add dropped files");
     // Built by appending (GCC 12 warns falsely about chains of '+').
     std::string shown = "\"";
