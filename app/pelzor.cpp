@@ -7,6 +7,7 @@
 #include "window/main_window.h"
 #include "core/program.h"
 #include "platform/assertion.h"
+#include "platform/drag.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
 #include "platform/work_dir.h"
@@ -34,6 +35,8 @@ int main(int argc, char **argv) {
     program.boxes = &boxes;
     platform::setAssertionBoxes(&boxes);
     program.shell = &shell;
+    platform::QtDragRunner drag;
+    program.drag = &drag;
     // The desktop's program may fail after it was started.
     shell.setFailureHandler([&boxes](const std::string &path) { boxes.error("Unable to view/edit " + path + "."); });
     if (!program.work.ok()) {

@@ -15,6 +15,7 @@ namespace platform {
 class MessageBoxes;
 class HelpInstance;
 class Shell;
+class DragRunner;
 }
 
 namespace app {
@@ -29,6 +30,7 @@ struct Program {
     platform::MessageBoxes *boxes = nullptr; // every user message goes here
     platform::HelpInstance *help = nullptr; // null when help could not be set up
     platform::Shell *shell = nullptr;       // opens folders and files for the user
+    platform::DragRunner *drag = nullptr;   // drags files out of the window
     // The open-file dialog: (owner, title, initial name) -> the chosen name.
     std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &)> chooseFile;
 

@@ -14,6 +14,7 @@
 #include "core/info.h"
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "core/dragging.h"
 #include "core/viewing.h"
 #include "platform/messages.h"
 
@@ -37,6 +38,7 @@ enum Request : int {
     REQ_VIEW = 203,
     REQ_EXTRACT = 204,
     REQ_MAKE_EXE = 205,
+    REQ_DRAG_OUT = 4097, // started by WMP_DRAGOUT
 };
 
 // What one request works on, taken from the info record when the request
@@ -51,6 +53,7 @@ struct WorkRequest {
     archivers::Options options;
     std::string targetDir; // where an extract writes
     std::optional<ViewJob> view; // the entries a View extracts, each into its own directory
+    std::optional<DragJob> drag; // the entries a drag out of the list extracts
     platform::HWND status = nullptr; // the window that shows the worker's status texts
 };
 
@@ -62,6 +65,7 @@ struct WorkResult {
     std::string detail;
     std::string notice;
     std::optional<ViewJob> view; // a View's entries, each with what became of it
+    std::optional<DragJob> drag; // a drag's entries, extracted, and what the drag offers
 };
 
 // Whether the request hands names to the archiver: only those take the

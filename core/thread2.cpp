@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "archivers/list_file.h"
+#include "core/dragging.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
 
@@ -23,10 +24,12 @@ struct Outcome {
     std::optional<std::string> status;
 };
 
-Outcome done(std::string notice = {}) { return {{nullptr, {}, std::move(notice), std::nullopt}, std::nullopt}; }
+Outcome done(std::string notice = {}) {
+    return {{nullptr, {}, std::move(notice), std::nullopt, std::nullopt}, std::nullopt};
+}
 
 Outcome failed(const char *text, std::string detail, std::optional<std::string> status) {
-    return {{text, std::move(detail), {}, std::nullopt}, std::move(status)};
+    return {{text, std::move(detail), {}, std::nullopt, std::nullopt}, std::move(status)};
 }
 
 // Add, delete, extract and make EXE end alike: a failure clears the status.
@@ -85,6 +88,17 @@ Outcome viewEntries(const ArchiverContext &ctx, WorkRequest &request) {
     return outcome;
 }
 
+// The entries of a drag with one archiver run; the window then starts the
+// drag with what arrived.
+Outcome dragEntries(const ArchiverContext &ctx, WorkRequest &request) {
+    Outcome outcome = done();
+    if (request.drag) {
+        extractForDrag(ctx, *request.drag);
+        outcome.result.drag = std::move(request.drag);
+    }
+    return outcome;
+}
+
 struct RequestRow {
     int code;
     Outcome (*handler)(const ArchiverContext &, WorkRequest &);
@@ -93,6 +107,7 @@ struct RequestRow {
 constexpr RequestRow kRequests[] = {
     {REQ_OPEN, openArchive},     {REQ_ADD, addFiles},   {REQ_DELETE, deleteFiles},
     {REQ_EXTRACT, extractFiles}, {REQ_MAKE_EXE, makeExe}, {REQ_VIEW, viewEntries},
+    {REQ_DRAG_OUT, dragEntries},
 };
 
 // A code the worker does not know is done at once.

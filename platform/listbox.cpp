@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <sstream>
 
+#include "platform/drag.h"
+
 namespace platform {
 
 WindowProc WinSubclassWindow(HWND hwnd, WindowProc proc) {
@@ -129,6 +131,10 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
     return {};
 }
 
+Qt::ItemFlags RowModel::flags(const QModelIndex &index) const {
+    return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+}
+
 QVariant RowModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section >= titles_.size())
         return {};
@@ -227,6 +233,7 @@ ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     setAllColumnsShowFocus(true);
     setSortingEnabled(false);
     setSelectionBehavior(QAbstractItemView::SelectRows);
+    setDragEnabled(true);
     // The name takes what the other columns, fitted to their contents,
     // leave of the width: it is the one that gets cut otherwise. (The
     // relative widths of the control data give way to this.)
@@ -444,6 +451,12 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent *e) {
     QTreeView::mouseDoubleClickEvent(e);
     if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).isValid())
         notifyOwner(LN_ENTER);
+}
+
+void ListBox::startDrag(Qt::DropActions) { proc_(this, WM_BEGINDRAG, 0, 0); }
+
+bool ListBox::viewportEvent(QEvent *e) {
+    return (acceptDrops() && takeDragEvent(this, e, proc_)) || QTreeView::viewportEvent(e);
 }
 
 void ListBox::contextMenuEvent(QContextMenuEvent *e) {

@@ -81,6 +81,7 @@ public:
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void append(std::string row);
     void removeRow(int row);
@@ -167,6 +168,9 @@ protected:
     void keyPressEvent(QKeyEvent *e) override;
     void mouseDoubleClickEvent(QMouseEvent *e) override;
     void contextMenuEvent(QContextMenuEvent *e) override;
+    // A drag of rows is WM_BEGINDRAG; drags over the list go to its procedure.
+    void startDrag(Qt::DropActions supportedActions) override;
+    bool viewportEvent(QEvent *e) override;
 
 private:
     void notifyOwner(ULONG code);

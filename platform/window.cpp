@@ -11,6 +11,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/drag.h"
+
 namespace platform {
 namespace {
 
@@ -78,7 +80,9 @@ MRESULT PmWindow::call(ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MPARAM PmWindow::pointParam(const QPoint &p) const { return MPFROM2SHORT(p.x(), height() - 1 - p.y()); }
 
-bool PmWindow::event(QEvent *e) { return takeMessage(this, e, proc_) || QWidget::event(e); }
+bool PmWindow::event(QEvent *e) {
+    return takeMessage(this, e, proc_) || (acceptDrops() && takeDragEvent(this, e, proc_)) || QWidget::event(e);
+}
 
 void PmWindow::paintEvent(QPaintEvent *) {
     QPainter painter(this);

@@ -8,6 +8,7 @@
 
 #include "window/commands.h"
 #include "window/contents_view.h"
+#include "window/drag.h"
 #include "core/command_line.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -17,6 +18,7 @@
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
+#include "platform/drag.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
 #include "platform/gpi.h"
@@ -56,6 +58,8 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     info->tidObject = new Worker(hwnd, info->program->archiverContext());
     info->fExtProgram = readSetting(info->program->ini, settings::kExtProgram) != 0;
     createContentsList(*info);
+    WinSetDropTarget(hwnd, true);
+    WinSetDropTarget(info->hList, true);
     info->hWndPopup = WinLoadMenu(hwnd, listPopupMenu());
     return 0;
 }
@@ -250,6 +254,13 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
             viewReport(info, job);
         }
         break;
+    case REQ_DRAG_OUT:
+        // The drag runs until the drop, with the window enabled (it refuses
+        // its own drag as a target).
+        enable(info);
+        if (result && result->drag)
+            dragOutReport(info, *result->drag);
+        return 0;
     case REQ_MAKE_EXE:
         if (result && !result->notice.empty())
             info.program->boxes->information(result->notice);
@@ -324,10 +335,6 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
-// Dragging entries out of the list comes separately; until then a drag
-// does nothing.
-MRESULT dragOutPlaceholder(HWND, ULONG, MPARAM, MPARAM) { return 0; }
-
 // The program's own messages all have their row above.
 MRESULT unhandledMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     PELZOR_ASSERT(msg < WM_USER, "pelzor");
@@ -354,7 +361,11 @@ constexpr MessageRow kClientTable[] = {
     {WMP_DONE, onDone},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
-    {WMP_DRAGOUT, dragOutPlaceholder},
+    {WMP_DRAGOUT, dragOut},
+    {DM_DRAGOVER, dragOver},
+    {DM_DRAGLEAVE, returnZero},
+    {DM_DROP, dropFiles},
+    {WMP_ADDDROPPED, addDroppedFiles},
 };
 
 } // namespace

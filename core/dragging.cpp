@@ -1,0 +1,105 @@
+#include "core/dragging.h"
+
+#include <filesystem>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
+#include <unordered_map>
+
+#include "archivers/command.h"
+#include "core/viewing.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isFolder(const std::string &path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+// The entry's path relative to the staging directory, or "" when it would
+// lead out of it (climbing with ".."). unzip writes an absolute name
+// without its leading '/'.
+std::string insidePath(std::string_view entry) {
+    while (!entry.empty() && entry.front() == '/')
+        entry.remove_prefix(1);
+    const fs::path relative = fs::path(entry).lexically_normal();
+    if (relative.empty() || *relative.begin() == "..")
+        return {};
+    std::string text = relative.generic_string();
+    while (!text.empty() && text.back() == '/')
+        text.pop_back();
+    return text == "." ? std::string() : text;
+}
+
+std::string topOf(const std::string &inside) { return inside.substr(0, inside.find('/')); }
+
+bool arrived(const std::string &path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+}
+
+} // namespace
+
+DroppedFiles droppedFiles(const std::vector<std::string> &paths) {
+    DroppedFiles dropped;
+    dropped.overLimit = paths.size() > kMaxDroppedFiles;
+    for (std::size_t i = 0; i < paths.size() && i < kMaxDroppedFiles; ++i) {
+        const std::string &path = paths[i];
+        if (isFolder(path)) {
+            // The files are found by expanding the pattern; the folder's
+            // name must not act as one ("[a]" is not "a").
+            const std::string folder = path == "/" ? std::string() : path;
+            dropped.names.add({archivers::escapeWildcards(folder) + "/*", false});
+        } else {
+            dropped.names.add({path, true});
+        }
+    }
+    return dropped;
+}
+
+std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries) {
+    std::vector<std::string> inside;
+    std::unordered_map<std::string, int> bareNames;
+    for (const std::string &entry : entries) {
+        inside.push_back(insidePath(entry));
+        if (!inside.back().empty())
+            ++bareNames[std::string(bareName(inside.back()))];
+    }
+    // The top folders that must go whole, because a bare name inside them
+    // is shared.
+    std::set<std::string> wholeTops;
+    for (const std::string &path : inside)
+        if (!path.empty() && bareNames[std::string(bareName(path))] > 1)
+            wholeTops.insert(topOf(path));
+    std::vector<std::string> offered;
+    std::set<std::string> seen;
+    for (const std::string &path : inside) {
+        if (path.empty())
+            continue;
+        const std::string top = topOf(path);
+        const std::string item = wholeTops.count(top) ? top : path;
+        if (seen.insert(item).second)
+            offered.push_back(staging + "/" + item);
+    }
+    return offered;
+}
+
+void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
+    archivers::Options options;
+    options.restoreDirs = true; // same bare names in different folders both arrive
+    const archivers::OpResult r = archivers::extractFiles(ctx, job.archive, archivers::FileList::literal(job.entries),
+                                                          job.staging, options);
+    if (!r.ok()) {
+        job.detail = r.detail;
+        return;
+    }
+    for (std::string &path : offeredPaths(job.staging, job.entries))
+        if (arrived(path))
+            job.offered.push_back(std::move(path));
+    job.extracted = !job.offered.empty();
+}
+
+} // namespace app

@@ -1,0 +1,51 @@
+#pragma once
+// Drag and drop of files: the names files dropped on the main window stand
+// for, and a drag of entries out of it, which the worker extracts into a
+// directory of its own before the drag starts (file managers read the
+// files while the drag is still going on).
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "archivers/file_list.h"
+#include "archivers/operations.h"
+
+namespace app {
+
+// A drop takes at most this many files; the rest are left out (after a
+// warning).
+inline constexpr std::size_t kMaxDroppedFiles = 100;
+
+struct DroppedFiles {
+    archivers::FileList names;
+    bool overLimit = false; // more were dropped than are taken
+};
+
+// The names of the dropped paths, in order, the first kMaxDroppedFiles of
+// them: a file exactly as it is; a folder as the pattern of every file in
+// it, the folder's own name escaped so that it matches only itself.
+DroppedFiles droppedFiles(const std::vector<std::string> &paths);
+
+// One drag out of the list, to the worker and back as one value.
+struct DragJob {
+    std::string archive;
+    std::string staging;              // a fresh private directory for this drag
+    std::vector<std::string> entries; // the selected files (no directories), in list order
+    // What the worker did:
+    bool extracted = false;
+    std::string detail;               // why not
+    std::vector<std::string> offered; // what the drag offers: paths inside staging
+};
+
+// The paths a drag of these entries offers once they are extracted with
+// their paths under staging, in list order, each once: an entry's own file
+// (so it arrives under its bare name), but when two entries share a bare
+// name, the top folder (or file) each stands in under staging, so that both
+// arrive. Entries whose path would lead out of staging ("..") are left out.
+std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries);
+
+// Extracts the entries with one archiver run, paths kept, into the staging
+// directory and fills in what the drag offers: what arrived.
+void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job);
+
+} // namespace app

@@ -1,0 +1,115 @@
+// Drag and drop without windows: the names a drop stands for, and what a
+// drag out of the list offers once its entries are extracted (with the
+// real unzip).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archivers/operations.h"
+#include "core/dragging.h"
+#include "platform/profile.h"
+#include "platform/work_dir.h"
+#include "tests/core/core_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using archivers::FileName;
+using testing_support::ScopedCwd;
+using testing_support::TempDir;
+using testing_support::writeFile;
+
+TEST(DroppedFiles, FilesExactlyFoldersAsTheirOwnLiteralPattern) {
+    TempDir dir;
+    const std::string root = dir.path().string();
+    fs::create_directories(root + "/[a]");
+    fs::create_directories(root + "/a");
+    fs::create_directories(root + "/plain");
+    writeFile(root + "/ blank *.txt ", "x");
+    const app::DroppedFiles dropped =
+        app::droppedFiles({root + "/ blank *.txt ", root + "/[a]", root + "/plain", root + "/missing?"});
+    EXPECT_FALSE(dropped.overLimit);
+    const std::vector<FileName> expected = {
+        {root + "/ blank *.txt ", true}, // blanks at both ends and a '*' stay, literally
+        {root + "/\\[a\\]/*", false},    // the folder's own name cannot match "a"
+        {root + "/plain/*", false},
+        {root + "/missing?", true}, // not a folder: a name, literally
+    };
+    EXPECT_EQ(dropped.names.names(), expected);
+}
+
+TEST(DroppedFiles, TakesTheFirstHundredInOrder) {
+    std::vector<std::string> paths;
+    for (int i = 0; i < 120; ++i)
+        paths.push_back("/nowhere/f" + std::to_string(i));
+    const app::DroppedFiles dropped = app::droppedFiles(paths);
+    EXPECT_TRUE(dropped.overLimit);
+    ASSERT_EQ(dropped.names.size(), app::kMaxDroppedFiles);
+    EXPECT_EQ(dropped.names.names().front().name, "/nowhere/f0");
+    EXPECT_EQ(dropped.names.names().back().name, "/nowhere/f99");
+    EXPECT_FALSE(app::droppedFiles(std::vector<std::string>(100, "/x")).overLimit);
+}
+
+struct OfferCase {
+    const char *what;
+    std::vector<std::string> entries;
+    std::vector<std::string> offered; // relative to the staging directory
+};
+
+TEST(OfferedPaths, BareNamesUnlessTwoEntriesShareOne) {
+    const OfferCase cases[] = {
+        {"each file under its bare name", {"DIR/A.TXT", "B C.TXT", "D.TXT"}, {"DIR/A.TXT", "B C.TXT", "D.TXT"}},
+        {"a shared bare name: each one's top folder", {"a/x.txt", "b/x.txt"}, {"a", "b"}},
+        {"a shared name at the top stays a file", {"x.txt", "b/c/x.txt"}, {"x.txt", "b"}},
+        {"a top folder goes once, with what else was picked in it",
+         {"a/x.txt", "a/y.txt", "b/x.txt", "c/z.txt"},
+         {"a", "b", "c/z.txt"}},
+        {"two shared names in one top folder", {"a/p/x.txt", "a/q/x.txt"}, {"a"}},
+        {"paths that lead out are left out; a leading '/' is dropped, as unzip does",
+         {"../up.txt", "/abs.txt", "a/../../up.txt", "ok.txt"},
+         {"abs.txt", "ok.txt"}},
+    };
+    for (const OfferCase &c : cases) {
+        std::vector<std::string> expected;
+        for (const std::string &path : c.offered)
+            expected.push_back("/stage/" + path);
+        EXPECT_EQ(app::offeredPaths("/stage", c.entries), expected) << c.what;
+    }
+}
+
+// One unzip run, paths kept, into the staging directory only.
+TEST(ExtractForDrag, BothSameNamedEntriesArriveAndNothingElse) {
+    TempDir dir;
+    const fs::path src = dir.path() / "src";
+    for (const char *name : {"a/x.txt", "b/x.txt", "b/other.txt", "top.txt"}) {
+        fs::create_directories((src / name).parent_path());
+        writeFile((src / name).string(), std::string("[") + name + "]");
+    }
+    const std::string archive = (dir.path() / "t.zip").string();
+    {
+        ScopedCwd cwd(src);
+        ASSERT_EQ(std::system(("zip -q -r '" + archive + "' a b top.txt").c_str()), 0);
+    }
+    platform::WorkDirectory work;
+    platform::Profile ini((dir.path() / "Pelzor.ini").string());
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
+    const std::string staging = (dir.path() / "stage").string();
+    fs::create_directories(staging);
+
+    app::DragJob job{archive, staging, {"a/x.txt", "b/x.txt", "top.txt"}, false, {}, {}};
+    app::extractForDrag(ctx, job);
+    ASSERT_TRUE(job.extracted) << job.detail;
+    EXPECT_EQ(job.offered, (std::vector<std::string>{staging + "/a", staging + "/b", staging + "/top.txt"}));
+    EXPECT_EQ(testing_support::readFile(staging + "/a/x.txt"), "[a/x.txt]");
+    EXPECT_EQ(testing_support::readFile(staging + "/b/x.txt"), "[b/x.txt]");
+    EXPECT_FALSE(fs::exists(staging + "/b/other.txt")) << "only what was picked";
+
+    app::DragJob missing{archive, (dir.path() / "none").string(), {"no such entry"}, false, {}, {}};
+    fs::create_directories(missing.staging);
+    app::extractForDrag(ctx, missing);
+    EXPECT_FALSE(missing.extracted);
+    EXPECT_TRUE(missing.offered.empty());
+}
+
+} // namespace

@@ -1,0 +1,128 @@
+#include "window/drag.h"
+
+#include <QMimeData>
+
+#include "core/program.h"
+#include "core/requests.h"
+#include "platform/drag.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+#include "platform/view_files.h"
+#include "window/client.h"
+#include "window/commands.h"
+#include "window/contents_view.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr const char *kTooManyDropped =
+    "Drops of more than 100 files are not allowed;\nIgnoring every file over 100.";
+constexpr const char *kExtracting = "Extracting file(s), please wait...";
+constexpr const char *kUnableToExtract = "Unable to extract the selected files.";
+constexpr const char *kUnableToCreateStaging = "Unable to create directory.";
+
+bool ownDrag(const INFO &info, const DRAGINFO &drag) {
+    return drag.source && (drag.source == info.hWndClient || drag.source == info.hList);
+}
+
+bool takesDrop(const INFO &info, const DRAGINFO *drag) {
+    return drag && drag->onlyLocalFiles && !drag->files.empty() && !ownDrag(info, *drag) &&
+           !info.szArchive.empty() && info.iPending == 0 && WinIsWindowEnabled(info.hWndClient);
+}
+
+DragRunner &runnerOf(Program &program) {
+    static QtDragRunner real;
+    return program.drag ? *program.drag : real;
+}
+
+// The selected rows' names, exactly as listed; directory entries are not
+// dragged (a file manager would get an empty folder, or a folder's whole
+// contents the user did not select).
+std::vector<std::string> selectedFiles(INFO &info) {
+    std::vector<std::string> files;
+    for (MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0); row != LIT_NONE;
+         row = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0)) {
+        std::string name = entryNameOfRow(info, static_cast<int>(row));
+        if (!name.empty() && name.back() != '/')
+            files.push_back(std::move(name));
+    }
+    return files;
+}
+
+} // namespace
+
+MRESULT dragOver(HWND client, ULONG, MPARAM mp1, MPARAM) {
+    return takesDrop(*infoOf(client), PVOIDFROMMP<const DRAGINFO>(mp1)) ? DOR_DROP : DOR_NEVERDROP;
+}
+
+MRESULT dropFiles(HWND client, ULONG, MPARAM mp1, MPARAM) {
+    const INFO &info = *infoOf(client);
+    const auto *drag = PVOIDFROMMP<const DRAGINFO>(mp1);
+    if (!takesDrop(info, drag))
+        return 0;
+    WinPostValue(client, WMP_ADDDROPPED, 0, droppedFiles(drag->files));
+    return 0;
+}
+
+MRESULT addDroppedFiles(HWND client, ULONG, MPARAM, MPARAM mp2) {
+    INFO &info = *infoOf(client);
+    auto *dropped = PVOIDFROMMP<DroppedFiles>(mp2);
+    // The archive may have been closed, or an operation started, since.
+    if (!dropped || info.szArchive.empty() || info.iPending > 0)
+        return 0;
+    if (dropped->overLimit)
+        info.program->boxes->show("Warning", kTooManyDropped, MB_OK | MB_WARNING | MB_MOVEABLE);
+    info.fDropped = true;
+    WinSendMsg(client, WM_COMMAND, MPFROMLONG(CMD_ADD), MPFROMP(&dropped->names));
+    info.fDropped = false;
+    return 0;
+}
+
+MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(client);
+    if (info.szArchive.empty() || info.iPending > 0)
+        return 0;
+    std::vector<std::string> files = selectedFiles(info);
+    if (files.empty())
+        return 0;
+    // Never the user's extract directory: a drag must not replace files
+    // there. The private one goes at the end with everything in it.
+    const auto staging = makePrivateDirectory(info.program->work.extractDirectory(), "drag-");
+    if (!staging) {
+        info.program->boxes->error(kUnableToCreateStaging);
+        return 0;
+    }
+    setStatus(info, kExtracting);
+    WorkRequest request;
+    request.archive = info.szArchive;
+    request.status = info.hWndStatus;
+    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}};
+    postRequest(info, REQ_DRAG_OUT, std::move(request));
+    return 0;
+}
+
+void dragOutReport(INFO &info, const DragJob &job) {
+    setStatus(info, "");
+    if (!job.extracted) {
+        removeDirectory(job.staging);
+        std::string message = kUnableToExtract;
+        if (!job.detail.empty())
+            message += "\n\n" + job.detail;
+        info.program->boxes->error(message);
+        return;
+    }
+    DragRunner &runner = runnerOf(*info.program);
+    // Let go while the files were extracted: there is nothing to drop.
+    if (!runner.buttonHeld()) {
+        removeDirectory(job.staging);
+        return;
+    }
+    // Dropped somewhere, the files stay until the program ends: the target
+    // may still be copying them.
+    if (!runner.run(info.hList, fileDragData(job.offered)))
+        removeDirectory(job.staging);
+}
+
+} // namespace app
