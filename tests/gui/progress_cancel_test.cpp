@@ -66,8 +66,9 @@ TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
 
     const std::string out = work / "out";
     extractEverything(out);
-    ASSERT_TRUE(waitUntil([this] { return status().rfind("Extracting ", 0) == 0; })) << status();
-    EXPECT_NE(status().find("% ("), std::string::npos) << "every entry: the total is known: " << status();
+    // Every entry: the total is known, so the status has a share.
+    ASSERT_TRUE(waitUntil([this] { return status().rfind("Extracting ", 0) == 0 && status().find("% (") != std::string::npos; }))
+        << status();
     EXPECT_TRUE(cancel->isEnabled());
     EXPECT_FALSE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
     EXPECT_FALSE(WinIsWindowEnabled(window.client));
@@ -80,6 +81,7 @@ TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
     std::size_t whole = 0, all = 0;
+    ASSERT_TRUE(fs::exists(out)) << "the first entries were written";
     for (const auto &e : fs::recursive_directory_iterator(out)) {
         if (!e.is_regular_file())
             continue;
