@@ -131,9 +131,19 @@ bool runChild(const std::string &self, const std::string &archive, const fs::pat
     const platform::ProcessResult r = platform::runProcess(argv, out);
     if (r.status != platform::ProcessResult::Status::Exited || r.code != 0)
         return false;
+    // Qt's own notes share the output: the figures are the line of three numbers.
     std::ifstream in(out);
     long long paintedAt = 0;
-    in >> paintedAt >> run.peakKiB >> run.rows;
+    for (std::string line; std::getline(in, line);) {
+        long long at = 0;
+        long peak = 0;
+        int rows = 0;
+        if (std::sscanf(line.c_str(), "%lld %ld %d", &at, &peak, &rows) == 3) {
+            paintedAt = at;
+            run.peakKiB = peak;
+            run.rows = rows;
+        }
+    }
     if (paintedAt == 0)
         return false;
     run.seconds = static_cast<double>(paintedAt - start) / 1e9;
