@@ -83,8 +83,13 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
     if (!r.cancelled)
         return r;
     removeNewZipTemporaryFiles(dir, tempsBefore);
-    if (&op == &b.extract)
+    if (&op == &b.extract) {
+        // What it had open for writing when stopped is exact; the entry its
+        // output was on covers a system without /proc.
+        for (const std::string &path : watch.filesBeingWritten())
+            removeUnfinishedEntry(path, watch.started());
         removeUnfinishedEntry(watch.currentEntry(), watch.started());
+    }
     return r;
 }
 

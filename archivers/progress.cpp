@@ -91,6 +91,11 @@ void OutputWatch::output(std::string_view text) {
     }
 }
 
+bool OutputWatch::mayEnd(pid_t program) {
+    writing_ = platform::filesOpenForWriting(program);
+    return FileStamp::of(archivePath_) == before_;
+}
+
 std::string OutputWatch::currentEntry() const {
     if (const auto name = entryOfLine(partial_))
         return std::string(*name);

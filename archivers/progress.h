@@ -49,7 +49,10 @@ public:
 
     bool cancelRequested() override { return control_.cancelRequested(); }
     void output(std::string_view text) override;
-    bool mayEnd() override { return FileStamp::of(archivePath_) == before_; }
+    // Notes what the stopped archiver is writing, for the clean-up.
+    bool mayEnd(pid_t program) override;
+    // The files the archiver had open for writing when it was stopped.
+    const std::vector<std::string> &filesBeingWritten() const { return writing_; }
 
     // The last entry named, as printed (trailing blanks cut).
     const std::string &lastEntry() const { return lastEntry_; }
@@ -67,6 +70,7 @@ private:
     FileStamp before_;
     std::string partial_;
     std::string lastEntry_;
+    std::vector<std::string> writing_;
     std::chrono::system_clock::time_point started_;
 };
 

@@ -187,6 +187,31 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     return {ProcessResult::Status::Exited, WEXITSTATUS(status)};
 }
 
+std::vector<std::string> filesOpenForWriting(pid_t pid) {
+    std::vector<std::string> paths;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    for (int fd = 3; fd < 1024; ++fd) {
+        const std::string link = proc + "/fd/" + std::to_string(fd);
+        char target[4096];
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        std::ifstream info(proc + "/fdinfo/" + std::to_string(fd));
+        unsigned flags = 0;
+        for (std::string key; info >> key;) {
+            if (key == "flags:") {
+                info >> std::oct >> flags;
+                break;
+            }
+        }
+        const std::string path(target, static_cast<std::size_t>(n));
+        struct stat st {};
+        if ((flags & O_ACCMODE) != O_RDONLY && ::stat(link.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch) {
     if (argv.empty() || argv.front().empty())
         return {ProcessResult::Status::StartFailed, ENOENT};
@@ -227,7 +252,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
             cancelAsked = true; // asked once: a program that may not end runs on to its end
             if (!stopGroup(pid, status))
                 break; // it ended on its own meanwhile
-            if (watch.mayEnd()) {
+            if (watch.mayEnd(pid)) {
                 endGroup(pid);
                 if (readEnd.get() >= 0)
                     drain(readEnd.get(), watch);

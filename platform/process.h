@@ -34,9 +34,10 @@ public:
     virtual bool cancelRequested() = 0;
     // The output written since the last call, bytes as they are.
     virtual void output(std::string_view text) = 0;
-    // Asked after a cancel, with the program stopped: true ends it; false
-    // lets it go on to its end (it has gone too far to be stopped cleanly).
-    virtual bool mayEnd() { return true; }
+    // Asked after a cancel, with the program (process id given) stopped:
+    // true ends it; false lets it go on to its end (it has gone too far to
+    // be stopped cleanly).
+    virtual bool mayEnd(pid_t) { return true; }
 };
 
 inline constexpr int kWatchIntervalMs = 20;
@@ -48,6 +49,10 @@ inline constexpr int kEndGraceMs = 100;
 // asks mayEnd() and, when it may end, sends it SIGTERM and after the grace
 // SIGKILL. Cancelled only when the program was ended so.
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch);
+
+// The regular files a process has open for writing (its descriptors from 3
+// on), as paths; empty when they cannot be read.
+std::vector<std::string> filesOpenForWriting(pid_t pid);
 
 // Starts the program with standard input from /dev/null and, when output is
 // given, standard output and error into that file (else the caller's). 0 and

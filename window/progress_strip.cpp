@@ -97,8 +97,15 @@ void startProgress(INFO &info) {
 
 void showProgress(INFO &info, int code, const WorkProgress &progress) {
     setStatus(info, progressStatus(code, progress));
-    if (ProgressStrip *strip = stripOf(info))
-        strip->figures(progress);
+    ProgressStrip *strip = stripOf(info);
+    if (!strip)
+        return;
+    strip->figures(progress);
+    // Figures mean a run long enough to be worth showing.
+    if (!strip->isVisible()) {
+        placeProgress(info);
+        strip->show();
+    }
 }
 
 void endProgress(INFO &info) {

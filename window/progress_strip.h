@@ -15,8 +15,8 @@ platform::HWND createProgressStrip(INFO &info);
 // A request is on its way: after a short delay (quick runs do not flash
 // it) the strip shows a moving bar until the first figures come.
 void startProgress(INFO &info);
-// Figures from the worker; the status text names the operation, the share
-// done and the entry.
+// Figures from the worker, shown at once; the status text names the
+// operation, the share done and the entry.
 void showProgress(INFO &info, int code, const WorkProgress &progress);
 void endProgress(INFO &info);
 // Keeps the strip over the right end of the status bar.

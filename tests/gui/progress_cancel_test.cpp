@@ -97,6 +97,7 @@ TEST_F(ProgressCancelTest, TheStripsCancelButtonStopsTheRun) {
     start({archive});
     ASSERT_TRUE(waitUntil([this] { return rows() > 1000; }));
     extractEverything(work / "out");
+    ASSERT_TRUE(waitUntil([this] { return status().find("% (") != std::string::npos; })) << status();
     auto *frame = window.frame.get();
     QPushButton *button = nullptr;
     ASSERT_TRUE(waitUntil([&] {
