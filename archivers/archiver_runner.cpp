@@ -24,14 +24,26 @@ std::string withOutput(std::string text, const std::string &capturePath) {
 
 } // namespace
 
+OpResult cancelledResult(std::string command) {
+    OpResult r;
+    r.rc = kCancelledRc;
+    r.cancelled = true;
+    r.detail = kCancelled;
+    r.command = std::move(command);
+    return r;
+}
+
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus, std::string_view package) {
+                     int failureStatus, std::string_view package, platform::RunWatch *watch) {
     OpResult result;
     result.command = command.text;
     const std::string program = command.argv.empty() ? std::string() : command.argv.front();
-    const platform::ProcessResult run = runner.run(command.argv, capturePath);
+    const platform::ProcessResult run =
+        watch ? runner.runWatched(command.argv, capturePath, *watch) : runner.run(command.argv, capturePath);
     using Status = platform::ProcessResult::Status;
     switch (run.status) {
+    case Status::Cancelled:
+        return cancelledResult(command.text);
     case Status::StartFailed:
         result.rc = run.code ? run.code : 1;
         result.detail = format("Unable to start \"%s\": %s.", program.c_str(), std::strerror(run.code));

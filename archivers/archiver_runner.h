@@ -16,6 +16,7 @@ struct OpResult {
     std::string detail;  // what went wrong, for the error message
     std::string notice;  // an information text to show the user (rc stays 0)
     std::string command; // the command as shown
+    bool cancelled = false; // ended on the user's request; detail is kCancelled
 
     bool ok() const { return rc == 0; }
 };
@@ -26,6 +27,12 @@ public:
     virtual ~CommandRunner() = default;
     virtual platform::ProcessResult run(const std::vector<std::string> &argv,
                                         const std::string &capturePath) = 0;
+    // The same, with its output and a cancel watched; a runner that cannot
+    // watch just runs.
+    virtual platform::ProcessResult runWatched(const std::vector<std::string> &argv,
+                                               const std::string &capturePath, platform::RunWatch &) {
+        return run(argv, capturePath);
+    }
 };
 
 class ProcessRunner : public CommandRunner {
@@ -34,13 +41,24 @@ public:
                                 const std::string &capturePath) override {
         return platform::runProcess(argv, capturePath);
     }
+    platform::ProcessResult runWatched(const std::vector<std::string> &argv, const std::string &capturePath,
+                                       platform::RunWatch &watch) override {
+        return platform::runProcess(argv, capturePath, watch);
+    }
 };
+
+inline constexpr const char *kCancelled = "Cancelled.";
+inline constexpr int kCancelledRc = -1;
+
+// A result for a run that was cancelled (or not started, having been).
+OpResult cancelledResult(std::string command);
 
 inline constexpr int kOutputLinesInMessages = 6;
 
 // failureStatus: the lowest exit status the archiver documents as an error;
 // package: the Debian package to name when the program is not there.
+// With a watch the run is watched (output as it comes, cancel).
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus, std::string_view package = {});
+                     int failureStatus, std::string_view package = {}, platform::RunWatch *watch = nullptr);
 
 } // namespace archivers

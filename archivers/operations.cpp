@@ -66,10 +66,44 @@ void failOnUnmatched(const Operation &op, const ArchiverContext &ctx, const Comm
         r.detail += "\n" + lines;
 }
 
-OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd) {
+std::string directoryOf(const std::string &path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+// A watched run. Cancelled, it leaves nothing of its own: no zip
+// temporary file, no half-extracted entry.
+OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+                    const std::string &archive) {
+    const std::string path = platform::unquoted(archive);
+    const std::string dir = directoryOf(path);
+    const std::vector<std::string> tempsBefore = zipTemporaryFiles(dir);
+    OutputWatch watch(*ctx.control, path);
+    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
+    if (!r.cancelled)
+        return r;
+    removeNewZipTemporaryFiles(dir, tempsBefore);
+    if (&op == &b.extract) {
+        // What it had open for writing when stopped is exact; the entry its
+        // output was on covers a system without /proc.
+        for (const std::string &path : watch.filesBeingWritten())
+            removeUnfinishedEntry(path, watch.started());
+        removeUnfinishedEntry(watch.currentEntry(), watch.started());
+    }
+    return r;
+}
+
+OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+                    const std::string &archive) {
     if (!cmd.refused.empty())
         return refused(cmd);
-    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    // Asked to stop before this run (or between two runs of one operation).
+    if (ctx.control && ctx.control->cancelRequested())
+        return cancelledResult(cmd.text);
+    OpResult r = ctx.control ? runWatched(b, op, ctx, cmd, archive)
+                             : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    if (r.cancelled)
+        return r;
     if (r.ok() && printedFailure(b, ctx.capturePath)) {
         r.rc = 1;
         r.detail = cmd.argv.front() + " reported a failure.\n" +
@@ -82,7 +116,7 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
              const std::string &targetDir = {}, const Options &options = {}) {
-    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options));
+    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive);
 }
 
 // What one command's arguments may take: half the system's argument space
@@ -108,7 +142,7 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
     const std::size_t budget = argumentBudget();
     if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
-        return runCommand(b, op, ctx, whole);
+        return runCommand(b, op, ctx, whole, archive);
 
     const FileList none;
     const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);

@@ -8,6 +8,7 @@
 #include "archivers/archiver_runner.h"
 #include "archivers/backend.h"
 #include "archivers/file_list.h"
+#include "archivers/progress.h"
 
 namespace platform {
 class Profile;
@@ -20,6 +21,9 @@ struct ArchiverContext {
     CommandRunner &runner;
     std::string capturePath;      // where the archiver's output goes
     std::string contentsListPath; // where a listing is written as contents lines
+    // Told of each entry as the archiver goes and asked for a cancel; none:
+    // runs are not watched.
+    RunControl *control = nullptr;
 };
 
 // nullptr for an archive of unknown kind. LHA archives get the Unix LHa

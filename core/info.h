@@ -29,6 +29,7 @@ struct INFO {
     HWND hWndStatusbar = nullptr;
     HWND hWndStatus = nullptr;
     HWND hList = nullptr;
+    HWND hWndProgress = nullptr; // the bar and Cancel button of a running request
     bool fExSel = false;
     bool fExtProgram = false;
     HWND hWndObject = nullptr; // the worker's, from its ready report on
@@ -38,6 +39,8 @@ struct INFO {
     // of the command line, Open or New; empty when no archive is open.
     std::string szArchive;
     std::string szListFile;
+    // The last archiver command, as shown; its output is in the capture file.
+    std::string szLastCommand;
     // The names of the operation being prepared; its request takes them.
     std::optional<archivers::FileList> Files;
     bool fSelection = false;

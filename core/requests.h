@@ -29,6 +29,8 @@ inline constexpr platform::ULONG WMP_ENABLE = 5096;
 inline constexpr platform::ULONG WMP_DISABLE = 5097;
 inline constexpr platform::ULONG WMP_REQUEST = 5098;
 inline constexpr platform::ULONG WMP_DONE = 5099;
+// worker -> client while an archiver runs: a WorkProgress value.
+inline constexpr platform::ULONG WMP_PROGRESS = 5101;
 
 enum Request : int {
     REQ_READY = 1,
@@ -55,7 +57,34 @@ struct WorkRequest {
     std::optional<ViewJob> view; // the entries a View extracts, each into its own directory
     std::optional<DragJob> drag; // the entries a drag out of the list extracts
     platform::HWND status = nullptr; // the window that shows the worker's status texts
+    // The rows of the list, for the progress of an operation on every entry.
+    std::size_t listedEntries = 0;
 };
+
+// How far a running request has come, posted a few times a second.
+struct WorkProgress {
+    std::string entry;     // the entry the archiver named last
+    std::size_t done = 0;  // entries named so far
+    std::size_t total = 0; // entries expected; 0 when not known
+};
+
+// What the status bar says while a request's archiver runs.
+struct ProgressText {
+    int code;
+    const char *doing;
+};
+
+inline constexpr ProgressText kProgressTexts[] = {
+    {REQ_OPEN, "Getting file list"}, {REQ_ADD, "Adding"},         {REQ_DELETE, "Deleting"},
+    {REQ_VIEW, "Extracting"},        {REQ_EXTRACT, "Extracting"}, {REQ_MAKE_EXE, "Creating EXE file"},
+};
+
+inline const char *progressText(int code) {
+    for (const auto &t : kProgressTexts)
+        if (t.code == code)
+            return t.doing;
+    return "Working";
+}
 
 // What a request came to. WMP_FAILED: failure is the worker's fixed text
 // and detail says what went wrong (with the archiver's last lines);
@@ -66,6 +95,8 @@ struct WorkResult {
     std::string notice;
     std::optional<ViewJob> view; // a View's entries, each with what became of it
     std::optional<DragJob> drag; // a drag's entries, extracted, and what the drag offers
+    bool cancelled = false;      // WMP_FAILED: stopped on the user's request
+    std::string command;         // the last command run, as shown
 };
 
 // Whether the request hands names to the archiver: only those take the

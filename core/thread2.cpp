@@ -1,6 +1,8 @@
 #include "core/thread2.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -25,33 +27,49 @@ struct Outcome {
 };
 
 Outcome done(std::string notice = {}) {
-    return {{nullptr, {}, std::move(notice), std::nullopt, std::nullopt}, std::nullopt};
+    Outcome o;
+    o.result.notice = std::move(notice);
+    return o;
 }
 
 Outcome failed(const char *text, std::string detail, std::optional<std::string> status) {
-    return {{text, std::move(detail), {}, std::nullopt, std::nullopt}, std::move(status)};
+    Outcome o;
+    o.result.failure = text;
+    o.result.detail = std::move(detail);
+    o.status = std::move(status);
+    return o;
 }
 
-// Add, delete, extract and make EXE end alike: a failure clears the status.
+// Add, delete, extract and make EXE end alike: a failure clears the status;
+// a cancel is no failure of the archive, the window says so itself.
 Outcome finished(int code, const OpResult &r) {
-    if (!r.ok())
-        return failed(requestTexts(code)->failure, r.detail, std::string());
-    return done(r.notice);
+    Outcome o = r.ok() ? done(r.notice)
+                       : failed(requestTexts(code)->failure, r.detail,
+                                r.cancelled ? std::nullopt : std::optional<std::string>(std::string()));
+    o.result.cancelled = r.cancelled;
+    o.result.command = r.command;
+    return o;
 }
 
 Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
     const OpResult r = archivers::listArchive(ctx, request.archive);
+    if (r.cancelled)
+        return finished(REQ_OPEN, r);
     if (!r.ok()) {
         char status[64];
         std::snprintf(status, sizeof status, ", error code = %d", r.rc);
-        return failed(requestTexts(REQ_OPEN)->failure, r.detail, "Unable to open " + request.archive + status);
+        Outcome o = failed(requestTexts(REQ_OPEN)->failure, r.detail, "Unable to open " + request.archive + status);
+        o.result.command = r.command;
+        return o;
     }
     // Reported, so the window that waits for this request comes back.
     if (!archivers::parseArchiveListing(ctx, request.archive))
         return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
-    return done();
+    Outcome o = done();
+    o.result.command = r.command;
+    return o;
 }
 
 archivers::FileList namesOf(WorkRequest &request) {
@@ -118,9 +136,64 @@ Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
     return done();
 }
 
+bool allLiteral(const archivers::FileList &files) {
+    for (const archivers::FileName &n : files.names())
+        if (!n.literal)
+            return false;
+    return true;
+}
+
+// How many entries the archiver will name: known for names taken from the
+// list or the disk one by one, and for every entry of the list; 0 when
+// patterns, subdirectories or a list file decide.
+std::size_t expectedEntries(int code, const WorkRequest &request) {
+    if (!request.files || request.listFile)
+        return 0;
+    const archivers::FileList &files = *request.files;
+    if (code == REQ_EXTRACT && files.everyListedEntry())
+        return std::max(request.listedEntries, files.size());
+    if (!allLiteral(files) || (code == REQ_ADD && request.options.collect))
+        return 0;
+    return takesNames(code) ? files.size() : 0;
+}
+
+// Counts the entries the archiver names and posts how far it has come, at
+// most every kProgressIntervalMs: values, never shared fields.
+class ProgressPoster : public archivers::RunControl {
+public:
+    ProgressPoster(HWND client, int code, std::atomic<bool> *cancel, std::size_t total)
+        : client_(client), code_(code), cancel_(cancel), total_(total) {}
+
+    bool cancelRequested() override { return cancel_ && cancel_->load(std::memory_order_relaxed); }
+
+    void entry(std::string_view name) override {
+        ++done_;
+        const auto now = std::chrono::steady_clock::now();
+        if (now < next_)
+            return;
+        next_ = now + std::chrono::milliseconds(kProgressIntervalMs);
+        WinPostValue(client_, WMP_PROGRESS, MPFROMLONG(code_), WorkProgress{std::string(name), done_, total_});
+    }
+
+private:
+    HWND client_;
+    int code_;
+    std::atomic<bool> *cancel_;
+    std::size_t total_;
+    std::size_t done_ = 0;
+    std::chrono::steady_clock::time_point next_{};
+};
+
 } // namespace
 
-void handleRequest(HWND client, const ArchiverContext &ctx, int code, WorkRequest request) {
+void handleRequest(HWND client, const ArchiverContext &context, int code, WorkRequest request,
+                   std::atomic<bool> *cancel) {
+    // A cancel belongs to the request that runs when it is asked for.
+    if (cancel)
+        cancel->store(false);
+    ProgressPoster poster(client, code, cancel, expectedEntries(code, request));
+    ArchiverContext ctx = context;
+    ctx.control = &poster;
     Outcome outcome = run(ctx, code, request);
     const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
     WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
@@ -135,10 +208,10 @@ MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
         window->setWindowWord(PVOIDFROMMP<void>(mp1));
         return 0;
     case WMP_REQUEST: {
-        const auto *worker = static_cast<const Worker *>(window->windowWord());
+        auto *worker = static_cast<Worker *>(window->windowWord());
         auto *request = PVOIDFROMMP<WorkRequest>(mp2);
         handleRequest(worker->client(), worker->context(), SHORT1FROMMP(mp1),
-                      request ? std::move(*request) : WorkRequest());
+                      request ? std::move(*request) : WorkRequest(), worker->cancelFlag());
         return 0;
     }
     default:

@@ -31,6 +31,11 @@ public:
     // waiting for one of them (a status text it sets).
     void stop();
 
+    // Asks the running request's archiver to stop (any thread); a request
+    // that starts later is not affected.
+    void cancel() { cancel_.store(true); }
+    std::atomic<bool> *cancelFlag() { return &cancel_; }
+
 protected:
     void run() override;
 
@@ -39,12 +44,18 @@ private:
     archivers::ArchiverContext context_;
     std::atomic<platform::HWND> object_ = nullptr;
     std::mutex objectMutex_; // held while object_ is cleared, and by stop() while it posts to it
+    std::atomic<bool> cancel_ = false;
 };
 
+// Progress reports go out at most this often.
+inline constexpr int kProgressIntervalMs = 50;
+
 // Runs one request on the calling thread, as the worker does, and posts its
-// report to the client.
+// report to the client; while an archiver runs, WMP_PROGRESS values. A
+// cancel flag, when given, is cleared at the start and stops the run once
+// set.
 void handleRequest(platform::HWND client, const archivers::ArchiverContext &context, int code,
-                   WorkRequest request);
+                   WorkRequest request, std::atomic<bool> *cancel = nullptr);
 
 platform::MRESULT wpObject(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                            platform::MPARAM mp2);

@@ -153,9 +153,10 @@ void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows) {
                                        frame);
         shortcut->setContext(Qt::WindowShortcut);
         const ULONG id = row.command;
-        QObject::connect(shortcut, &QShortcut::activated, target, [target, id] {
+        const bool whileDisabled = row.whileDisabled;
+        QObject::connect(shortcut, &QShortcut::activated, target, [target, id, whileDisabled] {
             // A disabled window takes no commands from the keyboard either.
-            if (auto *w = dynamic_cast<QWidget *>(target); w && !w->isEnabled())
+            if (auto *w = dynamic_cast<QWidget *>(target); w && !w->isEnabled() && !whileDisabled)
                 return;
             WinPostMsg(target, WM_COMMAND, MPFROMLONG(id), MPFROM2SHORT(static_cast<int>(CMDSRC_ACCELERATOR), 0));
         });

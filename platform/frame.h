@@ -34,6 +34,7 @@ struct MenuRow {
 struct AccelRow {
     std::string_view key;
     ULONG command;
+    bool whileDisabled = false; // also while the client is disabled (a cancel)
 };
 
 class FrameWindow : public QMainWindow {

@@ -30,8 +30,17 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     virtual int show(const std::string &title, const std::string &text, unsigned style) = 0;
+    // The same with more to read on request ("Details"); boxes that cannot
+    // offer it show the text alone.
+    virtual int showWithDetails(const std::string &title, const std::string &text, unsigned style,
+                                const std::string &) {
+        return show(title, text, style);
+    }
 
     int error(const std::string &text) { return show("Error", text, MB_MOVEABLE | MB_ERROR); }
+    int error(const std::string &text, const std::string &details) {
+        return details.empty() ? error(text) : showWithDetails("Error", text, MB_MOVEABLE | MB_ERROR, details);
+    }
     int information(const std::string &text) {
         return show("Information", text, MB_MOVEABLE | MB_INFORMATION);
     }

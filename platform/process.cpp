@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
+#include <csignal>
 #include <spawn.h>
 #include <sstream>
 #include <sys/stat.h>
@@ -32,6 +34,97 @@ public:
 private:
     posix_spawn_file_actions_t actions_;
 };
+
+class SpawnAttributes {
+public:
+    SpawnAttributes() { posix_spawnattr_init(&attr_); }
+    ~SpawnAttributes() { posix_spawnattr_destroy(&attr_); }
+    SpawnAttributes(const SpawnAttributes &) = delete;
+    SpawnAttributes &operator=(const SpawnAttributes &) = delete;
+    posix_spawnattr_t *get() { return &attr_; }
+
+private:
+    posix_spawnattr_t attr_;
+};
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : fd_(fd) {}
+    ~FileDescriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    FileDescriptor(const FileDescriptor &) = delete;
+    FileDescriptor &operator=(const FileDescriptor &) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void sleepMs(int ms) { ::poll(nullptr, 0, ms); }
+
+ProcessResult resultOf(int status) {
+    if (WIFSIGNALED(status))
+        return {ProcessResult::Status::Signalled, WTERMSIG(status)};
+    return {ProcessResult::Status::Exited, WEXITSTATUS(status)};
+}
+
+// Hands what the program wrote since the last call to the watch.
+void drain(int fd, RunWatch &watch) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n <= 0)
+            return;
+        watch.output(std::string_view(buffer, static_cast<std::size_t>(n)));
+    }
+}
+
+// Waits for the child without blocking: true once it has ended (status
+// set), false while it runs; a failed wait ends it as far as we can tell.
+bool ended(pid_t pid, int &status, int &waitError) {
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WNOHANG);
+        if (r == pid)
+            return true;
+        if (r == 0)
+            return false;
+        if (errno == EINTR)
+            continue;
+        waitError = errno;
+        return true;
+    }
+}
+
+// Stops the group and waits until the program is seen stopped; false when
+// it ended first (status set).
+bool stopGroup(pid_t pid, int &status) {
+    ::kill(-pid, SIGSTOP);
+    for (;;) {
+        const pid_t r = ::waitpid(pid, &status, WUNTRACED);
+        if (r == pid)
+            return WIFSTOPPED(status);
+        if (r < 0 && errno != EINTR)
+            return false;
+    }
+}
+
+// SIGTERM lets the program clean up (zip removes its temporary file); one
+// that does not end within the grace is killed.
+void endGroup(pid_t pid) {
+    ::kill(-pid, SIGTERM);
+    ::kill(-pid, SIGCONT);
+    int status = 0, waitError = 0;
+    for (int waited = 0; waited < kEndGraceMs; waited += 5) {
+        if (ended(pid, status, waitError))
+            return;
+        sleepMs(5);
+    }
+    ::kill(-pid, SIGKILL);
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
 
 } // namespace
 
@@ -92,6 +185,86 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     if (WIFSIGNALED(status))
         return {ProcessResult::Status::Signalled, WTERMSIG(status)};
     return {ProcessResult::Status::Exited, WEXITSTATUS(status)};
+}
+
+std::vector<std::string> filesOpenForWriting(pid_t pid) {
+    std::vector<std::string> paths;
+    const std::string proc = "/proc/" + std::to_string(pid);
+    for (int fd = 3; fd < 1024; ++fd) {
+        const std::string link = proc + "/fd/" + std::to_string(fd);
+        char target[4096];
+        const ssize_t n = ::readlink(link.c_str(), target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        std::ifstream info(proc + "/fdinfo/" + std::to_string(fd));
+        unsigned flags = 0;
+        for (std::string key; info >> key;) {
+            if (key == "flags:") {
+                info >> std::oct >> flags;
+                break;
+            }
+        }
+        const std::string path(target, static_cast<std::size_t>(n));
+        struct stat st {};
+        if ((flags & O_ACCMODE) != O_RDONLY && ::stat(link.c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            paths.push_back(path);
+    }
+    return paths;
+}
+
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch) {
+    if (argv.empty() || argv.front().empty())
+        return {ProcessResult::Status::StartFailed, ENOENT};
+    const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
+    // Made empty here, so what is read from it is this run's output only.
+    const FileDescriptor writeEnd(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (writeEnd.get() < 0)
+        return {ProcessResult::Status::StartFailed, errno};
+    const FileDescriptor readEnd(::open(output.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDERR_FILENO);
+    // A group of its own, so that a cancel reaches whatever it starts.
+    SpawnAttributes attributes;
+    posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(attributes.get(), 0);
+    std::vector<char *> args;
+    args.reserve(argv.size() + 1);
+    for (const auto &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    if (const int spawned = ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
+        spawned != 0)
+        return {ProcessResult::Status::StartFailed, spawned};
+
+    int status = 0, waitError = 0;
+    bool cancelAsked = false;
+    for (;;) {
+        const bool done = ended(pid, status, waitError);
+        if (readEnd.get() >= 0)
+            drain(readEnd.get(), watch);
+        if (done)
+            break;
+        if (!cancelAsked && watch.cancelRequested()) {
+            cancelAsked = true; // asked once: a program that may not end runs on to its end
+            if (!stopGroup(pid, status))
+                break; // it ended on its own meanwhile
+            if (watch.mayEnd(pid)) {
+                endGroup(pid);
+                if (readEnd.get() >= 0)
+                    drain(readEnd.get(), watch);
+                return {ProcessResult::Status::Cancelled, 0};
+            }
+            ::kill(-pid, SIGCONT);
+        }
+        sleepMs(kWatchIntervalMs);
+    }
+    if (waitError)
+        return {ProcessResult::Status::WaitFailed, waitError};
+    return resultOf(status);
 }
 
 } // namespace platform

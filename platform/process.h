@@ -2,6 +2,7 @@
 // Starting a program and waiting for it, without a shell: the argument
 // vector reaches the program exactly as given.
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 #include <vector>
 
@@ -13,6 +14,7 @@ struct ProcessResult {
         Signalled,   // code = the signal that ended it
         StartFailed, // code = errno of the start (ENOENT: no such program)
         WaitFailed,  // code = errno of the wait
+        Cancelled,   // ended on request (its whole process group)
     };
     Status status = Status::StartFailed;
     int code = 0;
@@ -22,6 +24,35 @@ struct ProcessResult {
 // from /dev/null and standard output and error both written to outputPath
 // (truncated first; /dev/null when empty), and waits for it to end.
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath);
+
+// What a caller may do while its program runs: see the output as it is
+// written and ask the program to end.
+class RunWatch {
+public:
+    virtual ~RunWatch() = default;
+    // Polled every kWatchIntervalMs while the program runs.
+    virtual bool cancelRequested() = 0;
+    // The output written since the last call, bytes as they are.
+    virtual void output(std::string_view text) = 0;
+    // Asked after a cancel, with the program (process id given) stopped:
+    // true ends it; false lets it go on to its end (it has gone too far to
+    // be stopped cleanly).
+    virtual bool mayEnd(pid_t) { return true; }
+};
+
+inline constexpr int kWatchIntervalMs = 20;
+// How long an ended program has to clean up after SIGTERM before SIGKILL.
+inline constexpr int kEndGraceMs = 100;
+
+// runProcess, watched: the program runs in a process group of its own; its
+// output is handed to the watch as it grows, and a cancel stops the group,
+// asks mayEnd() and, when it may end, sends it SIGTERM and after the grace
+// SIGKILL. Cancelled only when the program was ended so.
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch);
+
+// The regular files a process has open for writing (its descriptors from 3
+// on), as paths; empty when they cannot be read.
+std::vector<std::string> filesOpenForWriting(pid_t pid);
 
 // Starts the program with standard input from /dev/null and, when output is
 // given, standard output and error into that file (else the caller's). 0 and

@@ -18,9 +18,17 @@ QMessageBox::Icon iconOf(unsigned style) {
 } // namespace
 
 int QtMessageBoxes::show(const std::string &title, const std::string &text, unsigned style) {
+    return showWithDetails(title, text, style, {});
+}
+
+int QtMessageBoxes::showWithDetails(const std::string &title, const std::string &text, unsigned style,
+                                    const std::string &details) {
     QMessageBox box(iconOf(style), QString::fromStdString(title), QString::fromStdString(text),
                     QMessageBox::NoButton, owner_);
     box.setWindowModality(Qt::ApplicationModal);
+    // Qt's own "Show Details..." button opens it below the text, copyable.
+    if (!details.empty())
+        box.setDetailedText(QString::fromUtf8(details.data(), static_cast<qsizetype>(details.size())));
     switch (style & 0x000f) {
     case MB_YESNO:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);

@@ -11,6 +11,8 @@ public:
     explicit QtMessageBoxes(QWidget *owner = nullptr) : owner_(owner) {}
     void setOwner(QWidget *owner) { owner_ = owner; }
     int show(const std::string &title, const std::string &text, unsigned style) override;
+    int showWithDetails(const std::string &title, const std::string &text, unsigned style,
+                        const std::string &details) override;
 
 private:
     QWidget *owner_;

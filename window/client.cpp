@@ -15,6 +15,8 @@
 #include "core/settings.h"
 #include "core/thread2.h"
 #include "window/view_command.h"
+#include "window/progress_strip.h"
+#include "window/archiver_output.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
@@ -46,6 +48,27 @@ void reported(INFO &info, int code) {
 
 void enable(INFO &info) { WinSendMsg(info.hWndClient, WMP_ENABLE, 0, 0); }
 
+// While a request runs every command but Cancel is off, and Cancel only
+// then; a menu of the bar is off when all of its items are.
+void enableMenuItems(INFO &info, bool on) {
+    auto *bar = dynamic_cast<QMenuBar *>(info.hWndMenu);
+    if (!bar)
+        return;
+    for (QAction *pullDown : bar->actions()) {
+        QMenu *menu = pullDown->menu();
+        if (!menu)
+            continue;
+        bool any = false;
+        for (QAction *item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            item->setEnabled(runsWhileBusy(item->data().toUInt()) ? !on : on);
+            any = any || item->isEnabled();
+        }
+        pullDown->setEnabled(any);
+    }
+}
+
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     auto *info = new INFO;
     info->program = PVOIDFROMMP<Program>(mp1);
@@ -61,6 +84,7 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     WinSetDropTarget(hwnd, true);
     WinSetDropTarget(info->hList, true);
     info->hWndPopup = WinLoadMenu(hwnd, listPopupMenu());
+    info->hWndProgress = createProgressStrip(*info);
     return 0;
 }
 
@@ -110,7 +134,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
             setStatus(*info, "Ready");
         if (auto *frame = dynamic_cast<QWidget *>(info->hWndFrame))
             centreWindow(frame);
+        enableMenuItems(*info, info->iPending == 0);
     }
+    placeProgress(*info);
     return 0;
 }
 
@@ -121,6 +147,7 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     if (info->hWndToolbar)
         WinSendMsg(info->hWndToolbar, WM_USER, mp2, 0);
     placeContentsList(*info, SHORT1FROMMP(mp2), static_cast<unsigned short>(SHORT2FROMMP(mp2)));
+    placeProgress(*info);
     return 0;
 }
 
@@ -158,8 +185,18 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     if (on && info->iPending > 0)
         return 0; // another request is on its way; its report enables
     WinEnableWindow(info->hWndClient, on);
-    WinEnableWindow(info->hWndMenu, on);
+    enableMenuItems(*info, on);
     WinEnableWindow(info->hWndToolbar, on);
+    if (on)
+        endProgress(*info);
+    return 0;
+}
+
+MRESULT onProgress(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+    INFO &info = *infoOf(hwnd);
+    const auto *progress = PVOIDFROMMP<const WorkProgress>(mp2);
+    if (progress && info.iPending > 0)
+        showProgress(info, SHORT1FROMMP(mp1), *progress);
     return 0;
 }
 
@@ -219,11 +256,18 @@ void workerReady(INFO &info) {
     runPendingStartup(info);
 }
 
+// The archiver's words stay on request until the next command runs.
+void keepCommand(INFO &info, const WorkResult *result) {
+    if (result && !result->command.empty())
+        info.szLastCommand = result->command;
+}
+
 MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
     const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
     reported(info, code);
+    keepCommand(info, result);
     switch (code) {
     case REQ_READY:
         workerReady(info);
@@ -290,11 +334,18 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         forgetUnlistedArchive(info);
     const RequestTexts *texts = requestTexts(code);
     const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
-    if (texts && result && result->failure) {
+    keepCommand(info, result);
+    if (result && result->cancelled) {
+        // The user asked for it: no error box, the archive is as it was.
+        setStatus(info, archivers::kCancelled);
+    } else if (texts && result && result->failure) {
         std::string message = format(texts->clientMessage, platform::unquoted(archive), result->failure);
         if (!result->detail.empty())
             message += "\n\n" + result->detail;
-        info.program->boxes->error(message);
+        const std::string details =
+            result->command.empty() ? std::string()
+                                    : archiverOutputText(result->command, info.program->work.capturePath());
+        info.program->boxes->error(message, details);
         setStatus(info, "");
     }
     enable(info);
@@ -359,6 +410,7 @@ constexpr MessageRow kClientTable[] = {
     {WMP_DISABLE, onEnable},
     {WMP_FAILED, onFailed},
     {WMP_DONE, onDone},
+    {WMP_PROGRESS, onProgress},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},
@@ -396,6 +448,8 @@ void postRequest(INFO &info, int code, WorkRequest request) {
         return; // the worker is not there yet (or any more)
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
+    request.listedEntries = static_cast<std::size_t>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    startProgress(info);
     WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), std::move(request));
 }
 

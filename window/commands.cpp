@@ -8,6 +8,8 @@
 #include "core/requests.h"
 #include "core/settings.h"
 #include "window/view_command.h"
+#include "window/archiver_output.h"
+#include "core/thread2.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
@@ -154,6 +156,21 @@ MRESULT makeExe(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// Stops the running archiver; the worker's report says "Cancelled.".
+MRESULT cancelCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(hwnd);
+    if (info.iPending == 0 || !info.tidObject)
+        return 0;
+    static_cast<Worker *>(info.tidObject)->cancel();
+    setStatus(info, "Cancelling...");
+    return 0;
+}
+
+MRESULT archiverOutput(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    showArchiverOutput(*infoOf(hwnd));
+    return 0;
+}
+
 MRESULT selectAll(HWND hwnd, ULONG, MPARAM, MPARAM) {
     selectAllEntries(*infoOf(hwnd), true);
     return 0;
@@ -192,6 +209,7 @@ struct CommandRow {
     std::string_view hint;        // the status text while the item is selected
     Tool tool;
     WindowProc handler = nullptr;
+    bool whileBusy = false; // only while a request runs, when all else is off
 };
 
 // In menu bar order.
@@ -210,9 +228,11 @@ constexpr CommandRow kCommands[] = {
     {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe},
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll},
     {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll},
+    {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
     {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},
     {CMD_ARCHIVERS, false, false, "~Archivers...", "", "", "Select archive programs", {}, archiversCommand},
+    {CMD_ARCHIVER_OUTPUT, false, true, "Archiver ~output...", "", "", "Show the last command and what the archiver printed", {}, archiverOutput},
     {CMD_HELP_MENU, true, false, "~Help", "", "", "Help menu", {}, nothing},
     {CMD_HELP, false, false, "~Introduction", "F1", "", "View help on Pelzor", {5, 998, "Show Help"}, help},
     {CMD_ABOUT, false, true, "~About...", "", "", "Product information", {}, about},
@@ -258,9 +278,9 @@ std::vector<AccelRow> makeAccelerators() {
     std::vector<AccelRow> rows;
     for (const CommandRow &c : kCommands) {
         if (!c.key.empty())
-            rows.push_back({c.key, c.id});
+            rows.push_back({c.key, c.id, c.whileBusy});
         if (!c.otherKey.empty())
-            rows.push_back({c.otherKey, c.id});
+            rows.push_back({c.otherKey, c.id, c.whileBusy});
     }
     return rows;
 }
@@ -307,6 +327,11 @@ std::span<const ToolButton> toolButtons() {
 std::string_view menuHint(ULONG id) {
     const CommandRow *row = rowOf(id);
     return row ? row->hint : std::string_view();
+}
+
+bool runsWhileBusy(ULONG id) {
+    const CommandRow *row = rowOf(id);
+    return row && row->whileBusy;
 }
 
 } // namespace app

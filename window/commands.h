@@ -29,9 +29,11 @@ enum Command : platform::ULONG {
     CMD_MAKE_EXE = 205,
     CMD_SELECT_ALL = 206,
     CMD_DESELECT_ALL = 207,
+    CMD_CANCEL = 208,
     CMD_OPTIONS_MENU = 300,
     CMD_SETTINGS = 301,
     CMD_ARCHIVERS = 302,
+    CMD_ARCHIVER_OUTPUT = 303,
     CMD_HELP_MENU = 400,
     CMD_HELP = 401,
     CMD_ABOUT = 403,
@@ -57,5 +59,8 @@ std::span<const platform::AccelRow> mainAccelerators();
 std::span<const ToolButton> toolButtons();
 // The status text while a menu item is selected; "" for none.
 std::string_view menuHint(platform::ULONG id);
+// Whether the command stays available while a request runs (and the
+// window is otherwise disabled): only while one runs.
+bool runsWhileBusy(platform::ULONG id);
 
 } // namespace app

@@ -42,6 +42,7 @@ struct Box {
     std::string title;
     std::string text;
     unsigned style;
+    std::string details = {}; // what "Details" opens
 };
 
 class RecordingBoxes : public MessageBoxes {
@@ -49,6 +50,12 @@ public:
     int show(const std::string &title, const std::string &text, unsigned style) override {
         shown.push_back({title, text, style});
         return (style & 0x000f) == MB_YESNO ? yesNoAnswer : MBID_OK;
+    }
+    int showWithDetails(const std::string &title, const std::string &text, unsigned style,
+                        const std::string &details) override {
+        const int answer = show(title, text, style);
+        shown.back().details = details;
+        return answer;
     }
     std::vector<Box> shown;
     int yesNoAnswer = MBID_YES; // how questions are answered

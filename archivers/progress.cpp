@@ -1,0 +1,155 @@
+#include "archivers/progress.h"
+
+#include <algorithm>
+#include <dirent.h>
+#include <filesystem>
+#include <unistd.h>
+
+namespace archivers {
+namespace {
+
+// What Info-ZIP prints as it starts on an entry, leading blanks cut.
+constexpr std::string_view kEntryPrefixes[] = {
+    "adding: ",     "updating: ", "freshening: ", "deleting: ",
+    "inflating: ",  "extracting: ", "creating: ", "linking: ",
+};
+
+// zip ends an added entry's line with how it was stored.
+constexpr std::string_view kStoredMethods[] = {"deflated", "stored", "bzipped"};
+
+std::string_view withoutMethod(std::string_view name) {
+    if (!name.ends_with("%)"))
+        return name;
+    const auto open = name.rfind(" (");
+    if (open == std::string_view::npos)
+        return name;
+    const std::string_view method = name.substr(open + 2);
+    for (std::string_view m : kStoredMethods)
+        if (method.starts_with(m) && method.size() > m.size() && method[m.size()] == ' ')
+            return name.substr(0, open);
+    return name;
+}
+
+std::string_view cutTrailingBlanks(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool isZipTemporaryName(std::string_view name) {
+    return name.size() == 8 && name.starts_with("zi") &&
+           std::all_of(name.begin() + 2, name.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+           });
+}
+
+} // namespace
+
+std::optional<std::string_view> entryOfLine(std::string_view line) {
+    const auto start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos)
+        return std::nullopt;
+    line.remove_prefix(start);
+    for (std::string_view prefix : kEntryPrefixes)
+        if (line.starts_with(prefix))
+            return withoutMethod(cutTrailingBlanks(line.substr(prefix.size())));
+    return std::nullopt;
+}
+
+FileStamp FileStamp::of(const std::string &path) {
+    FileStamp s;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.device = st.st_dev;
+    s.inode = st.st_ino;
+    s.size = st.st_size;
+    s.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return s;
+}
+
+OutputWatch::OutputWatch(RunControl &control, std::string archivePath)
+    : control_(control), archivePath_(std::move(archivePath)), before_(FileStamp::of(archivePath_)),
+      started_(std::chrono::system_clock::now()) {}
+
+void OutputWatch::output(std::string_view text) {
+    for (;;) {
+        const auto end = text.find('\n');
+        if (end == std::string_view::npos) {
+            partial_.append(text);
+            return;
+        }
+        if (partial_.empty()) {
+            line(text.substr(0, end));
+        } else {
+            partial_.append(text.substr(0, end));
+            line(partial_);
+            partial_.clear();
+        }
+        text.remove_prefix(end + 1);
+    }
+}
+
+bool OutputWatch::mayEnd(pid_t program) {
+    writing_ = platform::filesOpenForWriting(program);
+    return FileStamp::of(archivePath_) == before_;
+}
+
+std::string OutputWatch::currentEntry() const {
+    if (const auto name = entryOfLine(partial_))
+        return std::string(*name);
+    return lastEntry_;
+}
+
+void OutputWatch::line(std::string_view text) {
+    const auto name = entryOfLine(text);
+    if (!name)
+        return;
+    lastEntry_.assign(*name);
+    control_.entry(*name);
+}
+
+std::vector<std::string> zipTemporaryFiles(const std::string &dir) {
+    std::vector<std::string> names;
+    DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d)
+        return names;
+    while (const dirent *e = ::readdir(d))
+        if (isZipTemporaryName(e->d_name))
+            names.emplace_back(e->d_name);
+    ::closedir(d);
+    return names;
+}
+
+int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before) {
+    int removed = 0;
+    for (const std::string &name : zipTemporaryFiles(dir)) {
+        if (std::find(before.begin(), before.end(), name) != before.end())
+            continue;
+        std::error_code ec;
+        const std::filesystem::path path = std::filesystem::path(dir.empty() ? "." : dir) / name;
+        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
+            std::filesystem::remove(path, ec))
+            ++removed;
+    }
+    return removed;
+}
+
+bool removeUnfinishedEntry(const std::string &printedPath, std::chrono::system_clock::time_point runStart) {
+    if (printedPath.empty())
+        return false;
+    struct stat st {};
+    if (::lstat(printedPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    const auto modified = std::chrono::system_clock::time_point(
+        std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(st.st_mtim.tv_sec) + std::chrono::nanoseconds(st.st_mtim.tv_nsec)));
+    // Slack for the file system's coarse clock; a finished entry's stored
+    // time is whole seconds from before the archive was made.
+    if (modified + std::chrono::milliseconds(20) < runStart)
+        return false;
+    return ::unlink(printedPath.c_str()) == 0;
+}
+
+} // namespace archivers

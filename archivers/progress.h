@@ -1,0 +1,88 @@
+#pragma once
+// Watching an archiver as it runs: the entries it names in its output as it
+// goes (Info-ZIP prints one line per entry it starts on), and the user's
+// cancel. What a cancelled run may leave behind is cleaned up here too.
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+#include <vector>
+
+#include "platform/process.h"
+
+namespace archivers {
+
+// Supplied by whoever runs an operation (the worker): told of each entry
+// the archiver names, asked whether the user wants it stopped.
+class RunControl {
+public:
+    virtual ~RunControl() = default;
+    virtual bool cancelRequested() = 0;
+    virtual void entry(std::string_view name) = 0;
+};
+
+// The entry an output line names ("  adding: a.txt (deflated 50%)",
+// "  inflating: dir/b.txt   ", "deleting: c"), or nothing.
+std::optional<std::string_view> entryOfLine(std::string_view line);
+
+// What a file's directory entry looked like; the same before and after
+// means the file was not replaced or written.
+struct FileStamp {
+    bool exists = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    static FileStamp of(const std::string &path);
+    bool operator==(const FileStamp &) const = default;
+};
+
+// The watch of one archiver run: output split into lines, entries passed to
+// the control. A cancel may end the run only while the archive is as it
+// was (zip replaces it at its very end; a run stopped after that has done
+// its work and runs on to its end).
+class OutputWatch : public platform::RunWatch {
+public:
+    OutputWatch(RunControl &control, std::string archivePath);
+
+    bool cancelRequested() override { return control_.cancelRequested(); }
+    void output(std::string_view text) override;
+    // Notes what the stopped archiver is writing, for the clean-up.
+    bool mayEnd(pid_t program) override;
+    // The files the archiver had open for writing when it was stopped.
+    const std::vector<std::string> &filesBeingWritten() const { return writing_; }
+
+    // The last entry named, as printed (trailing blanks cut).
+    const std::string &lastEntry() const { return lastEntry_; }
+    // The entry the archiver was on when its output ended: Info-ZIP ends an
+    // entry's line only once the entry is done, so an entry on an
+    // unfinished last line is not done; without one, the last entry named.
+    std::string currentEntry() const;
+    std::chrono::system_clock::time_point started() const { return started_; }
+
+private:
+    void line(std::string_view text);
+
+    RunControl &control_;
+    std::string archivePath_;
+    FileStamp before_;
+    std::string partial_;
+    std::string lastEntry_;
+    std::vector<std::string> writing_;
+    std::chrono::system_clock::time_point started_;
+};
+
+// zip's temporary files ("zi" and six letters or digits) in a directory.
+std::vector<std::string> zipTemporaryFiles(const std::string &dir);
+// Removes those of now that were not there before; how many.
+int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before);
+
+// After a cancelled extract: removes the entry the extractor was writing
+// (OutputWatch::currentEntry) when it is a regular file written since the
+// run began; a finished one is kept, since unzip gives a finished file its
+// stored time. True when it removed one.
+bool removeUnfinishedEntry(const std::string &printedPath, std::chrono::system_clock::time_point runStart);
+
+} // namespace archivers

@@ -1,0 +1,213 @@
+// pelzor_window_bench: the whole open path in the real program. Starts the
+// real main window offscreen (a fresh process each time, settings in a
+// scratch directory) on a 100,000-entry archive and takes the time from the
+// process start to the first paint of the list with rows in it; next to it
+// `unzip -v` alone on the same archive, and the program's own start with no
+// archive (to its first painted window). Peak memory of the process with
+// the rows shown.
+//
+//   pelzor_window_bench [--runs K] [ARCHIVE]
+//
+// Without an archive it uses the one pelzor_extract_bench writes (100,000
+// small stored entries, under the build directory). Medians of K runs
+// (default 3).
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+#include "core/program.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+#include "platform/process.h"
+#include "support/zip_writer.h"
+#include "viewer/viewer.h"
+#include "window/main_window.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kEntries = 100000;
+
+std::int64_t monotonicNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void generate(const std::string &archive) {
+    std::vector<testing_support::ZipEntry> entries;
+    entries.reserve(kEntries);
+    for (int i = 0; i < kEntries; ++i)
+        entries.push_back({"dir" + std::to_string(i / 1000) + "/file " + std::to_string(i) + ".txt",
+                           "entry " + std::to_string(i) + "\n"});
+    testing_support::writeZip(archive, entries);
+}
+
+// Notes the first paint of the watched widget once `ready` holds, then ends
+// the loop.
+class FirstPaint : public QObject {
+public:
+    FirstPaint(std::function<bool()> ready) : ready_(std::move(ready)) {}
+    std::int64_t paintedAt = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override {
+        if (e->type() == QEvent::Paint && paintedAt == 0 && ready_()) {
+            // Once the paint itself is done.
+            QTimer::singleShot(0, [this] {
+                paintedAt = monotonicNs();
+                QApplication::quit();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool()> ready_;
+};
+
+// The program as app/pelzor.cpp starts it, with boxes on the console.
+int child(int argc, char **argv, const std::string &archive) {
+    QApplication application(argc, argv);
+    if (!app::registerWindowClasses() || !viewer::registerViewer())
+        return 1;
+    app::Program program;
+    platform::ConsoleMessageBoxes boxes;
+    program.boxes = &boxes;
+    app::MainWindow window = app::createMainWindow(program);
+    std::vector<std::string> words;
+    if (!archive.empty())
+        words.push_back(archive);
+    if (!app::startUp(window, program, "/proc/self/exe", words))
+        return 1;
+    auto *list = dynamic_cast<platform::ListBox *>(window.info().hList);
+    FirstPaint watch([&] { return archive.empty() || (list && list->rows()->rowCount() > 0); });
+    QWidget *watched = archive.empty() ? static_cast<QWidget *>(window.frame.get()) : list->viewport();
+    watched->installEventFilter(&watch);
+    window.frame->show();
+    application.exec();
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld %d\n", static_cast<long long>(watch.paintedAt), usage.ru_maxrss,
+                list ? list->rows()->rowCount() : 0);
+    std::fflush(stdout);
+    app::tearDown(window, program);
+    return 0;
+}
+
+struct ChildRun {
+    double seconds = 0;
+    long peakKiB = 0;
+    int rows = 0;
+};
+
+// Runs this program as the child; the time is from just before the start
+// to the child's first paint.
+bool runChild(const std::string &self, const std::string &archive, const fs::path &scratch, ChildRun &run) {
+    const std::string out = (scratch / "child.out").string();
+    std::vector<std::string> argv{self, "--child"};
+    if (!archive.empty())
+        argv.push_back(archive);
+    const std::int64_t start = monotonicNs();
+    const platform::ProcessResult r = platform::runProcess(argv, out);
+    if (r.status != platform::ProcessResult::Status::Exited || r.code != 0)
+        return false;
+    // Qt's own notes share the output: the figures are the line of three numbers.
+    std::ifstream in(out);
+    long long paintedAt = 0;
+    for (std::string line; std::getline(in, line);) {
+        long long at = 0;
+        long peak = 0;
+        int rows = 0;
+        if (std::sscanf(line.c_str(), "%lld %ld %d", &at, &peak, &rows) == 3) {
+            paintedAt = at;
+            run.peakKiB = peak;
+            run.rows = rows;
+        }
+    }
+    if (paintedAt == 0)
+        return false;
+    run.seconds = static_cast<double>(paintedAt - start) / 1e9;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc >= 2 && std::string(argv[1]) == "--child")
+        return child(argc, argv, argc >= 3 ? argv[2] : "");
+
+    int runs = 3;
+    std::string archive;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else
+            archive = fs::absolute(arg).string();
+    }
+    if (archive.empty()) {
+        archive = std::string(PELZOR_BENCH_CACHE) + "/stored-" + std::to_string(kEntries) + ".zip";
+        if (!fs::exists(archive)) {
+            fs::create_directories(PELZOR_BENCH_CACHE);
+            generate(archive);
+        }
+    }
+    // Settings of its own, so no first-start dialog comes up.
+    const fs::path scratch = fs::temp_directory_path() / ("pelzor-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(scratch / "config/pelzor");
+    fs::create_directories(scratch / "runtime");
+    fs::permissions(scratch / "runtime", fs::perms::owner_all);
+    std::ofstream(scratch / "config/pelzor/Pelzor.ini") << "[Pelzor]\nOpenDir=" << scratch.string() << "\n";
+    setenv("XDG_CONFIG_HOME", (scratch / "config").c_str(), 1);
+    setenv("XDG_RUNTIME_DIR", (scratch / "runtime").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+    const std::string self = fs::canonical("/proc/self/exe").string();
+
+    std::vector<double> window, bare, unzip;
+    ChildRun last;
+    for (int run = 0; run < runs; ++run) {
+        ChildRun withArchive, without;
+        if (!runChild(self, archive, scratch, withArchive) || !runChild(self, "", scratch, without)) {
+            std::fprintf(stderr, "the window did not come up\n");
+            return 1;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        platform::runProcess({"unzip", "-v", archive}, (scratch / "unzip.out").string());
+        unzip.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        window.push_back(withArchive.seconds);
+        bare.push_back(without.seconds);
+        last = withArchive;
+    }
+    fs::remove_all(scratch);
+    const double w = median(window), b = median(bare), u = median(unzip);
+    std::printf("archive: %s (%d rows shown)\n", archive.c_str(), last.rows);
+    std::printf("program start, no archive, to first paint: %.3f s (target <= 0.2 s)\n", b);
+    std::printf("unzip -v alone: %.3f s\n", u);
+    std::printf("start to first painted rows: %.3f s (target <= 1.3 x unzip -v + start = %.3f s)\n", w,
+                1.3 * u + b);
+    std::printf("peak memory with the rows shown: %.1f MiB (target <= 70 MiB)\n",
+                static_cast<double>(last.peakKiB) / 1024.0);
+    return 0;
+}

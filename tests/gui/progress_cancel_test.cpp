@@ -1,0 +1,162 @@
+// Progress, Cancel and the archiver's words in the real main window, with
+// the real unzip behind the worker.
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <random>
+
+#include "gui_fixture.h"
+#include "window/archiver_output.h"
+#include "window/commands.h"
+#include "window/contents_view.h"
+#include "window/progress_strip.h"
+
+namespace gui_testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+QAction *menuItem(app::INFO &info, ULONG id) {
+    auto *bar = dynamic_cast<QMenuBar *>(info.hWndMenu);
+    for (QAction *pullDown : bar->actions())
+        if (QMenu *menu = pullDown->menu())
+            for (QAction *item : menu->actions())
+                if (item->data().toUInt() == id)
+                    return item;
+    return nullptr;
+}
+
+class ProgressCancelTest : public MainWindowTest {
+protected:
+    // Many entries of random bytes, so the extract runs long enough to be
+    // seen and stopped.
+    std::string bigArchive() {
+        const fs::path src = work / "src";
+        std::mt19937_64 random(7);
+        std::string bytes(32 * 1024, '\0');
+        for (int i = 0; i < 1000; ++i) {
+            for (auto &b : bytes)
+                b = static_cast<char>(random());
+            testing_support::writeFile((src / ("f" + std::to_string(i))).string(), bytes);
+        }
+        const std::string archive = work / "big.zip";
+        testing_support::ScopedCwd cwd(work.path());
+        EXPECT_EQ(std::system(("zip -q -r '" + archive + "' src").c_str()), 0);
+        fs::remove_all(src);
+        return archive;
+    }
+
+    void extractEverything(const std::string &out) {
+        command(app::CMD_SELECT_ALL);
+        info().Files = app::selectedEntries(info());
+        info().szExtractDir = out;
+        info().fRestoreDirs = true;
+        app::setStatus(info(), "Extracting files...");
+        app::postRequest(info(), app::REQ_EXTRACT);
+    }
+};
+
+TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
+    const std::string archive = bigArchive();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 1000; }));
+    QAction *cancel = menuItem(info(), app::CMD_CANCEL);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(cancel->isEnabled()) << "nothing to cancel";
+
+    const std::string out = work / "out";
+    extractEverything(out);
+    // Every entry: the total is known, so the status has a share.
+    ASSERT_TRUE(waitUntil([this] { return status().rfind("Extracting ", 0) == 0 && status().find("% (") != std::string::npos; }))
+        << status();
+    EXPECT_TRUE(cancel->isEnabled());
+    EXPECT_FALSE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
+    EXPECT_FALSE(WinIsWindowEnabled(window.client));
+
+    QTest::keyClick(window.frame.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    EXPECT_EQ(status(), "Cancelled.");
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    EXPECT_TRUE(shell.opened.empty()) << "a cancelled extract opens no folder";
+    EXPECT_FALSE(cancel->isEnabled());
+    EXPECT_TRUE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
+    std::size_t whole = 0, all = 0;
+    ASSERT_TRUE(fs::exists(out)) << "the first entries were written";
+    for (const auto &e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file())
+            continue;
+        ++all;
+        whole += e.file_size() == 32 * 1024 ? 1 : 0;
+    }
+    EXPECT_EQ(whole, all) << "no half-written file";
+    EXPECT_LT(all, 1000u);
+}
+
+TEST_F(ProgressCancelTest, TheStripsCancelButtonStopsTheRun) {
+    const std::string archive = bigArchive();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 1000; }));
+    extractEverything(work / "out");
+    ASSERT_TRUE(waitUntil([this] { return status().find("% (") != std::string::npos; })) << status();
+    auto *frame = window.frame.get();
+    QPushButton *button = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        button = frame->findChild<QPushButton *>("CancelButton");
+        return button && button->isVisible() && button->isEnabled();
+    }));
+    EXPECT_EQ(button->text().toStdString(), app::kCancelButtonText);
+    button->click();
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    EXPECT_EQ(status(), "Cancelled.");
+    EXPECT_FALSE(button->isVisible());
+}
+
+TEST(ProgressStatus, NamesOperationShareAndEntry) {
+    struct Case {
+        int code;
+        app::WorkProgress progress;
+        const char *text;
+    };
+    const Case cases[] = {
+        {app::REQ_EXTRACT, {"dir/a.txt", 450, 1000}, "Extracting 45% (450 of 1000): dir/a.txt"},
+        {app::REQ_DELETE, {"b", 3, 2}, "Deleting 100% (2 of 2): b"}, // never past the whole
+        {app::REQ_ADD, {"c d.txt", 12, 0}, "Adding (12): c d.txt"},  // total not known
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(app::progressStatus(c.code, c.progress), c.text);
+}
+
+TEST_F(ProgressCancelTest, ArchiverOutputShowsTheLastCommandAndAllItPrinted) {
+    start({});
+    command(app::CMD_ARCHIVER_OUTPUT);
+    auto *view = window.frame->findChild<QPlainTextEdit *>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->toPlainText().toStdString(), app::kNoCommandYet);
+    EXPECT_TRUE(view->isReadOnly());
+
+    const std::string sample = sampleCopy();
+    answers.push_back(sample);
+    command(app::CMD_OPEN);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    command(app::CMD_ARCHIVER_OUTPUT);
+    const std::string text = view->toPlainText().toStdString();
+    EXPECT_EQ(text.rfind("/C \"unzip -qv ", 0), 0u) << text;
+    for (const auto &name : entriesOf(sample))
+        EXPECT_NE(text.find(name), std::string::npos) << name;
+    EXPECT_EQ(window.frame->findChildren<QPlainTextEdit *>().size(), 1) << "one window, brought up to date";
+}
+
+TEST_F(ProgressCancelTest, ErrorBoxOffersTheArchiversWords) {
+    start({});
+    const std::string broken = work / "broken.zip";
+    testing_support::writeFile(broken, "this is not a zip archive\n");
+    answers.push_back(broken);
+    command(app::CMD_OPEN);
+    ASSERT_TRUE(waitUntil([this] { return !boxes.shown.empty() && idle(); }));
+    const std::string &details = boxes.shown.front().details;
+    EXPECT_EQ(details.rfind("/C \"unzip -qv ", 0), 0u) << details;
+    EXPECT_NE(details.find("End-of-central-directory signature not found"), std::string::npos) << details;
+}
+
+} // namespace
+} // namespace gui_testing

@@ -1,0 +1,71 @@
+#include "window/archiver_output.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <fstream>
+#include <sstream>
+
+#include "core/program.h"
+
+namespace app {
+namespace {
+
+constexpr const char *kObjectName = "ArchiverOutput";
+
+std::string readAll(const std::string &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+QString textOf(const std::string &bytes) {
+    return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QDialog *makeWindow(QWidget *owner) {
+    auto *window = new QDialog(owner);
+    window->setObjectName(kObjectName);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setWindowTitle(kArchiverOutputTitle);
+    window->resize(640, 400);
+    auto *layout = new QVBoxLayout(window);
+    auto *text = new QPlainTextEdit(window);
+    text->setReadOnly(true);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QPushButton *copy = buttons->addButton("Copy", QDialogButtonBox::ActionRole);
+    QObject::connect(copy, &QPushButton::clicked, text,
+                     [text] { QApplication::clipboard()->setText(text->toPlainText()); });
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    layout->addWidget(buttons);
+    return window;
+}
+
+} // namespace
+
+std::string archiverOutputText(const std::string &command, const std::string &capturePath) {
+    if (command.empty())
+        return kNoCommandYet;
+    return command + "\n\n" + readAll(capturePath);
+}
+
+void showArchiverOutput(INFO &info) {
+    auto *owner = dynamic_cast<QWidget *>(info.hWndFrame);
+    QDialog *window = owner ? owner->findChild<QDialog *>(kObjectName) : nullptr;
+    if (!window)
+        window = makeWindow(owner);
+    window->findChild<QPlainTextEdit *>()->setPlainText(
+        textOf(archiverOutputText(info.szLastCommand, info.program->work.capturePath())));
+    window->show();
+    window->raise();
+}
+
+} // namespace app

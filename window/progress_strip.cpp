@@ -1,0 +1,127 @@
+#include "window/progress_strip.h"
+
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+
+#include "window/client.h"
+#include "window/commands.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+constexpr int kStripWidth = 240;
+
+class ProgressStrip : public QWidget {
+public:
+    ProgressStrip(QWidget *frame, HWND client) : QWidget(frame) {
+        setObjectName("ProgressStrip");
+        auto *layout = new QHBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        bar_ = new QProgressBar(this);
+        bar_->setTextVisible(true);
+        button_ = new QPushButton(kCancelButtonText, this);
+        button_->setObjectName("CancelButton");
+        button_->setFocusPolicy(Qt::NoFocus);
+        layout->addWidget(bar_, 1);
+        layout->addWidget(button_);
+        QObject::connect(button_, &QPushButton::clicked, client, [client] {
+            WinPostMsg(client, WM_COMMAND, MPFROMLONG(CMD_CANCEL), MPFROM2SHORT(static_cast<int>(CMDSRC_PUSHBUTTON), 0));
+        });
+        hide();
+    }
+
+    void moving() {
+        bar_->setRange(0, 0); // Qt's busy indicator
+    }
+
+    void figures(const WorkProgress &p) {
+        if (p.total == 0) {
+            moving();
+            return;
+        }
+        bar_->setRange(0, 1000);
+        const std::size_t done = p.done < p.total ? p.done : p.total;
+        bar_->setValue(static_cast<int>(done * 1000 / p.total));
+    }
+
+private:
+    QProgressBar *bar_;
+    QPushButton *button_;
+};
+
+ProgressStrip *stripOf(const INFO &info) { return dynamic_cast<ProgressStrip *>(info.hWndProgress); }
+
+} // namespace
+
+HWND createProgressStrip(INFO &info) {
+    auto *frame = dynamic_cast<QWidget *>(info.hWndFrame);
+    if (!frame)
+        return nullptr;
+    return new ProgressStrip(frame, info.hWndClient);
+}
+
+void placeProgress(INFO &info) {
+    ProgressStrip *strip = stripOf(info);
+    auto *bar = dynamic_cast<QWidget *>(info.hWndStatusbar);
+    if (!strip || !bar)
+        return;
+    auto *frame = strip->parentWidget();
+    auto *client = dynamic_cast<QWidget *>(info.hWndClient);
+    const int right = client ? client->mapTo(frame, QPoint(client->width(), 0)).x() : frame->width();
+    const QPoint top = bar->mapTo(frame, QPoint(0, 0));
+    const int height = bar->height() - 4;
+    strip->setGeometry(right - kStripWidth - 4, top.y() + 2, kStripWidth, height > 10 ? height : 20);
+    strip->raise();
+}
+
+void startProgress(INFO &info) {
+    ProgressStrip *strip = stripOf(info);
+    if (!strip)
+        return;
+    strip->moving();
+    QTimer::singleShot(kProgressShowDelayMs, strip, [client = info.hWndClient] {
+        INFO *info = infoOf(client);
+        if (!info || info->iPending == 0)
+            return;
+        if (ProgressStrip *s = stripOf(*info)) {
+            placeProgress(*info);
+            s->show();
+        }
+    });
+}
+
+void showProgress(INFO &info, int code, const WorkProgress &progress) {
+    setStatus(info, progressStatus(code, progress));
+    ProgressStrip *strip = stripOf(info);
+    if (!strip)
+        return;
+    strip->figures(progress);
+    // Figures mean a run long enough to be worth showing.
+    if (!strip->isVisible()) {
+        placeProgress(info);
+        strip->show();
+    }
+}
+
+void endProgress(INFO &info) {
+    if (ProgressStrip *strip = stripOf(info))
+        strip->hide();
+}
+
+std::string progressStatus(int code, const WorkProgress &p) {
+    char figures[96];
+    if (p.total > 0) {
+        const std::size_t done = p.done < p.total ? p.done : p.total;
+        std::snprintf(figures, sizeof figures, " %zu%% (%zu of %zu)", done * 100 / p.total, done, p.total);
+    } else {
+        std::snprintf(figures, sizeof figures, " (%zu)", p.done);
+    }
+    return std::string(progressText(code)) + figures + ": " + p.entry;
+}
+
+} // namespace app
