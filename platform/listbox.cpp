@@ -45,7 +45,7 @@ void RowModel::columnSpans(const std::string &row, Span *spans) const {
     // column is everything before the last (columns - 1) separators.
     const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
     std::size_t end = row.size();
-    std::size_t cuts[kMaxColumns];
+    std::size_t cuts[kMaxColumns] = {};
     int found = 0;
     for (int i = 0; i < columns - 1; ++i) {
         const auto at = end == 0 ? std::string::npos : row.rfind(separator_, end - 1);
