@@ -21,12 +21,12 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "platform/drag.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
-#include "support/zip_writer.h"
 #include "viewer/viewer.h"
 #include "window/main_window.h"
 
@@ -34,17 +34,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kEntries = 100000;
-
-void generate(const std::string &archive) {
-    std::vector<testing_support::ZipEntry> entries;
-    entries.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i)
-        entries.push_back({"dir" + std::to_string(i / 1000) + "/file " + std::to_string(i) + ".txt",
-                           "entry " + std::to_string(i) + "\n"});
-    testing_support::writeZip(archive, entries);
-}
 
 // Notes when the drag would start and what it carries; drops nowhere, so
 // each drag's staging directory goes at once.
@@ -78,22 +67,7 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    int runs = 5;
-    std::string archive;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else
-            archive = fs::absolute(arg).string();
-    }
-    if (archive.empty()) {
-        archive = std::string(PELZOR_BENCH_CACHE) + "/stored-" + std::to_string(kEntries) + ".zip";
-        if (!fs::exists(archive)) {
-            fs::create_directories(PELZOR_BENCH_CACHE);
-            generate(archive);
-        }
-    }
+    const auto [runs, archive] = bench::parseArgs(argc, argv, 5);
     // A settings directory of its own, set up (no first-start dialogs).
     const fs::path config = fs::temp_directory_path() / ("pelzor-drag-bench-" + std::to_string(::getpid()));
     fs::create_directories(config / "pelzor");

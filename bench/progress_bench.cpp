@@ -17,32 +17,17 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "archivers/contents_list.h"
 #include "archivers/operations.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
-#include "support/zip_writer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using bench::median;
 using Clock = std::chrono::steady_clock;
-
-constexpr int kEntries = 100000;
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void generate(const std::string &archive) {
-    std::vector<testing_support::ZipEntry> entries;
-    entries.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i)
-        entries.push_back({"dir" + std::to_string(i / 1000) + "/file " + std::to_string(i) + ".txt",
-                           "entry " + std::to_string(i) + "\n"});
-    testing_support::writeZip(archive, entries);
-}
 
 // As the worker's: counts and makes a value now and then.
 class Counting : public archivers::RunControl {
@@ -67,22 +52,7 @@ private:
 } // namespace
 
 int main(int argc, char **argv) {
-    int runs = 3;
-    std::string archive;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else
-            archive = fs::absolute(arg).string();
-    }
-    if (archive.empty()) {
-        archive = std::string(PELZOR_BENCH_CACHE) + "/stored-" + std::to_string(kEntries) + ".zip";
-        if (!fs::exists(archive)) {
-            fs::create_directories(PELZOR_BENCH_CACHE);
-            generate(archive);
-        }
-    }
+    const auto [runs, archive] = bench::parseArgs(argc, argv, 3);
     const fs::path scratch = fs::temp_directory_path() / ("pelzor-progress-bench-" + std::to_string(::getpid()));
     fs::create_directories(scratch);
     platform::WorkDirectory work;

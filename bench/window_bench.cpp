@@ -28,38 +28,23 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "core/program.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
-#include "support/zip_writer.h"
 #include "viewer/viewer.h"
 #include "window/main_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kEntries = 100000;
+using bench::median;
 
 std::int64_t monotonicNs() {
     timespec t{};
     clock_gettime(CLOCK_MONOTONIC, &t);
     return static_cast<std::int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
-}
-
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void generate(const std::string &archive) {
-    std::vector<testing_support::ZipEntry> entries;
-    entries.reserve(kEntries);
-    for (int i = 0; i < kEntries; ++i)
-        entries.push_back({"dir" + std::to_string(i / 1000) + "/file " + std::to_string(i) + ".txt",
-                           "entry " + std::to_string(i) + "\n"});
-    testing_support::writeZip(archive, entries);
 }
 
 // Notes the first paint of the watched widget once `ready` holds, then ends
@@ -158,22 +143,7 @@ int main(int argc, char **argv) {
     if (argc >= 2 && std::string(argv[1]) == "--child")
         return child(argc, argv, argc >= 3 ? argv[2] : "");
 
-    int runs = 3;
-    std::string archive;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--runs" && i + 1 < argc)
-            runs = std::max(1, std::atoi(argv[++i]));
-        else
-            archive = fs::absolute(arg).string();
-    }
-    if (archive.empty()) {
-        archive = std::string(PELZOR_BENCH_CACHE) + "/stored-" + std::to_string(kEntries) + ".zip";
-        if (!fs::exists(archive)) {
-            fs::create_directories(PELZOR_BENCH_CACHE);
-            generate(archive);
-        }
-    }
+    const auto [runs, archive] = bench::parseArgs(argc, argv, 3);
     // Settings of its own, so no first-start dialog comes up.
     const fs::path scratch = fs::temp_directory_path() / ("pelzor-window-bench-" + std::to_string(::getpid()));
     fs::create_directories(scratch / "config/pelzor");
