@@ -172,7 +172,9 @@ TEST_F(ExactNamesTest, MoreNamesThanOneCommandLineHolds) {
     for (int level = 0; level < 8; ++level)
         deep += std::string(200, static_cast<char>('a' + level)) + "/";
     for (int i = 0; i < 1500; ++i) {
-        names.push_back("d" + std::to_string(i % 10) + "/" + deep + std::to_string(i) + "[x].txt");
+        // Appended, not "d" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+        names.push_back(std::string("d").append(std::to_string(i % 10)).append("/").append(deep).append(
+            std::to_string(i)).append("[x].txt"));
         entries.push_back({names.back(), std::to_string(i)});
     }
     writeZip(archive, entries);

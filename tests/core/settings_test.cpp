@@ -236,8 +236,10 @@ TEST_F(ProfileTest, WritesFromTwoThreadsAreAllKept) {
     a.join();
     b.join();
     for (int i = 0; i < 40; ++i) {
-        EXPECT_EQ(profile.readInt(kPelzorApp, "A" + std::to_string(i), -1), i);
-        EXPECT_EQ(profile.readInt(kPelzorApp, "B" + std::to_string(i), -1), i);
+        // Appended, not "A" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+        const std::string number = std::to_string(i);
+        EXPECT_EQ(profile.readInt(kPelzorApp, std::string("A").append(number), -1), i);
+        EXPECT_EQ(profile.readInt(kPelzorApp, std::string("B").append(number), -1), i);
     }
 }
 

@@ -37,7 +37,8 @@ protected:
         for (int i = 0; i < 1000; ++i) {
             for (auto &b : bytes)
                 b = static_cast<char>(random());
-            testing_support::writeFile((src / ("f" + std::to_string(i))).string(), bytes);
+            // Appended, not "f" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+            testing_support::writeFile((src / std::string("f").append(std::to_string(i))).string(), bytes);
         }
         const std::string archive = work / "big.zip";
         testing_support::ScopedCwd cwd(work.path());
