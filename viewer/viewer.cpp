@@ -109,10 +109,9 @@ std::string sizeInMiB(std::uint64_t bytes) {
 void load(WINDATA &w) {
     WinSetWindowText(w.hwndTitleBar, w.szFileName);
     w.fLoadPending = false;
-    std::string name = w.szFileName;
-    trim(name);
-    if (name.find(' ') != std::string::npos)
-        name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+    // A path in quotes loses them; otherwise it is taken exactly (a name may
+    // end in a blank).
+    const std::string name = platform::unquoted(w.szFileName);
     FileStart file = readFileStart(name, app::kViewerLimit);
     if (file.error != 0) {
         setStatus(w, formatted("Unable to open \n%s., rc == %ld", name, file.error));

@@ -52,7 +52,7 @@ struct Row {
 Row rowAt(INFO &info, MRESULT index) {
     ItemTextBuffer buffer;
     WinSendMsg(info.hList, LM_QUERYITEMTEXT, index, MPFROMP(&buffer));
-    Row row{std::string(trimmed(archivers::entryNameOf(buffer.text))), 0};
+    Row row{std::string(archivers::entryNameOf(buffer.text)), 0};
     if (const auto fields = archivers::splitContentsFields(buffer.text))
         row.size = std::strtoull(std::string(fields->origSize).c_str(), nullptr, 10);
     return row;

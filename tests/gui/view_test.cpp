@@ -100,6 +100,16 @@ TEST_F(ViewTest, EachSelectedEntryInAViewerOfItsOwn) {
     EXPECT_EQ(status(), "Ready");
 }
 
+// A name ending in a blank is its own entry, not the one without it.
+TEST_F(ViewTest, ANameEndingInABlankViewsThatEntry) {
+    openArchive({{"notes.txt", "plain\n"}, {"notes.txt ", "with the blank\n"}});
+    select({"notes.txt "});
+    view();
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_EQ(viewerTexts(), (std::vector<std::string>{"with the blank\n"}));
+}
+
 // Through the desktop the order is recorded: list order.
 TEST_F(ViewTest, ThroughTheDesktopInListOrder) {
     openArchive({{"x/one.txt", "1"}, {"y/two.txt", "2"}, {"z/three.txt", "3"}});
