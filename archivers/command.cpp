@@ -189,9 +189,13 @@ std::string escapeWildcards(std::string_view name) {
 }
 
 std::string unzipArchivePattern(std::string_view path) {
-    std::string out;
+    // unzip matches only the file's own name; its folder is taken as it is,
+    // so a class there would name another folder.
+    const auto slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string out(path.substr(0, nameStart));
     out.reserve(path.size() + 8);
-    for (char c : path) {
+    for (char c : path.substr(nameStart)) {
         if (c == '\\') {
             out += "[\\\\]";
         } else if (c == '*' || c == '?' || c == '[') {

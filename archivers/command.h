@@ -102,9 +102,11 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
 // or an escape.
 std::string escapeWildcards(std::string_view name);
 
-// The archive path for unzip, which reads it as a pattern: each '*', '?',
-// '[' and backslash in a bracket class of its own (a backslash alone does
-// not escape there), so that only the file of exactly this name matches.
+// The archive path for unzip, which reads its file name as a pattern: each
+// '*', '?', '[' and backslash of the name in a bracket class of its own (a
+// backslash alone does not escape there), so that only the file of exactly
+// this name matches. The folder part is left as it is: unzip takes it
+// literally.
 std::string unzipArchivePattern(std::string_view path);
 
 // The bytes the argument vector takes from the system's argument space.
