@@ -205,7 +205,7 @@ BOOL Nolmex_wpModifyPopupMenu(SOMObject *self, HWND hwndMenu, HWND hwndCnr, ULON
 void extractRequest(SOMObject *self, PelzorFileData *data) {
     std::string directory;
     if (InputBox(moduleOf(self), HWND_DESKTOP, "Extract files from archive", "Specify the directory to extract to:",
-                 &directory, kExtractMaxLength) != DID_OK)
+                 &directory, kExtractMaxLength, InputChooser::Folder) != DID_OK)
         return;
     copyField(data->szExtractDir, directory);
     launch(self, *data, LaunchKind::Extract, true, {});
@@ -214,7 +214,7 @@ void extractRequest(SOMObject *self, PelzorFileData *data) {
 void addRequest(SOMObject *self, PelzorFileData *data) {
     std::string files;
     if (InputBox(moduleOf(self), HWND_DESKTOP, "Add files to archive", "Specify the files you wish to add:", &files,
-                 kAddMaxLength) != DID_OK)
+                 kAddMaxLength, InputChooser::File) != DID_OK)
         return;
     // An add from the menu always asks for subdirectories.
     launchWithList(self, *data, LaunchKind::Add, true, {files});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -369,6 +370,61 @@ TEST_F(LaunchTest, RealPelzorAddsAndExtractsWhatTheRequestsAsk) {
     EXPECT_EQ(readFile((out / "y z.txt").string()), "y\n");
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(requestFiles().empty()); // Pelzor removed the list file it read
+}
+
+// The chooser a "Browse..." button opened: picks the path and accepts.
+void answerChooser(const std::string &path) {
+    answerNextDialog([path](QDialog *d) {
+        auto *chooser = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(chooser, nullptr) << "a file dialog";
+        const QString chosen = QString::fromStdString(path);
+        chooser->setDirectory(QFileInfo(chosen).absolutePath());
+        chooser->selectFile(chosen);
+        static_cast<QDialog *>(chooser)->accept(); // QFileDialog::accept, as its OK button does
+    });
+}
+
+// The field's "Browse..." button: the chooser's path replaces what was
+// typed, and the request goes on with it.
+TEST_F(LaunchTest, BrowseBesideTheTypedFieldChoosesAFolderOrAFile) {
+    const std::string zip = archive("one.zip");
+    const fs::path target = dir.path() / "chosen [out]";
+    fs::create_directories(target);
+    const std::string picked = (dir.path() / "docs" / "new note.txt").string();
+    writeFile(picked, "n");
+    const struct {
+        const char *what;
+        ULONG item;
+        std::string chosen;
+        std::vector<std::string> args; // "@" stands for the list file
+        std::string list;
+    } cases[] = {
+        {"extract: a folder", 25859, target.string(), {"-extract", zip, target.string()}, ""},
+        {"add: a file", 25860, picked, {"-add", "-r", zip, "@"}, picked + "\n"},
+    };
+    for (const auto &c : cases) {
+        fs::remove_all(records);
+        fs::create_directories(records);
+        Object o = makeObject(zip);
+        answerNextDialog([&c](QDialog *d) {
+            d->findChild<QLineEdit *>()->setText("typed first");
+            answerChooser(c.chosen);
+            click(d, "Browse...");
+            EXPECT_EQ(d->findChild<QLineEdit *>()->text().toStdString(), c.chosen) << c.what;
+            click(d, "OK");
+        });
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, c.item), TRUE);
+        const auto recs = awaitRecords(records, 1);
+        ASSERT_EQ(recs.size(), 1u) << c.what;
+        ASSERT_EQ(recs[0].args.size(), c.args.size()) << c.what;
+        for (std::size_t i = 0; i < c.args.size(); ++i) {
+            if (c.args[i] == "@")
+                EXPECT_EQ(readFile(recs[0].args[i].substr(1)), c.list) << c.what;
+            else
+                EXPECT_EQ(recs[0].args[i], c.args[i]) << c.what;
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace
