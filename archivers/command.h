@@ -91,6 +91,9 @@ struct CommandInput {
 struct Command {
     std::string text;              // the shown form
     std::vector<std::string> argv; // what runs
+    // Where it runs: the folder its names were chosen in; "" for the
+    // current directory. The archive is then given by its full path.
+    std::string workingDir;
     // Why the command must not run (a name the program would misread); ""
     // when it may.
     std::string refused;

@@ -303,10 +303,9 @@ MRESULT Nolmex_wpDrop(SOMObject *self, HWND, DRAGINFO *pdrgInfo, DRAGITEM *) {
     for (ULONG i = 0; i < count; ++i) {
         DRAGITEM item;
         DrgQueryDragitem(pdrgInfo, kDragItemSize, &item, i);
-        std::string line = stringOf(item, 0) + stringOf(item, 1);
-        if (!DrgVerifyRMF(&item, "DRM_OS2FILE", "DRF_TEXT"))
-            line += "/*"; // a folder: all the files in it
-        lines.push_back(std::move(line));
+        // A folder too is one line, its own full path: Pelzor adds it
+        // whole, under its own name.
+        lines.push_back(stringOf(item, 0) + stringOf(item, 1));
     }
     launchWithList(self, *data, add ? LaunchKind::Add : LaunchKind::Move, saveDirs != 0, lines);
     return RC_DROP_DROPCOMPLETE;

@@ -198,7 +198,7 @@ TEST_F(LaunchTest, DropsAddOrMoveThroughOnePrivateListFileEach) {
         ASSERT_EQ(recs[0].args.size(), expected.size() + 1) << c.what;
         EXPECT_EQ(std::vector<std::string>(recs[0].args.begin(), recs[0].args.end() - 1), expected) << c.what;
         const std::string list = recs[0].args.back().substr(1);
-        EXPECT_EQ(readFile(list), x + "\n" + (folder / "y z.txt").string() + "\n" + (folder / "sub").string() + "/*\n")
+        EXPECT_EQ(readFile(list), x + "\n" + (folder / "y z.txt").string() + "\n" + (folder / "sub").string() + "\n")
             << c.what;
         lists.insert(list);
     }
@@ -423,6 +423,67 @@ TEST_F(LaunchTest, BrowseBesideTheTypedFieldChoosesAFolderOrAFile) {
             else
                 EXPECT_EQ(recs[0].args[i], c.args[i]) << c.what;
         }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The entries of the archive, as the real unzip lists them, once they are
+// what is expected (or after a while).
+std::vector<std::string> awaitEntries(const std::string &zip, const std::vector<std::string> &expected) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 600; ++i) {
+        QProcess unzip;
+        unzip.start("unzip", {"-Z1", QString::fromStdString(zip)});
+        unzip.waitForFinished();
+        entries.clear();
+        for (const QString &line : QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            entries.push_back(line.toStdString());
+        std::sort(entries.begin(), entries.end());
+        if (entries == expected)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return entries;
+}
+
+// "Add to ZIP archive..." and drops on an archive object, the whole way on
+// the real program: each file is stored by its name and each folder under
+// its own name with everything in it, hidden files too, whatever the
+// folder's name holds.
+TEST_F(LaunchTest, RealPelzorStoresWhatWasChosenRelativeToItsFolder) {
+    setProgramPath(REAL_PELZOR);
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const struct {
+        const char *what;
+        std::vector<std::string> dropped; // in the archive's folder
+        std::vector<std::string> entries; // sorted
+    } cases[] = {
+        {"a file", {"new note.txt"}, {"new note.txt"}},
+        {"a folder with a blank",
+         {"Holiday Photos"},
+         {"Holiday Photos/", "Holiday Photos/.hidden", "Holiday Photos/Day 1/", "Holiday Photos/Day 1/notes.txt"}},
+        {"a folder with brackets", {"photos [2024]"},
+         {"photos [2024]/", "photos [2024]/.hidden", "photos [2024]/Day 1/", "photos [2024]/Day 1/notes.txt"}},
+        {"a folder with a leading dash and one with a leading @",
+         {"-dash", "@at"},
+         {"-dash/", "-dash/.hidden", "-dash/Day 1/", "-dash/Day 1/notes.txt", "@at/", "@at/.hidden", "@at/Day 1/",
+          "@at/Day 1/notes.txt"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile((folder / "new note.txt").string(), "n");
+        for (const std::string &d : c.dropped) {
+            if (d == "new note.txt")
+                continue;
+            writeFile((folder / d / ".hidden").string(), "h");
+            writeFile((folder / d / "Day 1" / "notes.txt").string(), "d");
+        }
+        const std::string zip = archive("new archive.zip");
+        Object o = makeObject(zip);
+        EXPECT_EQ(drop(o.get(), c.dropped, DO_DEFAULT, confirm), RC_DROP_DROPCOMPLETE);
+        EXPECT_EQ(awaitEntries(zip, c.entries), c.entries);
+        fs::remove(zip);
     }
     EXPECT_TRUE(boxes.empty());
 }
