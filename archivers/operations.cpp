@@ -330,7 +330,8 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
         return unknownKind();
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
-    const std::vector<FileList> parts = runsByFolder(options.collect ? files : withFolderContents(files));
+    const bool whole = options.collect || b->addsFoldersWhole;
+    const std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
     if (parts.size() < 2)
         return run(*b, b->add, ctx, archive, parts.empty() ? &files : &parts.front(), {}, options);
     // One run per folder the names were chosen in; the first that fails
