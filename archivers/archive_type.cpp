@@ -10,17 +10,17 @@
 
 namespace archivers {
 
-ArchiveKind ArchiveType(std::string_view path) {
-    path = platform::trimmed(path);
+ArchiveKind ArchiveType(std::string_view held) {
+    const std::string path = platform::unquoted(platform::trimmed(held));
     const auto dot = path.rfind('.');
-    if (dot == std::string_view::npos)
+    if (dot == std::string::npos)
         return ARCHIVE_UNKNOWN;
     std::string extension(path.substr(dot));
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension.find(".zip") != std::string::npos)
+    if (extension == ".zip")
         return ARCHIVE_ZIP;
-    if (extension.find(".lzh") != std::string::npos)
+    if (extension == ".lzh")
         return ARCHIVE_LHA;
     return ARCHIVE_UNKNOWN;
 }

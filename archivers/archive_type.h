@@ -11,7 +11,8 @@ enum ArchiveKind : std::uint16_t {
 };
 
 // The kind of an archive from its name: the text from the last '.' on,
-// compared without regard to case, holding ".zip" or ".lzh". The path
+// compared without regard to case, is exactly ".zip" or ".lzh" (".zipx"
+// and "a.zip/b" are neither). The path
 // itself is not changed (names are case-sensitive here), and a path in
 // double quotes is recognised too.
 ArchiveKind ArchiveType(std::string_view path);

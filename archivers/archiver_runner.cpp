@@ -38,8 +38,7 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
     OpResult result;
     result.command = command.text;
     const std::string program = command.argv.empty() ? std::string() : command.argv.front();
-    const platform::ProcessResult run =
-        watch ? runner.runWatched(command.argv, capturePath, *watch) : runner.run(command.argv, capturePath);
+    const platform::ProcessResult run = runner.runIn(command.workingDir, command.argv, capturePath, watch);
     using Status = platform::ProcessResult::Status;
     switch (run.status) {
     case Status::Cancelled:

@@ -2,6 +2,7 @@
 // Runs one archiver command and turns what happened into an operation
 // result: 0 when the archiver ran and did its work, else a code and a text
 // that says what went wrong, with the archiver's last lines of output.
+#include <cerrno>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ public:
                                                const std::string &capturePath, platform::RunWatch &) {
         return run(argv, capturePath);
     }
+    // Either of the two (watched when a watch is given), in the working
+    // directory given ("" for the caller's own). A runner that cannot run a
+    // program elsewhere refuses one that must, rather than run it here.
+    virtual platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
+                                          const std::string &capturePath, platform::RunWatch *watch) {
+        if (!workingDir.empty())
+            return {platform::ProcessResult::Status::StartFailed, ENOTSUP};
+        return watch ? runWatched(argv, capturePath, *watch) : run(argv, capturePath);
+    }
 };
 
 class ProcessRunner : public CommandRunner {
@@ -44,6 +54,11 @@ public:
     platform::ProcessResult runWatched(const std::vector<std::string> &argv, const std::string &capturePath,
                                        platform::RunWatch &watch) override {
         return platform::runProcess(argv, capturePath, watch);
+    }
+    platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
+                                  const std::string &capturePath, platform::RunWatch *watch) override {
+        return watch ? platform::runProcess(argv, capturePath, *watch, workingDir)
+                     : platform::runProcess(argv, capturePath, workingDir);
     }
 };
 

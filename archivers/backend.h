@@ -49,6 +49,9 @@ struct Backend {
     // For a program whose exit status does not tell: a run that prints a
     // line starting with one of these has failed.
     std::span<const std::string_view> failureOutput = {};
+    // The adding program always takes a folder with everything in it (no
+    // option says otherwise): a chosen folder is never spelt out for it.
+    bool addsFoldersWhole = false;
 };
 
 const Backend &infoZipBackend();

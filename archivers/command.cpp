@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <glob.h>
 
 #include "platform/file_helpers.h"
@@ -55,8 +56,16 @@ std::string pathArgument(std::string_view held) {
     return path;
 }
 
-std::string archiveArgument(std::string_view held, ArchiveStyle style) {
+// A relative archive path means the same in another working directory once
+// it is made absolute here.
+std::string archiveArgument(std::string_view held, ArchiveStyle style, const std::string &workingDir) {
     std::string path = pathArgument(held);
+    if (!workingDir.empty() && !path.empty() && path.front() != '/') {
+        std::error_code ec;
+        const std::filesystem::path full = std::filesystem::absolute(path, ec);
+        if (!ec)
+            path = full.lexically_normal().string();
+    }
     return style == ArchiveStyle::UnzipPattern ? unzipArchivePattern(path) : path;
 }
 
@@ -189,9 +198,13 @@ std::string escapeWildcards(std::string_view name) {
 }
 
 std::string unzipArchivePattern(std::string_view path) {
-    std::string out;
+    // unzip matches only the file's own name; its folder is taken as it is,
+    // so a class there would name another folder.
+    const auto slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+    std::string out(path.substr(0, nameStart));
     out.reserve(path.size() + 8);
-    for (char c : path) {
+    for (char c : path.substr(nameStart)) {
         if (c == '\\') {
             out += "[\\\\]";
         } else if (c == '*' || c == '?' || c == '[') {
@@ -216,6 +229,7 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
     Command cmd;
     static const FileList none;
     const FileList &files = in.files ? *in.files : none;
+    cmd.workingDir = files.folder();
     for (const Piece &piece : pieces) {
         if (!holds(piece.when, in.options))
             continue;
@@ -230,7 +244,7 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             break;
         case PieceKind::Archive:
             cmd.text += in.archive;
-            cmd.argv.push_back(archiveArgument(in.archive, in.archiveStyle));
+            cmd.argv.push_back(archiveArgument(in.archive, in.archiveStyle, cmd.workingDir));
             break;
         case PieceKind::Names:
             cmd.text += files.text();

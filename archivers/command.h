@@ -91,6 +91,9 @@ struct CommandInput {
 struct Command {
     std::string text;              // the shown form
     std::vector<std::string> argv; // what runs
+    // Where it runs: the folder its names were chosen in; "" for the
+    // current directory. The archive is then given by its full path.
+    std::string workingDir;
     // Why the command must not run (a name the program would misread); ""
     // when it may.
     std::string refused;
@@ -102,9 +105,11 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
 // or an escape.
 std::string escapeWildcards(std::string_view name);
 
-// The archive path for unzip, which reads it as a pattern: each '*', '?',
-// '[' and backslash in a bracket class of its own (a backslash alone does
-// not escape there), so that only the file of exactly this name matches.
+// The archive path for unzip, which reads its file name as a pattern: each
+// '*', '?', '[' and backslash of the name in a bracket class of its own (a
+// backslash alone does not escape there), so that only the file of exactly
+// this name matches. The folder part is left as it is: unzip takes it
+// literally.
 std::string unzipArchivePattern(std::string_view path);
 
 // The bytes the argument vector takes from the system's argument space.

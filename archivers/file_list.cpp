@@ -40,14 +40,39 @@ FileList FileList::literal(const std::vector<std::string> &names) {
     return list;
 }
 
+FileName chosenName(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos || slash + 1 == path.size())
+        return {std::move(path), true};
+    return {path.substr(slash + 1), true, slash == 0 ? std::string("/") : path.substr(0, slash)};
+}
+
+FileList FileList::chosen(const std::vector<std::string> &paths) {
+    FileList list;
+    for (const auto &path : paths)
+        list.add(chosenName(path));
+    return list;
+}
+
 std::string FileList::text() const {
     std::string out;
     for (const auto &n : names_) {
         if (!out.empty())
             out += ' ';
-        out += platform::quotedIfBlank(n.name);
+        out += platform::quotedIfBlank(fullPath(n));
     }
     return out;
+}
+
+std::string fullPath(const FileName &n) {
+    if (n.base.empty())
+        return n.name;
+    std::string path = n.base;
+    if (path.back() != '/')
+        path += '/';
+    return path.append(n.name);
 }
 
 } // namespace archivers

@@ -84,6 +84,7 @@ const Backend kLhaUnix{
     .failureStatus = 1,
     .onlyLhaArchivesChange = true,
     .failureOutput = kFailureOutput,
+    .addsFoldersWhole = true, // jlha would store what is in a folder twice
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};

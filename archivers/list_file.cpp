@@ -14,6 +14,14 @@ bool namesExistingFile(const std::string &line) {
     return std::filesystem::exists(line, ec);
 }
 
+// A full path was chosen in a file manager: stored by its own name, relative
+// to its folder. A relative name keeps its meaning in the archive's folder.
+FileName listedFile(std::string line) {
+    if (line.front() == '/')
+        return chosenName(std::move(line));
+    return {std::move(line), true};
+}
+
 } // namespace
 
 std::vector<FileList> listFileRuns(std::string_view text) {
@@ -44,7 +52,7 @@ std::vector<FileList> listFileRuns(std::string_view text) {
             bytesInLastRun = 0;
         }
         bytesInLastRun += line.size() + 1;
-        runs.back().add({std::move(line), true});
+        runs.back().add(listedFile(std::move(line)));
     }
     return runs;
 }

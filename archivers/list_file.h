@@ -1,7 +1,8 @@
 #pragma once
 // Adding the files a list file names: one name or pattern per line, as the
-// file-manager integration writes it. A line that names an existing file is
-// that file, literally, even when it holds wildcard characters; any other
+// file-manager integration writes it. A line that names an existing file or
+// folder is that one, literally, even when it holds wildcard characters (by
+// its full path: stored relative to its own folder); any other
 // line is read as typed: names and patterns separated by blanks, a name
 // with blanks in double quotes.
 #include <string>

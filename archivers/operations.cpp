@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
+#include "archivers/chosen_files.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
@@ -329,7 +330,19 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
         return unknownKind();
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
-    return run(*b, b->add, ctx, archive, &files, {}, options);
+    const bool whole = options.collect || b->addsFoldersWhole;
+    const std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
+    if (parts.size() < 2)
+        return run(*b, b->add, ctx, archive, parts.empty() ? &files : &parts.front(), {}, options);
+    // One run per folder the names were chosen in; the first that fails
+    // ends the add.
+    OpResult r;
+    for (const FileList &part : parts) {
+        r = run(*b, b->add, ctx, archive, &part, {}, options);
+        if (!r.ok())
+            break;
+    }
+    return r;
 }
 
 OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {

@@ -14,11 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-bool isFolder(const std::string &path) {
-    std::error_code ec;
-    return fs::is_directory(path, ec);
-}
-
 // The entry's path relative to the staging directory, or "" when it would
 // lead out of it (climbing with ".."). unzip writes an absolute name
 // without its leading '/'.
@@ -46,17 +41,10 @@ bool arrived(const std::string &path) {
 DroppedFiles droppedFiles(const std::vector<std::string> &paths) {
     DroppedFiles dropped;
     dropped.overLimit = paths.size() > kMaxDroppedFiles;
-    for (std::size_t i = 0; i < paths.size() && i < kMaxDroppedFiles; ++i) {
-        const std::string &path = paths[i];
-        if (isFolder(path)) {
-            // The files are found by expanding the pattern; the folder's
-            // name must not act as one ("[a]" is not "a").
-            const std::string folder = path == "/" ? std::string() : path;
-            dropped.names.add({archivers::escapeWildcards(folder) + "/*", false});
-        } else {
-            dropped.names.add({path, true});
-        }
-    }
+    // Each is stored from the folder it was dragged from: a file by its
+    // name, a folder under its own name with what is in it.
+    for (std::size_t i = 0; i < paths.size() && i < kMaxDroppedFiles; ++i)
+        dropped.names.add(archivers::chosenName(paths[i]));
     return dropped;
 }
 

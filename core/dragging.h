@@ -22,8 +22,8 @@ struct DroppedFiles {
 };
 
 // The names of the dropped paths, in order, the first kMaxDroppedFiles of
-// them: a file exactly as it is; a folder as the pattern of every file in
-// it, the folder's own name escaped so that it matches only itself.
+// them, each exactly as it is and chosen in its own folder (a folder is
+// added whole, under its own name).
 DroppedFiles droppedFiles(const std::vector<std::string> &paths);
 
 // One drag out of the list, to the worker and back as one value.

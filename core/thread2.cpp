@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "archivers/list_file.h"
+#include "core/command_line.h"
 #include "core/dragging.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
@@ -76,10 +78,49 @@ archivers::FileList namesOf(WorkRequest &request) {
     return request.files ? std::move(*request.files) : archivers::FileList();
 }
 
+// A file manager's new archive is a placeholder until its first add writes
+// the archive. It is taken away for the add (zip would read it as a broken
+// archive) and put back when no archive came of the add, so that a failed
+// add loses nothing.
+class PlaceholderAside {
+public:
+    explicit PlaceholderAside(const std::string &archive) : path_(platform::unquoted(archive)) {
+        if (!isEmptyArchivePlaceholder(path_))
+            return;
+        std::ifstream in(path_, std::ios::binary);
+        content_ << in.rdbuf();
+        std::error_code ec;
+        held_ = std::filesystem::remove(path_, ec);
+    }
+
+    // "" when it is back (or was never taken), else why not.
+    std::string putBackUnlessArchived() {
+        std::error_code ec;
+        if (!held_ || std::filesystem::exists(path_, ec))
+            return {};
+        std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+        out << content_.str();
+        out.close();
+        return out ? std::string() : "The empty archive file " + path_ + " could not be written back.";
+    }
+
+private:
+    std::string path_;
+    std::ostringstream content_;
+    bool held_ = false;
+};
+
 Outcome addFiles(const ArchiverContext &ctx, WorkRequest &request) {
-    if (request.listFile)
-        return finished(REQ_ADD, archivers::addListedFiles(ctx, request.archive, *request.listFile, request.options));
-    return finished(REQ_ADD, archivers::addFiles(ctx, request.archive, namesOf(request), request.options));
+    if (!request.listFile)
+        return finished(REQ_ADD, archivers::addFiles(ctx, request.archive, namesOf(request), request.options));
+    PlaceholderAside placeholder(request.archive);
+    OpResult r = archivers::addListedFiles(ctx, request.archive, *request.listFile, request.options);
+    if (const std::string lost = placeholder.putBackUnlessArchived(); !lost.empty()) {
+        r.detail += r.detail.empty() ? lost : "\n" + lost;
+        if (r.ok())
+            r.rc = 1;
+    }
+    return finished(REQ_ADD, r);
 }
 
 Outcome deleteFiles(const ArchiverContext &ctx, WorkRequest &request) {
@@ -136,9 +177,12 @@ Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
     return done();
 }
 
+// Literal names of files, each one entry: no pattern, no folder (which
+// brings what is in it).
 bool allLiteral(const archivers::FileList &files) {
+    std::error_code ec;
     for (const archivers::FileName &n : files.names())
-        if (!n.literal)
+        if (!n.literal || (!n.base.empty() && std::filesystem::is_directory(archivers::fullPath(n), ec)))
             return false;
     return true;
 }

@@ -70,7 +70,7 @@ bool isProgramFile(const std::string &path) {
         return false;
     if (S_ISDIR(st.st_mode))
         return false;
-    for (std::string_view end : {"exe", "com", "bat", "cmd", ".desktop"})
+    for (std::string_view end : {".exe", ".com", ".bat", ".cmd", ".desktop"})
         if (endsWithNoCase(path, end))
             return true;
     if (!S_ISREG(st.st_mode))

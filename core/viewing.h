@@ -67,7 +67,7 @@ enum class ViewWay { NewPelzor, Viewer, Desktop };
 ViewWay viewWayOf(const std::string &copy, long extProgram);
 
 // Whether opening the file through the desktop would run it: its name
-// ends in exe, com, bat or cmd (in any case, dot or not), or it is a
+// ends in .exe, .com, .bat or .cmd (in any case, with the dot), or it is a
 // regular file with an execute bit, a ".desktop" launcher or a script
 // ("#!"). A directory never is.
 bool isProgramFile(const std::string &path);

@@ -1,5 +1,7 @@
 #include "dialogs/addfiles.h"
 
+#include <filesystem>
+
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
@@ -36,6 +38,14 @@ constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", "Add Files to a
 
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}};
 
+bool holdsFolder(const archivers::FileList &names) {
+    std::error_code ec;
+    for (const archivers::FileName &n : names.names())
+        if (n.literal && std::filesystem::is_directory(archivers::fullPath(n), ec))
+            return true;
+    return false;
+}
+
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd, kBeside);
@@ -44,10 +54,12 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
         WinSetWindowText(hwnd, "Add dropped files");
         if (info.Files && !info.Files->empty())
             showLiteralNames(hwnd, ID_FILES, *info.Files);
+        // A dropped folder goes in whole, under its own name.
+        WinCheckButton(hwnd, ID_COLLECT, info.Files && holdsFolder(*info.Files));
         info.Files.reset(); // the dialog has taken the dropped names over
-    } else {
-        WinCheckButton(hwnd, ID_STORE, true);
     }
+    // Names are stored relative to the folder they were chosen in.
+    WinCheckButton(hwnd, ID_STORE, true);
     WinCheckButton(hwnd, ID_ADD, true);
     WinCheckButton(hwnd, ID_SIZE, true);
     WinCheckButton(hwnd, ID_EAS, false);
@@ -55,10 +67,11 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     return 0;
 }
 
-// One file per choice: it replaces whatever the field held.
+// One file per choice: it replaces whatever the field held, and is stored
+// by its name, relative to the folder it was chosen in.
 void selectFile(HWND hwnd) {
     if (auto chosen = chooseFile(hwnd, "Select a file", "*"))
-        showLiteralNames(hwnd, ID_FILES, archivers::FileList::literal({*chosen}));
+        showLiteralNames(hwnd, ID_FILES, archivers::FileList::chosen({*chosen}));
 }
 
 bool takeNames(HWND hwnd, app::INFO &info) {

@@ -15,4 +15,12 @@ std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, 
     return name.toStdString();
 }
 
+std::optional<std::string> WinDirDlgOpen(HWND owner, const std::string &title, const std::string &initial) {
+    const QString dir = QFileDialog::getExistingDirectory(dynamic_cast<QWidget *>(owner), QString::fromStdString(title),
+                                                          QString::fromStdString(initial));
+    if (dir.isEmpty())
+        return std::nullopt;
+    return dir.toStdString();
+}
+
 } // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 // when it was cancelled.
 std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, const std::string &initial);
 
+// A folder chooser with the title, starting in the initial directory (the
+// current one when empty or gone). The chosen folder's full path, or nullopt
+// when it was cancelled.
+std::optional<std::string> WinDirDlgOpen(HWND owner, const std::string &title, const std::string &initial);
+
 } // namespace platform

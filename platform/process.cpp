@@ -62,6 +62,14 @@ private:
     int fd_;
 };
 
+// The change of directory comes after the files are opened, so that their
+// names mean what the caller meant. A directory that cannot be entered
+// fails the start (with its errno).
+void changeDirectoryLast(SpawnActions &actions, const std::string &workingDir) {
+    if (!workingDir.empty())
+        posix_spawn_file_actions_addchdir_np(actions.get(), workingDir.c_str());
+}
+
 void sleepMs(int ms) { ::poll(nullptr, 0, ms); }
 
 ProcessResult resultOf(int status) {
@@ -153,7 +161,8 @@ bool isDosProgram(const std::string &name) {
     return in.read(magic, 2) && magic[0] == 'M' && magic[1] == 'Z';
 }
 
-int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output) {
+int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output,
+                 const std::string &workingDir) {
     if (argv.empty() || argv.front().empty())
         return ENOENT;
     SpawnActions actions;
@@ -163,6 +172,7 @@ int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::st
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
         posix_spawn_file_actions_adddup2(actions.get(), STDOUT_FILENO, STDERR_FILENO);
     }
+    changeDirectoryLast(actions, workingDir);
     std::vector<char *> args;
     args.reserve(argv.size() + 1);
     for (const auto &arg : argv)
@@ -171,10 +181,11 @@ int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::st
     return ::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ);
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath) {
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath,
+                         const std::string &workingDir) {
     const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
     pid_t pid = 0;
-    if (const int spawned = startProcess(argv, pid, &output); spawned != 0)
+    if (const int spawned = startProcess(argv, pid, &output, workingDir); spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
 
     int status = 0;
@@ -212,7 +223,8 @@ std::vector<std::string> filesOpenForWriting(pid_t pid) {
     return paths;
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch) {
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
+                         const std::string &workingDir) {
     if (argv.empty() || argv.front().empty())
         return {ProcessResult::Status::StartFailed, ENOENT};
     const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
@@ -226,6 +238,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDERR_FILENO);
+    changeDirectoryLast(actions, workingDir);
     // A group of its own, so that a cancel reaches whatever it starts.
     SpawnAttributes attributes;
     posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETPGROUP);

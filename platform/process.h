@@ -22,8 +22,10 @@ struct ProcessResult {
 
 // Runs argv[0] (searched in PATH when it holds no '/') with standard input
 // from /dev/null and standard output and error both written to outputPath
-// (truncated first; /dev/null when empty), and waits for it to end.
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath);
+// (truncated first; /dev/null when empty), and waits for it to end. It runs
+// in workingDir when one is given (outputPath is opened before the change).
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath,
+                         const std::string &workingDir = {});
 
 // What a caller may do while its program runs: see the output as it is
 // written and ask the program to end.
@@ -48,7 +50,8 @@ inline constexpr int kEndGraceMs = 100;
 // output is handed to the watch as it grows, and a cancel stops the group,
 // asks mayEnd() and, when it may end, sends it SIGTERM and after the grace
 // SIGKILL. Cancelled only when the program was ended so.
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch);
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
+                         const std::string &workingDir = {});
 
 // The regular files a process has open for writing (its descriptors from 3
 // on), as paths; empty when they cannot be read.
@@ -57,7 +60,8 @@ std::vector<std::string> filesOpenForWriting(pid_t pid);
 // Starts the program with standard input from /dev/null and, when output is
 // given, standard output and error into that file (else the caller's). 0 and
 // the child's id, or the errno of the start.
-int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output = nullptr);
+int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output = nullptr,
+                 const std::string &workingDir = {});
 
 // The full path a program name would be started from, or "" when there is
 // none (not found, or not executable).

@@ -205,7 +205,7 @@ BOOL Nolmex_wpModifyPopupMenu(SOMObject *self, HWND hwndMenu, HWND hwndCnr, ULON
 void extractRequest(SOMObject *self, PelzorFileData *data) {
     std::string directory;
     if (InputBox(moduleOf(self), HWND_DESKTOP, "Extract files from archive", "Specify the directory to extract to:",
-                 &directory, kExtractMaxLength) != DID_OK)
+                 &directory, kExtractMaxLength, InputChooser::Folder) != DID_OK)
         return;
     copyField(data->szExtractDir, directory);
     launch(self, *data, LaunchKind::Extract, true, {});
@@ -214,7 +214,7 @@ void extractRequest(SOMObject *self, PelzorFileData *data) {
 void addRequest(SOMObject *self, PelzorFileData *data) {
     std::string files;
     if (InputBox(moduleOf(self), HWND_DESKTOP, "Add files to archive", "Specify the files you wish to add:", &files,
-                 kAddMaxLength) != DID_OK)
+                 kAddMaxLength, InputChooser::File) != DID_OK)
         return;
     // An add from the menu always asks for subdirectories.
     launchWithList(self, *data, LaunchKind::Add, true, {files});
@@ -303,10 +303,9 @@ MRESULT Nolmex_wpDrop(SOMObject *self, HWND, DRAGINFO *pdrgInfo, DRAGITEM *) {
     for (ULONG i = 0; i < count; ++i) {
         DRAGITEM item;
         DrgQueryDragitem(pdrgInfo, kDragItemSize, &item, i);
-        std::string line = stringOf(item, 0) + stringOf(item, 1);
-        if (!DrgVerifyRMF(&item, "DRM_OS2FILE", "DRF_TEXT"))
-            line += "/*"; // a folder: all the files in it
-        lines.push_back(std::move(line));
+        // A folder too is one line, its own full path: Pelzor adds it
+        // whole, under its own name.
+        lines.push_back(stringOf(item, 0) + stringOf(item, 1));
     }
     launchWithList(self, *data, add ? LaunchKind::Add : LaunchKind::Move, saveDirs != 0, lines);
     return RC_DROP_DROPCOMPLETE;

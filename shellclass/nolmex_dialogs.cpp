@@ -2,8 +2,12 @@
 
 #include <QScreen>
 #include <QWidget>
+#include <filesystem>
+#include <optional>
 
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
+#include "platform/window.h"
 #include "shellclass/nolmex_resources.h"
 
 namespace nolmex {
@@ -23,6 +27,7 @@ enum : PULONG {
     ID_SAVEDIRS = 204,
     ID_ENTRY = 201,
     ID_PROMPT = 203,
+    ID_BROWSE = 206,
 };
 
 constexpr std::size_t kCaptionChars = 95;
@@ -41,6 +46,7 @@ constexpr DlgItem kAddFilesItems[] = {
 constexpr DlgItem kInputBoxItems[] = {
     {Ctl::Text, ID_PROMPT, "<prompt>"},
     {Ctl::Entry, ID_ENTRY, ""},
+    {Ctl::Push, ID_BROWSE, "Browse..."},
     {Ctl::DefPush, DID_OK, "OK"},
     {Ctl::Push, DID_CANCEL, "Cancel"},
 };
@@ -60,6 +66,7 @@ struct InputState {
     std::string prompt;
     std::size_t maxLength = 0;
     std::string text;
+    InputChooser chooser = InputChooser::None;
 };
 AddFilesState addState;
 InputState inputState;
@@ -93,8 +100,41 @@ MRESULT wpAddFilesDlg(PHWND hwnd, PULONG msg, MPARAM mp1, MPARAM mp2) {
     return platform::WinDefDlgProc(hwnd, msg, mp1, mp2);
 }
 
+constexpr std::pair<PULONG, PULONG> kBrowseBeside[] = {{ID_ENTRY, ID_BROWSE}};
+
+// The chooser starts where the field points: a folder typed there, or the
+// folder of a file typed there.
+std::string chooserStart(const std::string &typed) {
+    std::error_code ec;
+    if (typed.empty() || std::filesystem::is_directory(typed, ec))
+        return typed;
+    return std::filesystem::path(typed).parent_path().string();
+}
+
+// The chosen path replaces the field's text, whole (a path longer than the
+// limit is not cut into another one).
+void browse(PHWND hwnd) {
+    const std::string start = chooserStart(platform::WinQueryDlgItemText(hwnd, ID_ENTRY));
+    const std::optional<std::string> chosen =
+        inputState.chooser == InputChooser::Folder
+            ? platform::WinDirDlgOpen(hwnd, "Select a folder", start)
+            : platform::WinFileDlgOpen(hwnd, "Select a file", start.empty() ? std::string("*") : start + "/*");
+    if (!chosen)
+        return;
+    if (chosen->size() > inputState.maxLength) {
+        wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP,
+                           ("The path is longer than the field takes:\n" + *chosen).c_str(), "Error", 1,
+                           wps::MB_OK_ERROR_MOVEABLE);
+        return;
+    }
+    platform::WinSetDlgItemText(hwnd, ID_ENTRY, *chosen);
+}
+
 MRESULT wpInputBoxDlg(PHWND hwnd, PULONG msg, MPARAM mp1, MPARAM mp2) {
     if (msg == platform::WM_INITDLG) {
+        platform::arrangeControls(hwnd, kBrowseBeside);
+        if (inputState.chooser == InputChooser::None)
+            platform::WinShowWindow(platform::WinWindowFromID(hwnd, ID_BROWSE), false);
         platform::WinSetWindowText(hwnd, inputState.caption);
         platform::WinSendDlgItemMsg(hwnd, ID_ENTRY, platform::EM_SETTEXTLIMIT,
                                     static_cast<MPARAM>(inputState.maxLength), 0);
@@ -103,6 +143,10 @@ MRESULT wpInputBoxDlg(PHWND hwnd, PULONG msg, MPARAM mp1, MPARAM mp2) {
         if (QObject *entry = platform::WinWindowFromID(hwnd, ID_ENTRY))
             QMetaObject::invokeMethod(entry, "selectAll");
         centre(hwnd);
+        return 0;
+    }
+    if (msg == platform::WM_COMMAND && platform::SHORT1FROMMP(mp1) == ID_BROWSE) {
+        browse(hwnd);
         return 0;
     }
     if (msg == platform::WM_COMMAND && platform::SHORT1FROMMP(mp1) == DID_OK)
@@ -139,11 +183,11 @@ ULONG AddFilesBox(HMODULE module, HWND, ULONG *add, ULONG *saveDirs) {
 }
 
 ULONG InputBox(HMODULE module, HWND, const std::string &caption, const std::string &prompt, std::string *text,
-               std::size_t maxLength) {
+               std::size_t maxLength, InputChooser chooser) {
     if (maxLength == 0)
         return DID_ERROR;
     inputState = {caption.substr(0, kCaptionChars), prompt.substr(0, kPromptChars), maxLength,
-                  text ? text->substr(0, maxLength) : std::string()};
+                  text ? text->substr(0, maxLength) : std::string(), chooser};
     const ULONG result = runDialog(module, IDD_INPUTBOX, wpInputBoxDlg,
                                    "There was an error displaying the IDD_INPUTBOX dialog box.");
     if (result == DID_OK && text)

@@ -25,11 +25,15 @@ void registerDialogs();
 // says so in a "Resource error" box.
 ULONG AddFilesBox(HMODULE module, HWND owner, ULONG *add, ULONG *saveDirs);
 
+// What the input box's "Browse..." button beside the field chooses: its
+// full path replaces the field's text. None shows no button.
+enum class InputChooser { None, Folder, File };
+
 // Asks for one line of at most maxLength characters; on OK *text (when not
 // null) is exactly what the user typed. maxLength 0 shows nothing and gives
 // DID_ERROR. Captions of more than 95 and prompts of more than 79
 // characters are cut.
 ULONG InputBox(HMODULE module, HWND owner, const std::string &caption, const std::string &prompt,
-               std::string *text, std::size_t maxLength);
+               std::string *text, std::size_t maxLength, InputChooser chooser = InputChooser::None);
 
 } // namespace nolmex

@@ -325,6 +325,17 @@ void forgetUnlistedArchive(INFO &info) {
     setTitle(info, "");
 }
 
+// An add the command line asked for ends the program as a successful one
+// does once the user has read why it failed, when there is no archive to
+// show: no empty window on a missing archive or a placeholder.
+void closeAfterFailedStartupAdd(INFO &info, int code, const std::string &archive) {
+    if (code != REQ_ADD || !info.fAutoClose)
+        return;
+    if (platform::regularFileExists(platform::unquoted(archive)) && !isEmptyArchivePlaceholder(archive))
+        return;
+    WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+}
+
 MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
@@ -349,6 +360,7 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         setStatus(info, "");
     }
     enable(info);
+    closeAfterFailedStartupAdd(info, code, archive);
     return 0;
 }
 
@@ -364,10 +376,8 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     switch (info.iAction) {
     case ACTION_ADD:
     case ACTION_MOVE:
-        if (empty) {
-            std::error_code ec;
-            std::filesystem::remove(platform::unquoted(info.szArchive), ec);
-        }
+        // The worker takes a placeholder away for the add, and puts it back
+        // when no archive came of it.
         postRequest(info, REQ_ADD);
         break;
     case ACTION_EXTRACT:

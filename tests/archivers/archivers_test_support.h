@@ -46,11 +46,17 @@ public:
     struct Call {
         std::vector<std::string> argv;
         std::string capturePath;
+        std::string workingDir = {}; // "" for the caller's own
     };
 
     platform::ProcessResult run(const std::vector<std::string> &argv,
                                 const std::string &capturePath) override {
         calls.push_back({argv, capturePath});
+        return result;
+    }
+    platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
+                                  const std::string &capturePath, platform::RunWatch *) override {
+        calls.push_back({argv, capturePath, workingDir});
         return result;
     }
 

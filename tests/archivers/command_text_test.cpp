@@ -233,6 +233,34 @@ TEST_F(CommandTest, TypedPatternsOfFilesToAddAreExpandedWithoutAShell) {
                                                               "a.txt", "b.txt", "sub/d.txt"}));
 }
 
+// Chosen files run in the folder they were chosen in, one run per folder
+// in their order; the archive is then named by its full path, and the shown
+// text names each file by its full path.
+TEST_F(CommandTest, ChosenFilesRunInTheirOwnFolders) {
+    configure(profile, Family::InfoZip);
+    FileList files = FileList::chosen({"/p/a.txt", "/p/my dir", "/q/-b.txt"});
+    files.add({"typed*.txt", false});
+    ASSERT_TRUE(archivers::addFiles(ctx, "rel/a.zip", files, opts(0, true, true, true, false)).ok());
+    const std::string archive = (cwd.path() / "rel/a.zip").string();
+    using V = std::vector<std::string>;
+    const struct {
+        std::string workingDir;
+        V argv;
+    } expected[] = {
+        {"/p", {"ZIP.EXE", "-r", archive, "-nw", "--", "a.txt", "my dir"}},
+        {"/q", {"ZIP.EXE", "-r", archive, "-nw", "--", "-b.txt"}},
+        {"", {"ZIP.EXE", "-r", "rel/a.zip", "-nw", "--", "typed*.txt"}},
+    };
+    ASSERT_EQ(runner.calls.size(), std::size(expected));
+    for (std::size_t i = 0; i < std::size(expected); ++i) {
+        EXPECT_EQ(runner.calls[i].workingDir, expected[i].workingDir) << i;
+        EXPECT_EQ(runner.calls[i].argv, expected[i].argv) << i;
+    }
+    EXPECT_EQ(FileList::chosen({"/p/a.txt", "/p/my dir"}).text(), "/p/a.txt \"/p/my dir\"");
+    EXPECT_EQ(FileList::chosen({"/top", "/p/dir/"}).names(),
+              (std::vector<archivers::FileName>{{"top", true, "/"}, {"dir", true, "/p"}}));
+}
+
 TEST_F(CommandTest, ProgramSettingIsStartedUnderItsTrimmedName) {
     configure(profile, Family::InfoZip);
     profile.set("UnZipper", "  /opt/bin/unzip \t");

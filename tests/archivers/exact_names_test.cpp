@@ -145,6 +145,42 @@ TEST_F(ExactNamesTest, ArchiveNamesWithWildcardCharactersMeanThatFileOnly) {
     }
 }
 
+// unzip matches only the archive's file name as a pattern and takes its
+// folder as it is; zip, lhasa and jlha take the whole path as it is. An
+// archive in a folder named with wildcard characters works for every
+// operation, in both kinds.
+TEST_F(ExactNamesTest, ArchivesInFoldersNamedWithWildcardCharactersWorkForEveryOperation) {
+    for (const char *folder : {"photos [2024]", "a*b", "what?", "[x]", "-dash"}) {
+        for (const char *name : {"a.zip", "p[1].zip", "b.lzh"}) {
+            SCOPED_TRACE(std::string(folder) + "/" + name);
+            TempDir here;
+            const fs::path in = here.path() / folder;
+            fs::create_directories(in);
+            writeFile((here.path() / "one.txt").string(), "1");
+            writeFile((here.path() / "two.txt").string(), "2");
+            // The archive as the window holds it.
+            const std::string held = platform::quotedIfBlank((in / name).string());
+            ScopedCwd cwd(here.path());
+            OpResult r = archivers::addFiles(ctx, held, FileList::literal({"one.txt", "two.txt"}), {});
+            ASSERT_TRUE(r.ok()) << r.detail;
+            EXPECT_EQ(open(held), (V{"one.txt", "two.txt"}));
+            r = archivers::deleteFiles(ctx, held, FileList::literal({"one.txt"}));
+            ASSERT_TRUE(r.ok()) << r.detail;
+            EXPECT_EQ(open(held), V{"two.txt"});
+            const std::string target = here / "out";
+            r = archivers::extractFiles(ctx, held, FileList::literal({"two.txt"}), target, {});
+            ASSERT_TRUE(r.ok()) << r.detail;
+            EXPECT_EQ(readFile(target + "/two.txt"), "2");
+            fs::remove_all(target);
+            FileList every = FileList::literal({"two.txt"});
+            every.setEveryListedEntry(true);
+            r = archivers::extractFiles(ctx, held, every, target, {});
+            ASSERT_TRUE(r.ok()) << r.detail;
+            EXPECT_EQ(treeOf(target), V{"two.txt"});
+        }
+    }
+}
+
 // The program's own test for an existing file: a file of exactly the name
 // always counts, whatever it would match as a pattern.
 TEST_F(ExactNamesTest, AnExistingFileIsFoundUnderItsOwnName) {

@@ -242,6 +242,28 @@ TEST_F(LhaUnixTest, OpenListsWhatJlhaMadeAtEachHeaderLevel) {
     }
 }
 
+// Chosen by their full paths, a file is stored by its name and a folder
+// under its own name with everything in it, each entry once (jlha always
+// takes a folder whole).
+TEST_F(LhaUnixTest, ChosenFilesAndFoldersAreStoredFromTheirFolderEachOnce) {
+    file("picked/new note.txt", "n\n");
+    file("picked/Holiday Photos/.hidden", "h\n");
+    file("picked/Holiday Photos/Day 1/notes.txt", "d\n");
+    const std::string picked = src + "/picked";
+    const archivers::OpResult r = archivers::addFiles(
+        ctx, archive, FileList::chosen({picked + "/new note.txt", picked + "/Holiday Photos"}), addMode(0));
+    ASSERT_TRUE(r.ok()) << r.detail;
+    // As lhasa itself lists them, each name at the end of its line.
+    const std::string listing = runTool({"lhasa", "v", archive}).text;
+    for (const std::string name : {"new note.txt", "Holiday Photos/.hidden", "Holiday Photos/Day 1/notes.txt"}) {
+        const std::string line = " " + name + "\n";
+        const auto first = listing.find(line);
+        EXPECT_NE(first, std::string::npos) << name << "\n" << listing;
+        EXPECT_EQ(listing.find(line, first + 1), std::string::npos) << name << " twice\n" << listing;
+    }
+    EXPECT_EQ(listing.find("picked"), std::string::npos) << listing;
+}
+
 TEST_F(LhaUnixTest, AddInEachModeMoveAndDelete) {
     file("a.txt", "old a\n");
     file("b.txt", "b\n");

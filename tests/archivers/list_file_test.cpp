@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 using namespace archivers_tests;
 using archivers::FileList;
 using archivers::FileName;
+using testing_support::readFile;
 using testing_support::writeFile;
 
 TEST(ListFileRuns, LiteralNeighboursShareARunOtherLinesStandAlone) {
@@ -23,9 +24,11 @@ TEST(ListFileRuns, LiteralNeighboursShareARunOtherLinesStandAlone) {
     const std::string text = a + "\n" + b + "\r\n\n" + "*.log \"e f.txt\"\n" + c + "\n" + dir / "gone.txt";
     const auto runs = archivers::listFileRuns(text);
     ASSERT_EQ(runs.size(), 4u);
-    EXPECT_EQ(runs[0].names(), (std::vector<FileName>{{a, true}, {b, true}}));
+    // Full paths of files: their own names, in their folder.
+    const std::string in = dir.path().string();
+    EXPECT_EQ(runs[0].names(), (std::vector<FileName>{{"a.txt", true, in}, {"b [1].txt", true, in}}));
     EXPECT_EQ(runs[1].names(), (std::vector<FileName>{{"*.log", false}, {"e f.txt", false}}));
-    EXPECT_EQ(runs[2].names(), (std::vector<FileName>{{c, true}}));
+    EXPECT_EQ(runs[2].names(), (std::vector<FileName>{{"c d.txt", true, in}}));
     EXPECT_EQ(runs[3].names(), (std::vector<FileName>{{dir / "gone.txt", false}}));
 }
 
@@ -81,6 +84,55 @@ TEST_F(AddListedFilesTest, AddsEveryListedFileAndRemovesTheRequestFile) {
     // Stored without their directories (no "store paths").
     EXPECT_EQ(sorted(entriesOf(archive)), sorted({"one.txt", "two three.txt", "-four.txt", "five*.txt"}));
     EXPECT_FALSE(fs::exists(request));
+}
+
+// What a file manager's "Add to ZIP archive..." writes: one full path per
+// line. Each chosen file is stored by its name and each chosen folder under
+// its own name with everything in it, hidden files too, whatever its name
+// holds; without "-r" (no collect, no paths) the folder's own files are
+// stored by their bare names.
+TEST_F(AddListedFilesTest, ChosenFilesAndFoldersAreStoredFromTheFolderTheyWereChosenIn) {
+    const fs::path picked = dir.path() / "picked from";
+    const struct {
+        const char *folder;
+        bool recurse;
+        std::vector<std::string> entries;
+    } cases[] = {
+        {"Holiday Photos", true,
+         {"Holiday Photos/", "Holiday Photos/.hidden", "Holiday Photos/Day 1/", "Holiday Photos/Day 1/notes.txt",
+          "Holiday Photos/IMG_0001.jpg", "new note.txt"}},
+        {"photos [2024]", true,
+         {"new note.txt", "photos [2024]/", "photos [2024]/.hidden", "photos [2024]/Day 1/",
+          "photos [2024]/Day 1/notes.txt", "photos [2024]/IMG_0001.jpg"}},
+        {"-dash", true,
+         {"-dash/", "-dash/.hidden", "-dash/Day 1/", "-dash/Day 1/notes.txt", "-dash/IMG_0001.jpg", "new note.txt"}},
+        {"@list", true,
+         {"@list/", "@list/.hidden", "@list/Day 1/", "@list/Day 1/notes.txt", "@list/IMG_0001.jpg", "new note.txt"}},
+        {"star*", true,
+         {"new note.txt", "star*/", "star*/.hidden", "star*/Day 1/", "star*/Day 1/notes.txt", "star*/IMG_0001.jpg"}},
+        {"Holiday Photos", false, {".hidden", "IMG_0001.jpg", "new note.txt"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.folder) + (c.recurse ? " -r" : ""));
+        fs::remove_all(picked);
+        const fs::path folder = picked / "docs" / c.folder;
+        writeFile((folder / ".hidden").string(), "h");
+        writeFile((folder / "IMG_0001.jpg").string(), "i");
+        writeFile((folder / "Day 1" / "notes.txt").string(), "n");
+        writeFile((picked / "new note.txt").string(), "t");
+        // A decoy that the folder's name would match as a pattern.
+        writeFile((picked / "docs" / "starX" / "decoy.txt").string(), "d");
+        const std::string archive = dir / "out.zip";
+        fs::remove(archive);
+        const std::string request =
+            platform::createRequestFile((picked / "new note.txt").string() + "\n" + folder.string() + "\n");
+        archivers::Options options;
+        options.collect = options.storePaths = c.recurse;
+        const auto r = archivers::addListedFiles(context(), archive, request, options);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(sorted(entriesOf(archive)), c.entries);
+        EXPECT_EQ(readFile((folder / ".hidden").string()), "h") << "nothing moved";
+    }
 }
 
 TEST_F(AddListedFilesTest, TheUsersOwnListFileStays) {

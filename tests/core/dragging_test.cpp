@@ -19,7 +19,7 @@ using testing_support::ScopedCwd;
 using testing_support::TempDir;
 using testing_support::writeFile;
 
-TEST(DroppedFiles, FilesExactlyFoldersAsTheirOwnLiteralPattern) {
+TEST(DroppedFiles, FilesAndFoldersExactlyInTheFolderTheyCameFrom) {
     TempDir dir;
     const std::string root = dir.path().string();
     fs::create_directories(root + "/[a]");
@@ -30,10 +30,10 @@ TEST(DroppedFiles, FilesExactlyFoldersAsTheirOwnLiteralPattern) {
         app::droppedFiles({root + "/ blank *.txt ", root + "/[a]", root + "/plain", root + "/missing?"});
     EXPECT_FALSE(dropped.overLimit);
     const std::vector<FileName> expected = {
-        {root + "/ blank *.txt ", true}, // blanks at both ends and a '*' stay, literally
-        {root + "/\\[a\\]/*", false},    // the folder's own name cannot match "a"
-        {root + "/plain/*", false},
-        {root + "/missing?", true}, // not a folder: a name, literally
+        {" blank *.txt ", true, root}, // blanks at both ends and a '*' stay, literally
+        {"[a]", true, root},           // the folder itself, by its own name
+        {"plain", true, root},
+        {"missing?", true, root},
     };
     EXPECT_EQ(dropped.names.names(), expected);
 }
@@ -45,8 +45,8 @@ TEST(DroppedFiles, TakesTheFirstHundredInOrder) {
     const app::DroppedFiles dropped = app::droppedFiles(paths);
     EXPECT_TRUE(dropped.overLimit);
     ASSERT_EQ(dropped.names.size(), app::kMaxDroppedFiles);
-    EXPECT_EQ(dropped.names.names().front().name, "/nowhere/f0");
-    EXPECT_EQ(dropped.names.names().back().name, "/nowhere/f99");
+    EXPECT_EQ(archivers::fullPath(dropped.names.names().front()), "/nowhere/f0");
+    EXPECT_EQ(archivers::fullPath(dropped.names.names().back()), "/nowhere/f99");
     EXPECT_FALSE(app::droppedFiles(std::vector<std::string>(100, "/x")).overLimit);
 }
 

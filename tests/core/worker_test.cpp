@@ -95,6 +95,16 @@ public:
         }
         return platform::runProcess(argv, capturePath);
     }
+    platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
+                                  const std::string &capturePath, platform::RunWatch *watch) override {
+        if (workingDir.empty())
+            return CommandRunner::runIn(workingDir, argv, capturePath, watch);
+        {
+            std::lock_guard lock(mutex_);
+            runs_.push_back(argv);
+        }
+        return platform::runProcess(argv, capturePath, workingDir);
+    }
     std::vector<std::vector<std::string>> runs() const {
         std::lock_guard lock(mutex_);
         return runs_;
@@ -373,9 +383,11 @@ TEST_P(ListFileTest, AddsEachLine) {
 
 const std::vector<std::string> kThree{"a.txt", "b b.txt", "c.txt"};
 const ListFileCase kListFiles[] = {
-    {"ThreeNamesAndAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", true, 1, kThree},
-    {"WithoutAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", false, 1, kThree},
-    {"CrLfAndBlankLines", {"", "{}/a.txt", "", "{}/b b.txt", "{}/sub/c.txt", ""}, "\r\n", true, 1, kThree},
+    // Files from two folders: a run in each, each file stored by its name.
+    {"ThreeNamesAndAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", true, 2, kThree},
+    {"WithoutAFinalLineFeed", {"{}/a.txt", "{}/b b.txt", "{}/sub/c.txt"}, "\n", false, 2, kThree},
+    {"CrLfAndBlankLines", {"", "{}/a.txt", "", "{}/b b.txt", "{}/sub/c.txt", ""}, "\r\n", true, 2, kThree},
+    {"OneFolder", {"{}/a.txt", "{}/b b.txt"}, "\n", true, 1, {"a.txt", "b b.txt"}},
     // A line that names no file is a pattern, expanded by the program.
     {"Pattern", {"{}/*.txt"}, "\n", true, 1, {"a.txt", "b b.txt"}},
 };

@@ -34,13 +34,38 @@ TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
         openDropped(dropped);
         EXPECT_EQ(dialog->windowTitle().toStdString(), "Add dropped files");
         EXPECT_EQ(text(ID_FILES), "\"/d/a file.txt\" /d/b*.txt /d/-x");
-        EXPECT_FALSE(checked(ID_STORE));
+        // Stored relative to the folder they came from; no folder among them.
+        EXPECT_TRUE(checked(ID_STORE));
+        EXPECT_FALSE(checked(ID_COLLECT));
         EXPECT_FALSE(info.Files) << "the dialog takes the dropped names over";
         if (edit)
             QTest::keyClicks(entry(ID_FILES), " *.log");
         ok();
         EXPECT_EQ(result(), 1);
         EXPECT_EQ(info.Files, edit ? FileList::typed("\"/d/a file.txt\" /d/b*.txt /d/-x *.log") : dropped);
+    }
+}
+
+// A dropped folder is added whole, under its own name.
+TEST_F(AddFilesTest, ADroppedFolderCollectsItsSubdirectories) {
+    std::filesystem::create_directories(dir / "Holiday Photos");
+    testing_support::writeFile(dir / "a.txt", "a");
+    const struct {
+        const char *what;
+        std::vector<std::string> dropped;
+        bool collect;
+    } cases[] = {
+        {"files only", {dir / "a.txt"}, false},
+        {"a folder among them", {dir / "a.txt", dir / "Holiday Photos"}, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        openDropped(FileList::chosen(c.dropped));
+        EXPECT_EQ(checked(ID_COLLECT), c.collect);
+        EXPECT_TRUE(checked(ID_STORE));
+        ok();
+        EXPECT_EQ(info.fCollect, c.collect);
+        EXPECT_TRUE(info.fStorePaths);
     }
 }
 
@@ -125,7 +150,9 @@ TEST_F(AddFilesTest, SelectReplacesTheFieldWithOneLiteralName) {
     EXPECT_EQ(text(ID_FILES), "\"/x/two [1].txt\"");
     EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a file"));
     ok();
-    EXPECT_EQ(info.Files, FileList::literal({"/x/two [1].txt"}));
+    // Stored by its name, from the folder it was chosen in.
+    EXPECT_EQ(info.Files, FileList::chosen({"/x/two [1].txt"}));
+    EXPECT_EQ(info.Files->names().at(0), (archivers::FileName{"two [1].txt", true, "/x"}));
 }
 
 } // namespace

@@ -247,6 +247,8 @@ TEST_F(DragDropTest, DroppedNamesAndFoldersReachTheArchiveExactly) {
     fs::create_directories(src / "[a]");
     fs::create_directories(src / "a");
     writeFile((src / "[a]" / "in-bracket.txt").string(), "b");
+    writeFile((src / "[a]" / ".hidden").string(), "h");
+    writeFile((src / "[a]" / "deep" / "down.txt").string(), "d");
     writeFile((src / "a" / "in-a.txt").string(), "a");
     writeFile((src / "my file.txt").string(), "m");
     writeFile((src / "trail ").string(), "t");
@@ -259,13 +261,18 @@ TEST_F(DragDropTest, DroppedNamesAndFoldersReachTheArchiveExactly) {
     // Built by appending (GCC 12 warns falsely about chains of '+').
     std::string shown = "\"";
     shown.append((src / "my file.txt").string()).append("\" \"").append((src / "trail ").string()).append("\" ");
-    shown.append(src.string()).append("/\\[a\\]/*");
+    shown.append(src.string()).append("/[a]");
     EXPECT_EQ(dialogNames, shown);
     const std::set<std::string> entries = entriesOf(archive);
     EXPECT_TRUE(entries.count("my file.txt"));
     EXPECT_TRUE(entries.count("trail ")) << "not trimmed";
-    EXPECT_TRUE(entries.count("in-bracket.txt"));
-    EXPECT_FALSE(entries.count("in-a.txt")) << "[a] is not a pattern";
+    // The folder whole, under its own name, hidden files too.
+    for (const char *inside : {"[a]/", "[a]/in-bracket.txt", "[a]/.hidden", "[a]/deep/down.txt"})
+        EXPECT_TRUE(entries.count(inside)) << inside;
+    for (const std::string &e : entries)
+        EXPECT_EQ(e.find("in-a.txt"), std::string::npos) << "[a] is not a pattern";
+    for (const std::string &e : entries)
+        EXPECT_EQ(e.find(src.relative_path().string()), std::string::npos) << "stored with its full path: " << e;
     for (const Box &box : boxes.shown)
         ADD_FAILURE() << box.title << ": " << box.text;
 }

@@ -227,6 +227,22 @@ TEST_F(MainWindowTest, CommandLineAddTakesTheNamesFromTheListFileAndCloses) {
     EXPECT_EQ(entriesOf(archive), (std::set<std::string>{"one.txt", "two words.txt"}));
 }
 
+// The file manager's placeholder stays when the add comes to nothing; the
+// user is told what failed, and no window is left on a missing archive.
+TEST_F(MainWindowTest, AFailedCommandLineAddKeepsThePlaceholderAndSaysWhatFailed) {
+    const std::string archive = work / "out.zip";
+    testing_support::writeFile(archive, "Empty archive file");
+    testing_support::writeFile(work / "files.lst", work / "gone.txt" + "\n");
+    start({"-add", "-r", archive, "@" + work / "files.lst"}, false);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].title, "Error");
+    EXPECT_EQ(boxes.shown[0].text.rfind("An error adding files to " + archive + ".", 0), 0u) << boxes.shown[0].text;
+    EXPECT_NE(boxes.shown[0].text.find("gone.txt"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(testing_support::readFile(archive), "Empty archive file");
+}
+
 TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
     const std::string archive = sampleCopy();
     const std::string target = work / "out";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -197,7 +198,7 @@ TEST_F(LaunchTest, DropsAddOrMoveThroughOnePrivateListFileEach) {
         ASSERT_EQ(recs[0].args.size(), expected.size() + 1) << c.what;
         EXPECT_EQ(std::vector<std::string>(recs[0].args.begin(), recs[0].args.end() - 1), expected) << c.what;
         const std::string list = recs[0].args.back().substr(1);
-        EXPECT_EQ(readFile(list), x + "\n" + (folder / "y z.txt").string() + "\n" + (folder / "sub").string() + "/*\n")
+        EXPECT_EQ(readFile(list), x + "\n" + (folder / "y z.txt").string() + "\n" + (folder / "sub").string() + "\n")
             << c.what;
         lists.insert(list);
     }
@@ -369,6 +370,122 @@ TEST_F(LaunchTest, RealPelzorAddsAndExtractsWhatTheRequestsAsk) {
     EXPECT_EQ(readFile((out / "y z.txt").string()), "y\n");
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(requestFiles().empty()); // Pelzor removed the list file it read
+}
+
+// The chooser a "Browse..." button opened: picks the path and accepts.
+void answerChooser(const std::string &path) {
+    answerNextDialog([path](QDialog *d) {
+        auto *chooser = qobject_cast<QFileDialog *>(d);
+        ASSERT_NE(chooser, nullptr) << "a file dialog";
+        const QString chosen = QString::fromStdString(path);
+        chooser->setDirectory(QFileInfo(chosen).absolutePath());
+        chooser->selectFile(chosen);
+        static_cast<QDialog *>(chooser)->accept(); // QFileDialog::accept, as its OK button does
+    });
+}
+
+// The field's "Browse..." button: the chooser's path replaces what was
+// typed, and the request goes on with it.
+TEST_F(LaunchTest, BrowseBesideTheTypedFieldChoosesAFolderOrAFile) {
+    const std::string zip = archive("one.zip");
+    const fs::path target = dir.path() / "chosen [out]";
+    fs::create_directories(target);
+    const std::string picked = (dir.path() / "docs" / "new note.txt").string();
+    writeFile(picked, "n");
+    const struct {
+        const char *what;
+        ULONG item;
+        std::string chosen;
+        std::vector<std::string> args; // "@" stands for the list file
+        std::string list;
+    } cases[] = {
+        {"extract: a folder", 25859, target.string(), {"-extract", zip, target.string()}, ""},
+        {"add: a file", 25860, picked, {"-add", "-r", zip, "@"}, picked + "\n"},
+    };
+    for (const auto &c : cases) {
+        fs::remove_all(records);
+        fs::create_directories(records);
+        Object o = makeObject(zip);
+        answerNextDialog([&c](QDialog *d) {
+            d->findChild<QLineEdit *>()->setText("typed first");
+            answerChooser(c.chosen);
+            click(d, "Browse...");
+            EXPECT_EQ(d->findChild<QLineEdit *>()->text().toStdString(), c.chosen) << c.what;
+            click(d, "OK");
+        });
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, c.item), TRUE);
+        const auto recs = awaitRecords(records, 1);
+        ASSERT_EQ(recs.size(), 1u) << c.what;
+        ASSERT_EQ(recs[0].args.size(), c.args.size()) << c.what;
+        for (std::size_t i = 0; i < c.args.size(); ++i) {
+            if (c.args[i] == "@")
+                EXPECT_EQ(readFile(recs[0].args[i].substr(1)), c.list) << c.what;
+            else
+                EXPECT_EQ(recs[0].args[i], c.args[i]) << c.what;
+        }
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// The entries of the archive, as the real unzip lists them, once they are
+// what is expected (or after a while).
+std::vector<std::string> awaitEntries(const std::string &zip, const std::vector<std::string> &expected) {
+    std::vector<std::string> entries;
+    for (int i = 0; i < 600; ++i) {
+        QProcess unzip;
+        unzip.start("unzip", {"-Z1", QString::fromStdString(zip)});
+        unzip.waitForFinished();
+        entries.clear();
+        for (const QString &line : QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))
+            entries.push_back(line.toStdString());
+        std::sort(entries.begin(), entries.end());
+        if (entries == expected)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return entries;
+}
+
+// "Add to ZIP archive..." and drops on an archive object, the whole way on
+// the real program: each file is stored by its name and each folder under
+// its own name with everything in it, hidden files too, whatever the
+// folder's name holds.
+TEST_F(LaunchTest, RealPelzorStoresWhatWasChosenRelativeToItsFolder) {
+    setProgramPath(REAL_PELZOR);
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const struct {
+        const char *what;
+        std::vector<std::string> dropped; // in the archive's folder
+        std::vector<std::string> entries; // sorted
+    } cases[] = {
+        {"a file", {"new note.txt"}, {"new note.txt"}},
+        {"a folder with a blank",
+         {"Holiday Photos"},
+         {"Holiday Photos/", "Holiday Photos/.hidden", "Holiday Photos/Day 1/", "Holiday Photos/Day 1/notes.txt"}},
+        {"a folder with brackets", {"photos [2024]"},
+         {"photos [2024]/", "photos [2024]/.hidden", "photos [2024]/Day 1/", "photos [2024]/Day 1/notes.txt"}},
+        {"a folder with a leading dash and one with a leading @",
+         {"-dash", "@at"},
+         {"-dash/", "-dash/.hidden", "-dash/Day 1/", "-dash/Day 1/notes.txt", "@at/", "@at/.hidden", "@at/Day 1/",
+          "@at/Day 1/notes.txt"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile((folder / "new note.txt").string(), "n");
+        for (const std::string &d : c.dropped) {
+            if (d == "new note.txt")
+                continue;
+            writeFile((folder / d / ".hidden").string(), "h");
+            writeFile((folder / d / "Day 1" / "notes.txt").string(), "d");
+        }
+        const std::string zip = archive("new archive.zip");
+        Object o = makeObject(zip);
+        EXPECT_EQ(drop(o.get(), c.dropped, DO_DEFAULT, confirm), RC_DROP_DROPCOMPLETE);
+        EXPECT_EQ(awaitEntries(zip, c.entries), c.entries);
+        fs::remove(zip);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 } // namespace

@@ -45,8 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ProgramCase{"Exe", "SETUP.EXE", "MZ", kPlain, true},
                       ProgramCase{"LowerCom", "x.com", "", kPlain, true},
                       ProgramCase{"Cmd", "run.Cmd", "", kPlain, true},
-                      // Without a dot too: only the last three letters count.
-                      ProgramCase{"BatWithoutDot", "COMBAT", "", kPlain, true},
+                      // The suffix counts with its dot only.
+                      ProgramCase{"BatWithoutDot", "COMBAT", "", kPlain, false},
+                      ProgramCase{"ComWithoutDot", "sitcom", "", kPlain, false},
+                      ProgramCase{"ExeWithoutDot", "notes-exe", "", kPlain, false},
+                      ProgramCase{"DotBat", "Setup.BAT", "", kPlain, true},
                       ProgramCase{"ExecuteBit", "tool", "\x7f" "ELF", kExec, true},
                       ProgramCase{"Desktop", "app.desktop", "[Desktop Entry]\n", kPlain, true},
                       ProgramCase{"Script", "install", "#!/bin/sh\necho hi\n", kPlain, true},
