@@ -44,6 +44,15 @@ platform::LONG Toolbar_AddItem(platform::HMODULE module, platform::HWND bar, con
                                platform::LONG cy, platform::ULONG bitmapId, platform::ULONG pressedBitmapId,
                                bool raised, bool outline, const char *hintText);
 
+// Buttons go with the style's tool bar icon size: a button is that image
+// and a pixel of frame on each side, 22 pixels at the least. A bar laid out
+// for 22-pixel buttons keeps its order and gaps with the buttons grown:
+// Toolbar_ButtonX gives where the button meant for x stands, and
+// Toolbar_Height the bar's height (5 pixels above and below them).
+platform::LONG Toolbar_ButtonSize();
+platform::LONG Toolbar_ButtonX(platform::LONG x);
+platform::LONG Toolbar_Height();
+
 platform::MRESULT ToolbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                               platform::MPARAM mp2);
 

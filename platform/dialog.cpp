@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,22 +192,39 @@ void PmDialog::build() {
     buttons->addStretch();
     QVBoxLayout *target = layout;
     QButtonGroup *radios = nullptr;
+    // An entry field is labelled by the text just before it, else by the
+    // title of the group it opens: screen readers read that label as its
+    // name, and the label's mnemonic takes the focus to it.
+    QLabel *label = nullptr;
+    QString groupTitle;
     for (const DlgItem &item : template_.items) {
         if (item.kind == Ctl::Group) {
             auto *group = new QGroupBox(menuText(item.text));
             target = new QVBoxLayout(group);
             layout->addWidget(group);
             radios = nullptr;
+            label = nullptr;
+            groupTitle = group->title();
             continue;
         }
         if (item.kind == Ctl::EndGroup) {
             target = layout;
             radios = nullptr;
+            label = nullptr;
+            groupTitle.clear();
             continue;
         }
         QWidget *control = makeControl(this, item, radios);
         if (!control)
             continue;
+        if (item.kind == Ctl::Entry) {
+            if (label)
+                label->setBuddy(control);
+            else if (!groupTitle.isEmpty())
+                control->setAccessibleName(QString(groupTitle).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        }
+        label = item.kind == Ctl::Text ? static_cast<QLabel *>(control) : nullptr;
+        groupTitle.clear();
         registerWindow(control, item.id, this);
         control->setEnabled(!item.disabled);
         if (isButton(item.kind))

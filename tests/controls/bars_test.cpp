@@ -34,7 +34,7 @@ TEST_P(BarsTest, WidthZeroSpansTheScreenButTheOutlineEndsAtTheOwnersEdge) {
     ASSERT_GT(widget(bar)->width(), kOwnerWidth + 20);
 
     const QImage image = grabImage(bar);
-    const QColor dark = colourOf(CLR_DARKGRAY, widget(bar));
+    const QColor dark = colourOf(SYSCLR_BUTTONDARK, widget(bar)); // the palette's dark
     const QColor background = colourOf(SYSCLR_MENU, widget(bar));
     const int edge = kOwnerWidth - 1; // the owner's edge less half the sizing border, plus one
     for (const int row : {0, static_cast<int>(GetParam().height) / 2}) {
