@@ -192,11 +192,13 @@ void PmDialog::build() {
     buttons->addStretch();
     QVBoxLayout *target = layout;
     QButtonGroup *radios = nullptr;
-    // An entry field is labelled by the text just before it, else by the
-    // title of the group it opens: screen readers read that label as its
-    // name, and the label's mnemonic takes the focus to it.
+    // An entry field is labelled by the text just before it (whose mnemonic
+    // then takes the focus to it), by the radio button that chooses it, or
+    // by the title of the group it opens: screen readers read that as its
+    // name.
     QLabel *label = nullptr;
     QString groupTitle;
+    QString choice;
     for (const DlgItem &item : template_.items) {
         if (item.kind == Ctl::Group) {
             auto *group = new QGroupBox(menuText(item.text));
@@ -218,12 +220,14 @@ void PmDialog::build() {
         if (!control)
             continue;
         if (item.kind == Ctl::Entry) {
+            const QString name = !choice.isEmpty() ? choice : groupTitle;
             if (label)
                 label->setBuddy(control);
-            else if (!groupTitle.isEmpty())
-                control->setAccessibleName(QString(groupTitle).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+            else if (!name.isEmpty())
+                control->setAccessibleName(QString(name).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
         }
         label = item.kind == Ctl::Text ? static_cast<QLabel *>(control) : nullptr;
+        choice = item.kind == Ctl::Radio ? menuText(item.text) : QString();
         groupTitle.clear();
         registerWindow(control, item.id, this);
         control->setEnabled(!item.disabled);

@@ -3,8 +3,9 @@
 
 atspi_check.py PELZOR ARCHIVE LOG: starts PELZOR on ARCHIVE (its output to
 LOG), then finds each tool button by its name, presses "Extract the
-selected file(s)" through its action and sees the Extract dialog open,
-reads the status bar's text, and ends the program with the Exit button.
+selected file(s)" through its action and sees the Extract dialog open
+with its fields named, reads the status bar's text, the list's name, rows
+and columns, and the menu items' names and keys, and ends the program with the Exit button.
 Exits 77 when the accessibility bus does not answer, 1 on a failure.
 """
 import subprocess
@@ -116,6 +117,18 @@ def check(program):
     if table.nColumns != 5:
         fail("the list has %d columns" % table.nColumns)
     wait_for("the sample's rows", lambda: table.nRows == 4)
+
+    # Menu items are named without their keys; the key is the item's own.
+    items = descendants(app, pyatspi.ROLE_MENU_ITEM)
+    with_tab = [i.name for i in items if "\t" in i.name]
+    if with_tab:
+        fail("menu items named with their keys: %r" % with_tab)
+    new = [i for i in items if i.name == "New..."]
+    if not new:
+        fail("no menu item 'New...' among %r" % [i.name for i in items])
+    keys = [new[0].queryAction().getKeyBinding(k) for k in range(new[0].queryAction().nActions)]
+    if not any("Ctrl+N" in key for key in keys):
+        fail("'New...' has the key bindings %r" % keys)
 
     # Pressing Extract through its action opens the Extract dialog.
     extract = buttons[TOOL_BUTTONS.index(EXTRACT)]
