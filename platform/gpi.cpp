@@ -112,8 +112,18 @@ LONG GpiLine(HPS hps, const POINTL *pt) {
     if (!hps || !pt)
         return 0;
     if (QPainter *p = hps->painter()) {
-        p->setPen(colourOf(hps->colour, hps->window()));
-        p->drawLine(toQt(hps, hps->position), toQt(hps, *pt));
+        const QPoint from = toQt(hps, hps->position);
+        const QPoint to = toQt(hps, *pt);
+        const QColor c = colourOf(hps->colour, hps->window());
+        // A level or upright line fills its pixels, which at any scale are
+        // whole device pixels in place; a pen would be centred on the pixels'
+        // edge and land half a pixel off at a scale of 2.
+        if (from.x() == to.x() || from.y() == to.y()) {
+            p->fillRect(QRect(from, to).normalized(), c);
+        } else {
+            p->setPen(c);
+            p->drawLine(from, to);
+        }
     }
     hps->position = *pt;
     return 1;
@@ -128,9 +138,12 @@ LONG GpiBox(HPS hps, LONG control, const POINTL *corner, LONG, LONG) {
         if (control & DRO_FILL)
             p->fillRect(box, c);
         if (control & DRO_OUTLINE) {
-            p->setPen(c);
-            p->setBrush(Qt::NoBrush);
-            p->drawRect(box.adjusted(0, 0, -1, -1));
+            // Its four sides filled, as lines are (see GpiLine).
+            const QRect inner = box.adjusted(0, 0, -1, -1);
+            p->fillRect(QRect(inner.topLeft(), QSize(inner.width() + 1, 1)), c);
+            p->fillRect(QRect(inner.bottomLeft(), QSize(inner.width() + 1, 1)), c);
+            p->fillRect(QRect(inner.topLeft(), QSize(1, inner.height() + 1)), c);
+            p->fillRect(QRect(inner.topRight(), QSize(1, inner.height() + 1)), c);
         }
     }
     return 1;

@@ -172,6 +172,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         for (const ToolButton &b : kToolButtons)
             Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
                             b.bitmap, 1, 1, b.hint);
+        // As wide as the window, should the window be wider than the screen
+        // (at a scale of 2 the screen counts half its pixels).
+        WinSendMsg(w.hwndToolbar, WM_USER, MPFROM2SHORT(static_cast<int>(rect.xRight), static_cast<int>(rect.yTop)), 0);
     }
     if (!w.hwndStatusbar) {
         w.hwndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, kStatusbarHeight, SYSCLR_MENU);
