@@ -280,6 +280,8 @@ TEST_F(MainWindowTest, AboutBoxShowsTheBuildAndClosesWithEscape) {
     EXPECT_TRUE(QRegularExpression("^Last build: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2}$")
                     .match(QString::fromStdString(WinQueryDlgItemText(about, 3)))
                     .hasMatch());
+    // The version `pelzor --version` prints too (the version test in tests/smoke).
+    EXPECT_EQ(WinQueryDlgItemText(about, dialogs::about::ID_VERSION_LINE), std::string("Version ") + PELZOR_VERSION);
     about->show();
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_FALSE(about->isVisible());
