@@ -2,10 +2,14 @@
 // steps, the message loop, and the teardown in order.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
+#include "window/client.h"
 #include "window/main_window.h"
 #include "core/program.h"
+#include "core/version.h"
 #include "platform/assertion.h"
 #include "platform/drag.h"
 #include "platform/qt_message_box.h"
@@ -24,8 +28,19 @@ std::string executablePath(const char *argv0) {
 } // namespace
 
 int main(int argc, char **argv) {
+    // Answered before anything needs a display.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("%s %s\n", app::kProductName, app::kVersion);
+        return 0;
+    }
     QApplication application(argc, argv);
-    application.setWindowIcon(QIcon(QStringLiteral(":/icons/pelzor.png")));
+    QApplication::setApplicationVersion(QString::fromUtf8(app::kVersion));
+    // Task bars and window switchers match the window to pelzor.desktop,
+    // its icon and its name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("pelzor"));
+    QIcon icon(QStringLiteral(":/icons/pelzor.svg"));
+    icon.addFile(QStringLiteral(":/icons/pelzor.png"));
+    application.setWindowIcon(QIcon::fromTheme(QStringLiteral("pelzor"), icon));
     if (!app::registerWindowClasses() || !viewer::registerViewer())
         return 1;
 

@@ -53,12 +53,12 @@ void drawSunkenFrame(HPS hps, const RECTL &frame) {
     const POINTL lowerLeft{frame.xLeft, frame.yBottom};
     const POINTL upperRight{frame.xRight, frame.yTop};
     const POINTL lowerRight{frame.xRight, frame.yBottom};
-    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiSetColor(hps, SYSCLR_BUTTONDARK);
     GpiMove(hps, &upperLeft);
     GpiLine(hps, &lowerLeft);
     GpiMove(hps, &upperLeft);
     GpiLine(hps, &upperRight);
-    GpiSetColor(hps, CLR_WHITE);
+    GpiSetColor(hps, SYSCLR_BUTTONLIGHT);
     GpiMove(hps, &lowerLeft);
     GpiLine(hps, &lowerRight);
     GpiLine(hps, &upperRight);
@@ -81,11 +81,11 @@ void drawRaisedOutline(HPS hps, HWND bar, LONG rightTop, LONG topEnd) {
     const POINTL upperLeft{0, self.yTop - 1};
     const POINTL topRight{topEnd, self.yTop - 1};
     const POINTL leftEnd{0, -2};
-    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiSetColor(hps, SYSCLR_BUTTONDARK);
     GpiMove(hps, &origin);
     GpiLine(hps, &lowerRight);
     GpiLine(hps, &upperRight);
-    GpiSetColor(hps, CLR_WHITE);
+    GpiSetColor(hps, SYSCLR_BUTTONLIGHT);
     GpiMove(hps, &upperLeft);
     GpiLine(hps, &topRight);
     GpiMove(hps, &upperLeft);

@@ -73,10 +73,11 @@ platform::HPS beginBarPaint(platform::HWND bar, platform::COLOR colour, platform
                             platform::LONG topEndLess);
 
 // The raised outline: dark along the bottom and up the owner's right edge
-// to rightTop, white along the top to topEnd and down the left edge.
+// to rightTop, light along the top to topEnd and down the left edge (the
+// palette's dark and light).
 void drawRaisedOutline(platform::HPS hps, platform::HWND bar, platform::LONG rightTop, platform::LONG topEnd);
 
-// Dark upper and left edges, white lower and right ones.
+// Dark upper and left edges, light lower and right ones.
 void drawSunkenFrame(platform::HPS hps, const platform::RECTL &frame);
 
 // The owner's rectangle (the bar's own when it has no owner).

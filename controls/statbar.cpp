@@ -3,6 +3,7 @@
 #include <array>
 
 #include "controls/bar_common.h"
+#include "platform/accessible.h"
 
 namespace controls {
 
@@ -20,12 +21,27 @@ struct Item {
     RECTL frame;
 };
 
-// The bar's record, which goes with the bar however the bar ends.
-struct Statusbar : WindowRecord {
+// The bar's record, which goes with the bar however the bar ends. Screen
+// readers know the bar by its texts.
+struct Statusbar : WindowRecord, AccessibleParts {
     explicit Statusbar(HWND bar) : WindowRecord(bar) {}
 
     LONG count = 0;
     std::array<Item, kSlots> items{};
+
+    AccRole role() const override { return AccRole::StatusBar; }
+    std::string name() const override {
+        std::string texts;
+        for (LONG i = 0; i < count; ++i) {
+            const std::string text = WinQueryWindowText(items[static_cast<std::size_t>(i)].window);
+            if (text.empty())
+                continue;
+            if (!texts.empty())
+                texts += "  ";
+            texts += text;
+        }
+        return texts;
+    }
 };
 
 detail::CreationGeometry kept;
@@ -69,7 +85,12 @@ MRESULT onButton2Down(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), msg, mp1, mp2);
 }
 
+MRESULT onQueryAccessible(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    return MPFROMP(static_cast<AccessibleParts *>(recordOf(hwnd)));
+}
+
 constexpr MessageRow kMessages[] = {
+    {WM_QUERYACCESSIBLE, onQueryAccessible},
     {WM_CREATE, onCreate},
     {WM_DESTROY, onDestroy},
     {WM_PAINT, onPaint},
@@ -79,6 +100,7 @@ constexpr MessageRow kMessages[] = {
 } // namespace
 
 bool WinRegisterStatusbar(HAB hab) {
+    installAccessibility();
     return WinRegisterClass(hab, STATUSBAR_CLASS, statusbarProc, CS_SIZEREDRAW | CS_MOVENOTIFY, 4);
 }
 
@@ -124,7 +146,13 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
     return item.window;
 }
 
-bool Statusbar_SetItemText(HWND item, const char *text) { return WinSetWindowText(item, text ? text : ""); }
+bool Statusbar_SetItemText(HWND item, const char *text) {
+    if (!WinSetWindowText(item, text ? text : ""))
+        return false;
+    // A screen reader reads the bar's new text out.
+    WinAnnounceNameChange(WinQueryWindow(item, QW_PARENT));
+    return true;
+}
 
 MRESULT statusbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return dispatchMessage(kMessages, detail::barDefaultProc<kept>, hwnd, msg, mp1, mp2);

@@ -1,11 +1,13 @@
 #include "controls/toolbar.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <span>
 #include <vector>
 
 #include "controls/bar_common.h"
+#include "platform/accessible.h"
 #include "platform/tool_tip.h"
 
 // The tool bar's images, linked in with it.
@@ -54,14 +56,18 @@ struct Item {
     }
 };
 
-// The bar's record, which goes with the bar however the bar ends.
-struct Toolbar : WindowRecord {
-    explicit Toolbar(HWND bar) : WindowRecord(bar) {}
+void postCommand(HWND hwnd, ULONG command);
+
+// The bar's record, which goes with the bar however the bar ends; it also
+// tells screen readers about the buttons.
+struct Toolbar : WindowRecord, AccessibleParts {
+    explicit Toolbar(HWND bar) : WindowRecord(bar), window(bar) {}
     ~Toolbar() override {
         for (Item &item : items)
             item.deleteBitmaps();
     }
 
+    HWND window;
     LONG current = -1; // the item last pressed with button 1
     LONG count = 0;
     std::array<Item, kSlots> items{};
@@ -69,6 +75,33 @@ struct Toolbar : WindowRecord {
     // The items laid out, in the order they were added.
     std::span<Item> shown() { return {items.data(), static_cast<std::size_t>(count)}; }
     LONG indexOf(const Item &item) const { return static_cast<LONG>(&item - items.data()); }
+
+    // Screen readers see the buttons, in the order they were added, each
+    // named by its hint; fields are left out.
+    AccRole role() const override { return AccRole::ToolBar; }
+    int partCount() const override { return buttonCount(); }
+    std::string partName(int part) const override { return button(part).hint; }
+    RECTL partRect(int part) const override { return button(part).rect; }
+    bool partEnabled(int part) const override { return button(part).enabled; }
+    void pressPart(int part) override {
+        Item &item = items[buttonSlots()[static_cast<std::size_t>(part)]];
+        if (item.kind == CheckButton) {
+            item.pressed = !item.pressed;
+            WinInvalidateRect(window, nullptr, false);
+        }
+        postCommand(window, item.command);
+    }
+
+private:
+    std::vector<std::size_t> buttonSlots() const {
+        std::vector<std::size_t> found;
+        for (std::size_t i = 0; i < static_cast<std::size_t>(count); ++i)
+            if (items[i].kind != Field)
+                found.push_back(i);
+        return found;
+    }
+    int buttonCount() const { return static_cast<int>(buttonSlots().size()); }
+    const Item &button(int part) const { return items[buttonSlots()[static_cast<std::size_t>(part)]]; }
 };
 
 detail::CreationGeometry kept;
@@ -112,7 +145,8 @@ POINTL pointOf(MPARAM mp1) { return {SHORT1FROMMP_S(mp1), SHORT2FROMMP(mp1)}; }
 
 bool hits(const Item &item, const POINTL &pt) { return item.enabled && WinPtInRect(0, &item.rect, &pt); }
 
-void paintItem(HPS hps, Item &item) {
+// A disabled bar (a run going on) shows its buttons greyed.
+void paintItem(HPS hps, Item &item, bool barEnabled) {
     if (item.kind == Field)
         item.outline = item.raised = false;
     const LONG left = item.rect.xLeft;
@@ -124,10 +158,10 @@ void paintItem(HPS hps, Item &item) {
     const POINTL boxTo{right + 1, bottom - 1};
     GpiMove(hps, &boxFrom);
     if (item.outline) {
-        GpiSetColor(hps, CLR_BLACK);
+        GpiSetColor(hps, SYSCLR_BUTTONBORDER);
         GpiBox(hps, DRO_OUTLINE, &boxTo, 0, 0);
     } else {
-        GpiSetColor(hps, CLR_PALEGRAY);
+        GpiSetColor(hps, SYSCLR_BUTTONMIDDLE);
         GpiBox(hps, DRO_OUTLINEFILL, &boxTo, 0, 0);
     }
 
@@ -140,13 +174,14 @@ void paintItem(HPS hps, Item &item) {
     // Pressed, the image moves one pixel right, and the light falls on the
     // lower right instead.
     const POINTL at{left + (item.pressed ? 2 : 1), bottom + 2};
-    WinDrawBitmap(hps, item.pressed ? item.pressedImage : item.normal, nullptr, &at, 0, 0, 0);
+    const bool greyed = !barEnabled || !item.enabled;
+    WinDrawBitmap(hps, item.pressed ? item.pressedImage : item.normal, nullptr, &at, 0, 0, greyed ? DBM_HALFTONE : 0);
     if (!item.raised)
         return;
     const POINTL upperLeft{left + 1, top};
     const POINTL upperRight{right, top};
     const POINTL lowerLeft{left + 1, bottom};
-    GpiSetColor(hps, item.pressed ? CLR_DARKGRAY : CLR_WHITE);
+    GpiSetColor(hps, item.pressed ? SYSCLR_BUTTONDARK : SYSCLR_BUTTONLIGHT);
     GpiMove(hps, &upperLeft);
     GpiLine(hps, &upperRight);
     GpiMove(hps, &upperLeft);
@@ -156,7 +191,7 @@ void paintItem(HPS hps, Item &item) {
     const POINTL lowerRight{right, bottom};
     const POINTL innerTop{right - 1, top - 1};
     const POINTL innerBottom{right - 1, bottom};
-    GpiSetColor(hps, CLR_DARKGRAY);
+    GpiSetColor(hps, SYSCLR_BUTTONDARK);
     GpiMove(hps, &upperRight);
     GpiLine(hps, &lowerRight);
     GpiMove(hps, &innerTop);
@@ -166,12 +201,21 @@ void paintItem(HPS hps, Item &item) {
 
 void redraw(HWND hwnd, Item &item) {
     HPS hps = WinGetPS(hwnd);
-    paintItem(hps, item);
+    paintItem(hps, item, WinIsWindowEnabled(hwnd));
     WinReleasePS(hps);
 }
 
 void sendCommand(HWND hwnd, ULONG command) {
     WinSendMsg(WinQueryWindow(hwnd, QW_OWNER), WM_COMMAND, MPFROMLONG(static_cast<long>(command)), 0);
+}
+
+// A press from a screen reader: its answer must not wait for a dialog.
+void postCommand(HWND hwnd, ULONG command) {
+    WinPostMsg(WinQueryWindow(hwnd, QW_OWNER), WM_COMMAND, MPFROMLONG(static_cast<long>(command)), 0);
+}
+
+MRESULT onQueryAccessible(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    return MPFROMP(static_cast<AccessibleParts *>(recordOf(hwnd)));
 }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM, MPARAM) {
@@ -189,7 +233,7 @@ MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
     HPS hps = detail::beginBarPaint(hwnd, kept.colour, 1, 1);
     if (Toolbar *bar = recordOf(hwnd)) {
         for (Item &item : bar->shown())
-            paintItem(hps, item);
+            paintItem(hps, item, WinIsWindowEnabled(hwnd));
     }
     WinEndPaint(hps);
     return 0;
@@ -282,12 +326,14 @@ constexpr MessageRow kMessages[] = {
     {WM_MOUSEMOVE, onMouseMove},
     {WM_BUTTON2DOWN, onButton2},
     {WM_BUTTON2UP, onButton2},
+    {WM_QUERYACCESSIBLE, onQueryAccessible},
 };
 
 } // namespace
 
 bool WinRegisterToolbar(HAB hab) {
     [[maybe_unused]] static const bool imagesReady = (initBitmapResources(), true);
+    installAccessibility();
     return WinRegisterClass(hab, TOOLBAR_CLASS, ToolbarProc, CS_SIZEREDRAW | CS_MOVENOTIFY, 4);
 }
 
@@ -327,6 +373,21 @@ LONG Toolbar_AddItem(HMODULE module, HWND hwnd, const char *kindText, ULONG comm
         ++bar->count;
     return n;
 }
+
+LONG Toolbar_ButtonSize() {
+    constexpr LONG kClassic = 22;
+    return std::max(kClassic, WinQuerySysValue(HWND_DESKTOP, SV_CXTOOLBARICON) + 2);
+}
+
+LONG Toolbar_ButtonX(LONG x) {
+    // The first button stands 5 pixels in; the distances after it grow
+    // with the button's pitch (its size and a 2-pixel gap).
+    constexpr LONG kFirst = 5, kClassicPitch = 24;
+    const LONG pitch = Toolbar_ButtonSize() + 2;
+    return x <= kFirst ? x : kFirst + ((x - kFirst) * pitch + kClassicPitch / 2) / kClassicPitch;
+}
+
+LONG Toolbar_Height() { return Toolbar_ButtonSize() + 10; }
 
 MRESULT ToolbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return dispatchMessage(kMessages, detail::barDefaultProc<kept>, hwnd, msg, mp1, mp2);

@@ -1,6 +1,7 @@
 #pragma once
 // The tool bar: a raised strip, normally along its owner's top, holding
-// bitmap buttons and sunken empty fields. A button sends its owner
+// image buttons and sunken empty fields. Screen readers see each button,
+// named by its hint, with a press action. A button sends its owner
 // WM_COMMAND with its command id (mp1), as a menu item would; the hint text
 // of the button under the pointer goes to the owner as TBN_ITEMTEXT, and
 // shows as the button's tool tip.
@@ -23,7 +24,7 @@ inline constexpr const char *TOOLBAR_CLASS = "ToolbarClass";
 inline constexpr platform::ULONG TBN_ITEMTEXT = 4197;
 
 // Registers the window class "ToolbarClass" and makes the bundled button
-// images (":/bitmaps/<id>.png") available.
+// images (":/bitmaps/<id>.svg") available.
 bool WinRegisterToolbar(platform::HAB hab);
 
 // A visible bar with the parent as parent and owner; a width or height of 0
@@ -35,14 +36,23 @@ platform::HWND CreateToolbar(platform::HWND parent, platform::ULONG id, platform
 // Adds an item and returns its slot (-1 for a window that is no tool bar).
 // The kind text, in any case: "Button" or "PushButton" (sends its command
 // when button 1 is released over it), "Check" or "Checkbox" (toggles and
-// sends on every press), anything else a field. Buttons show their bitmaps
-// scaled to cx - 2 by cy - 2; a pressed-bitmap id of 0 means the normal
-// one. Hint texts are cut to 51 bytes. 39 items are counted; one more may
+// sends on every press), anything else a field. Buttons show their images
+// cx - 2 by cy - 2, drawn for the screen's pixels and greyed while the bar
+// is disabled; a pressed-bitmap id of 0 means the normal one. Hint texts are cut to 51 bytes. 39 items are counted; one more may
 // be added, but it is neither drawn nor hit.
 platform::LONG Toolbar_AddItem(platform::HMODULE module, platform::HWND bar, const char *kindText,
                                platform::ULONG command, platform::LONG x, platform::LONG y, platform::LONG cx,
                                platform::LONG cy, platform::ULONG bitmapId, platform::ULONG pressedBitmapId,
                                bool raised, bool outline, const char *hintText);
+
+// Buttons go with the style's tool bar icon size: a button is that image
+// and a pixel of frame on each side, 22 pixels at the least. A bar laid out
+// for 22-pixel buttons keeps its order and gaps with the buttons grown:
+// Toolbar_ButtonX gives where the button meant for x stands, and
+// Toolbar_Height the bar's height (5 pixels above and below them).
+platform::LONG Toolbar_ButtonSize();
+platform::LONG Toolbar_ButtonX(platform::LONG x);
+platform::LONG Toolbar_Height();
 
 platform::MRESULT ToolbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                               platform::MPARAM mp2);

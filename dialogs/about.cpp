@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/version.h"
 #include "platform/dialog.h"
 #include "platform/message_box.h"
 
@@ -16,7 +17,7 @@ constexpr DlgItem kAbout[] = {
     {Ctl::Icon},
     {Ctl::Bitmap, 1000},
     {Ctl::CentreText, 0, "Pelzor"},
-    {Ctl::CentreText, 0, "Version 3.0"},
+    {Ctl::CentreText, ID_VERSION_LINE, ""},
     {Ctl::CentreText, 0, "Copyright 2026 the Pelzor developers"},
     {Ctl::CentreText, ID_BUILD_LINE, ""},
     {Ctl::CentreText, 0, "Technical support"},
@@ -28,6 +29,7 @@ constexpr DlgItem kAbout[] = {
 constexpr DlgTemplate kTemplate = {IDW_ABOUT, "idw_About", "Product Information", kAbout};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    WinSetDlgItemText(hwnd, ID_VERSION_LINE, std::string("Version ") + app::kVersion);
     WinSetDlgItemText(hwnd, ID_BUILD_LINE, buildLine(__DATE__, __TIME__));
     return 0;
 }

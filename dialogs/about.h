@@ -17,6 +17,7 @@ inline constexpr platform::ULONG IDW_ABOUT = 90;
 namespace about {
 enum Control : platform::ULONG {
     ID_BUILD_LINE = 3,
+    ID_VERSION_LINE = 4,
 };
 } // namespace about
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -191,22 +192,43 @@ void PmDialog::build() {
     buttons->addStretch();
     QVBoxLayout *target = layout;
     QButtonGroup *radios = nullptr;
+    // An entry field is labelled by the text just before it (whose mnemonic
+    // then takes the focus to it), by the radio button that chooses it, or
+    // by the title of the group it opens: screen readers read that as its
+    // name.
+    QLabel *label = nullptr;
+    QString groupTitle;
+    QString choice;
     for (const DlgItem &item : template_.items) {
         if (item.kind == Ctl::Group) {
             auto *group = new QGroupBox(menuText(item.text));
             target = new QVBoxLayout(group);
             layout->addWidget(group);
             radios = nullptr;
+            label = nullptr;
+            groupTitle = group->title();
             continue;
         }
         if (item.kind == Ctl::EndGroup) {
             target = layout;
             radios = nullptr;
+            label = nullptr;
+            groupTitle.clear();
             continue;
         }
         QWidget *control = makeControl(this, item, radios);
         if (!control)
             continue;
+        if (item.kind == Ctl::Entry) {
+            const QString name = !choice.isEmpty() ? choice : groupTitle;
+            if (label)
+                label->setBuddy(control);
+            else if (!name.isEmpty())
+                control->setAccessibleName(QString(name).remove(QRegularExpression(QStringLiteral("&(?!&)"))));
+        }
+        label = item.kind == Ctl::Text ? static_cast<QLabel *>(control) : nullptr;
+        choice = item.kind == Ctl::Radio ? menuText(item.text) : QString();
+        groupTitle.clear();
         registerWindow(control, item.id, this);
         control->setEnabled(!item.disabled);
         if (isButton(item.kind))

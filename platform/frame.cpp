@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/gpi.h"
 #include "platform/listbox.h"
 #include "platform/profile.h"
 
@@ -39,11 +40,16 @@ void connectAction(QAction *action, HWND target, ULONG id, ULONG source) {
 QAction *addRow(QMenu *menu, const MenuRow &row, HWND target) {
     if (row.id == 0)
         return menu->addSeparator();
-    QString text = menuText(row.text);
-    if (!row.accelText.empty())
-        text += '\t' + QString::fromUtf8(row.accelText.data(), static_cast<qsizetype>(row.accelText.size()));
-    QAction *action = menu->addAction(text);
+    QAction *action = menu->addAction(menuText(row.text));
     action->setData(static_cast<uint>(row.id));
+    // The key shows beside the item; the window's accelerators do the work,
+    // so the item's own shortcut counts only while its menu has the keys.
+    if (!row.accelText.empty()) {
+        action->setShortcut(QKeySequence(QString::fromUtf8(row.accelText.data(), static_cast<qsizetype>(row.accelText.size()))));
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    if (row.bitmap != 0)
+        action->setIcon(iconOfBitmap(row.bitmap));
     connectAction(action, target, row.id, CMDSRC_MENU);
     return action;
 }

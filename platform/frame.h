@@ -22,12 +22,16 @@ inline constexpr ULONG CMDSRC_MENU = 2;
 inline constexpr ULONG CMDSRC_ACCELERATOR = 3;
 
 // One row of a menu table. Level 0 rows are the menu bar's submenus, level
-// 1 rows their items; id 0 is a separator. "~" marks the mnemonic.
+// 1 rows their items; id 0 is a separator. "~" marks the mnemonic. The
+// accelerator text is shown beside the item as its shortcut (screen readers
+// read it apart from the name); an item with a bitmap id shows that image
+// (see gpi.h's iconOfBitmap).
 struct MenuRow {
     int level;
     ULONG id;
     std::string_view text;
     std::string_view accelText = {};
+    ULONG bitmap = 0;
 };
 
 // One row of an accelerator table, the key as Qt writes it ("Ctrl+N").

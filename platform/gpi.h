@@ -4,7 +4,8 @@
 // lower-left corner of the window. Backed by QPainter while a window paints;
 // a presentation space taken outside painting asks for a repaint when it is
 // released, since the paint handler draws the whole state anyway.
-#include <QPixmap>
+#include <QIcon>
+#include <span>
 
 #include "platform/window.h"
 
@@ -21,6 +22,13 @@ inline constexpr COLOR CLR_DARKGRAY = 8;
 inline constexpr COLOR CLR_PALEGRAY = 15;
 inline constexpr COLOR SYSCLR_WINDOW = -20;
 inline constexpr COLOR SYSCLR_MENU = -21;
+// The desktop's colours for raised and sunken edges and button faces: the
+// palette's light, dark and button colours, so a dark theme gives dark bars.
+inline constexpr COLOR SYSCLR_BUTTONLIGHT = -22;
+inline constexpr COLOR SYSCLR_BUTTONMIDDLE = -23;
+inline constexpr COLOR SYSCLR_BUTTONDARK = -24;
+// A soft line around a button, between the face and the dark edge.
+inline constexpr COLOR SYSCLR_BUTTONBORDER = -25;
 
 inline constexpr LONG DRO_FILL = 1;
 inline constexpr LONG DRO_OUTLINE = 2;
@@ -43,7 +51,30 @@ private:
 };
 
 using HPS = PresentationSpace *;
-using HBITMAP = QPixmap *;
+
+// An image of the program's: drawn at its size in the window's coordinates
+// and at the screen's device pixel ratio, so it stays sharp at any scale.
+struct Bitmap {
+    QIcon icon;
+    QSize size;
+};
+using HBITMAP = Bitmap *;
+
+// WinDrawBitmap's flag for the greyed look of something disabled.
+inline constexpr ULONG DBM_HALFTONE = 0x0008;
+
+// An image id's standard name in the desktop's icon theme (freedesktop
+// icon naming), with a second name to try; the program's own drawing,
+// ":/bitmaps/ID.svg" (else ".png"), stands in when the theme has neither.
+struct BitmapName {
+    ULONG id;
+    const char *themeName;
+    const char *alternative = nullptr;
+};
+void registerBitmapNames(std::span<const BitmapName> names);
+// The image for an id: from the theme, else the program's own; null when
+// there is neither.
+QIcon iconOfBitmap(ULONG id);
 
 HPS WinBeginPaint(HWND hwnd, HPS hps, RECTL *invalid);
 bool WinEndPaint(HPS hps);
@@ -62,11 +93,11 @@ LONG GpiLine(HPS hps, const POINTL *pt);
 LONG GpiBox(HPS hps, LONG control, const POINTL *corner, LONG hround, LONG vround);
 bool WinFillRect(HPS hps, const RECTL *rect, COLOR colour);
 
-// The bitmap with this id from the program's resources (":/bitmaps/ID.png"),
-// scaled to cx by cy; null when there is none. The module is not used.
+// The image with this id (see iconOfBitmap), to be drawn cx by cy; null
+// when there is none. The module is not used.
 HBITMAP GpiLoadBitmap(HPS hps, HMODULE module, ULONG id, LONG cx, LONG cy);
 bool GpiDeleteBitmap(HBITMAP bitmap);
-// Draws the bitmap with its lower-left corner at dst.
+// Draws the bitmap with its lower-left corner at dst; DBM_HALFTONE greys it.
 bool WinDrawBitmap(HPS hps, HBITMAP bitmap, const RECTL *src, const POINTL *dst, COLOR fg, COLOR bg,
                    ULONG flags);
 

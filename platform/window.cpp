@@ -1,6 +1,8 @@
 #include "platform/window.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QCursor>
 #include <QLabel>
 #include <QMouseEvent>
@@ -10,6 +12,8 @@
 #include <map>
 #include <mutex>
 #include <set>
+#include <span>
+#include <algorithm>
 
 #include "platform/drag.h"
 
@@ -167,6 +171,11 @@ HWND WinCreateWindow(HWND parent, const char *className, const char *text, ULONG
         if (found == classes().end())
             return nullptr;
         pm = new PmWindow(parentWidget, found->second.proc, found->second.style, found->second.words);
+        // A screen reader may have asked while the widget was still being
+        // made, before it was a painted window: it asks again.
+        if (QAccessible::isActive())
+            if (QAccessibleInterface *early = QAccessible::queryAccessibleInterface(pm))
+                QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
         if (text)
             pm->setWindowTitle(QString::fromUtf8(text));
         window = pm;
@@ -366,6 +375,7 @@ LONG WinQuerySysValue(HWND, LONG index) {
     case SV_CYSIZEBORDER: return 4;
     case SV_CYTITLEBAR: return 0; // the title bar is outside the frame's widget here
     case SV_CYMENU: return 0;     // and so is the menu bar
+    case SV_CXTOOLBARICON: return QApplication::style()->pixelMetric(QStyle::PM_ToolBarIconSize);
     default: return 0;
     }
 }
@@ -375,18 +385,42 @@ bool WinPtInRect(HAB, const RECTL *rect, const POINTL *pt) {
            pt->y < rect->yTop;
 }
 
+namespace {
+
+// The old platform's font families, by the desktop font that stands for
+// them: the proportional ones are the desktop's general font, so one
+// family shows throughout; the fixed ones the desktop's fixed font.
+constexpr const char *kProportionalFamilies[] = {"Helv", "Helvetica", "Tms Rmn", "Times New Roman", "System Proportional", "WarpSans"};
+constexpr const char *kFixedFamilies[] = {"Courier", "System Monospaced", "System VIO"};
+
+bool named(const std::string &family, std::span<const char *const> names) {
+    return std::any_of(names.begin(), names.end(), [&family](const char *name) { return family == name; });
+}
+
+} // namespace
+
 QFont fontFromPresParam(const std::string &sizeDotFamily) {
     const auto dot = sizeDotFamily.find('.');
-    QFont font;
     if (dot == std::string::npos)
-        return font;
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     const int points = std::atoi(sizeDotFamily.substr(0, dot).c_str());
-    std::string family = sizeDotFamily.substr(dot + 1);
-    if (family == "Helv")
-        family = "Helvetica"; // fontconfig substitutes a sans font
-    font.setFamily(QString::fromStdString(family));
-    if (points > 0)
-        font.setPointSize(points);
+    const std::string family = sizeDotFamily.substr(dot + 1);
+    const bool fixed = named(family, kFixedFamilies);
+    if (!fixed && !named(family, kProportionalFamilies)) {
+        QFont font; // a family the user chose by name
+        font.setFamily(QString::fromStdString(family));
+        if (points > 0)
+            font.setPointSize(points);
+        return font;
+    }
+    // The old small sizes (8 and 9 points) are the desktop's small font in
+    // the general family; other sizes are the desktop's own size.
+    QFont font = QFontDatabase::systemFont(fixed ? QFontDatabase::FixedFont : QFontDatabase::GeneralFont);
+    if (!fixed && points > 0 && points < 10) {
+        const QFont small = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+        if (small.pointSizeF() > 0 && small.pointSizeF() < font.pointSizeF())
+            font.setPointSizeF(small.pointSizeF());
+    }
     return font;
 }
 

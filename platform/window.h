@@ -84,6 +84,8 @@ inline constexpr LONG SV_CXSIZEBORDER = 4;
 inline constexpr LONG SV_CYSIZEBORDER = 5;
 inline constexpr LONG SV_CYTITLEBAR = 30;
 inline constexpr LONG SV_CYMENU = 31;
+// The style's icon size for tool bars (the desktop's choice).
+inline constexpr LONG SV_CXTOOLBARICON = 200;
 
 // The built-in static text class: a label whose text is set with
 // WinSetWindowText.

@@ -11,12 +11,12 @@ using platform::MenuRow;
 
 constexpr MenuRow kViewerMenu[] = {
     {0, 100, "~Viewer"},
-    {1, 101, "~Copy", "Ctrl+C"},
+    {1, 101, "~Copy", "Ctrl+C", 13},
     {1, 0, ""},
-    {1, 102, "~Search...", "Ctrl+S"},
-    {1, 103, "~Again", "Ctrl+A"},
+    {1, 102, "~Search...", "Ctrl+S", 14},
+    {1, 103, "~Again", "Ctrl+A", 15},
     {1, 0, ""},
-    {1, 104, "E~xit", "Alt+X"},
+    {1, 104, "E~xit", "Alt+X", 16},
 };
 
 // Qt matches letters without regard to Shift, so one row serves both cases.

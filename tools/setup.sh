@@ -3,11 +3,14 @@
 # skipping what is already there.
 set -euo pipefail
 # lhasa lists and extracts LHA archives; jlha-utils (with a headless Java
-# runtime) adds to them and deletes from them.
-packages=(cmake g++ make qt6-base-dev libgtest-dev libgmock-dev googletest
+# runtime) adds to them and deletes from them. qt6-svg-dev draws the SVG
+# icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
+# accessibility test.
+packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
-          desktop-file-utils python3)
+          desktop-file-utils python3
+          at-spi2-core dbus-daemon python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -18,6 +18,7 @@
 #include "platform/profile.h"
 #include "platform/text_view.h"
 #include "platform/view_files.h"
+#include "resources/tool_icons.h"
 #include "resources/viewer.h"
 
 namespace viewer {
@@ -40,7 +41,7 @@ enum : ULONG {
 constexpr const char *kFramePosition = "ViewerWindow";
 constexpr const char *kTextPosition = "ViewerMLE";
 constexpr LONG kDefaultX = 100, kDefaultY = 75, kDefaultWidth = 600, kDefaultHeight = 400;
-constexpr LONG kToolbarHeight = 32, kStatusbarHeight = 24;
+constexpr LONG kStatusbarHeight = 24;
 
 struct ToolButton {
     ULONG command;
@@ -165,11 +166,15 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
     WinQueryWindowRect(hwnd, &rect);
     if (!w.hwndToolbar) {
         const LONG y = rect.yTop + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) -
-                       WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - kToolbarHeight;
-        w.hwndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, kToolbarHeight, SYSCLR_MENU);
+                       WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - Toolbar_Height();
+        w.hwndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
+        const LONG size = Toolbar_ButtonSize();
         for (const ToolButton &b : kToolButtons)
-            Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, b.x, 5, 22, 22, b.bitmap, b.bitmap, 1, 1,
-                            b.hint);
+            Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
+                            b.bitmap, 1, 1, b.hint);
+        // As wide as the window, should the window be wider than the screen
+        // (at a scale of 2 the screen counts half its pixels).
+        WinSendMsg(w.hwndToolbar, WM_USER, MPFROM2SHORT(static_cast<int>(rect.xRight), static_cast<int>(rect.yTop)), 0);
     }
     if (!w.hwndStatusbar) {
         w.hwndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, kStatusbarHeight, SYSCLR_MENU);
@@ -187,7 +192,7 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     const LONG width = SHORT1FROMMP(mp2);
     const LONG height = static_cast<unsigned short>(SHORT2FROMMP(mp2));
     WinSetWindowPos(w.hwndMLE, HWND_TOP, 0, kStatusbarHeight, width,
-                    std::max<LONG>(height - kStatusbarHeight - kToolbarHeight, 0), SWP_MOVE | SWP_SIZE);
+                    std::max<LONG>(height - kStatusbarHeight - Toolbar_Height(), 0), SWP_MOVE | SWP_SIZE);
     WinSetFocus(HWND_DESKTOP, w.hwndMLE);
     return 0;
 }
@@ -272,6 +277,7 @@ WINDATA *recordOf(HWND client) { return static_cast<WINDATA *>(WinQueryWindowPtr
 bool registerViewer() {
     registerFrameResources(app::kViewerResources, resources::viewerMenu(), resources::viewerAccelerators());
     registerDialogTemplates(resources::viewerDialogTemplates());
+    registerBitmapNames(resources::toolIconNames());
     return WinRegisterClass(0, app::kViewerClass, wpViewer, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4);
 }
 

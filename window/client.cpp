@@ -120,11 +120,15 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
     WinQueryWindowRect(hwnd, &rect);
     if (!info->hWndToolbar) {
         const LONG y = rect.yTop + WinQuerySysValue(HWND_DESKTOP, SV_CYTITLEBAR) -
-                       WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - 32;
-        info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, 32, SYSCLR_MENU);
+                       WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - Toolbar_Height();
+        info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
+        const LONG size = Toolbar_ButtonSize();
         for (const ToolButton &b : toolButtons())
-            Toolbar_AddItem(0, info->hWndToolbar, "Button", b.command, b.x, 5, 22, 22, b.bitmap, b.bitmap, 1, 1,
-                            b.hint);
+            Toolbar_AddItem(0, info->hWndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
+                            b.bitmap, 1, 1, b.hint);
+        // As wide as the window, should the window be wider than the screen
+        // (at a scale of 2 the screen counts half its pixels).
+        WinSendMsg(info->hWndToolbar, WM_USER, MPFROM2SHORT(static_cast<int>(rect.xRight), static_cast<int>(rect.yTop)), 0);
     }
     if (!info->hWndStatusbar) {
         info->hWndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, 25, SYSCLR_MENU);

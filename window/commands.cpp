@@ -262,7 +262,7 @@ std::vector<MenuRow> makeMainMenu() {
     for (const CommandRow &c : kCommands) {
         if (c.separatorBefore)
             rows.push_back({1, 0, ""});
-        rows.push_back({c.pullDown ? 0 : 1, c.id, c.text, c.key});
+        rows.push_back({c.pullDown ? 0 : 1, c.id, c.text, c.key, c.tool.bitmap});
     }
     return rows;
 }
@@ -270,7 +270,8 @@ std::vector<MenuRow> makeMainMenu() {
 std::vector<MenuRow> makeListPopup() {
     std::vector<MenuRow> rows;
     for (const PopupRow &p : kListPopup)
-        rows.push_back({1, p.id, p.id == 0 ? std::string_view("") : !p.text.empty() ? p.text : rowOf(p.id)->text});
+        rows.push_back({1, p.id, p.id == 0 ? std::string_view("") : !p.text.empty() ? p.text : rowOf(p.id)->text, {},
+                        p.id == 0 ? 0 : rowOf(p.id)->tool.bitmap});
     return rows;
 }
 

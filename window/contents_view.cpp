@@ -9,7 +9,9 @@
 #include "core/requests.h"
 #include "core/settings.h"
 #include "archivers/contents_list.h"
+#include "controls/toolbar.h"
 #include "archivers/contents_order.h"
+#include "platform/accessible.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
 #include "platform/listbox.h"
@@ -64,6 +66,7 @@ void createContentsList(INFO &info) {
     info.fExSel = extended;
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
     info.hList = list;
+    WinSetAccessibleName(list, "Archive contents");
     listOwnProc = WinSubclassWindow(list, listSubclassProc);
     WinSetListOrder(list, [](const std::vector<std::string> &rows, int column, bool descending) {
         return archivers::contentsOrder(rows, static_cast<archivers::ContentsColumn>(column), descending);
@@ -73,7 +76,9 @@ void createContentsList(INFO &info) {
 }
 
 void placeContentsList(INFO &info, int width, int height) {
-    WinSetWindowPos(info.hList, HWND_TOP, 0, 25, width - 1, height - 57, SWP_MOVE | SWP_SIZE | SWP_SHOW);
+    // Between the status bar (25 high) and the tool bar.
+    WinSetWindowPos(info.hList, HWND_TOP, 0, 25, width - 1, height - 25 - controls::Toolbar_Height(),
+                    SWP_MOVE | SWP_SIZE | SWP_SHOW);
     WinSetFocus(HWND_DESKTOP, info.hList);
 }
 

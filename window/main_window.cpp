@@ -15,6 +15,7 @@
 #include "platform/help.h"
 #include "platform/listbox.h"
 #include "dialogs/templates.h"
+#include "resources/tool_icons.h"
 
 namespace app {
 namespace {
@@ -40,6 +41,7 @@ INFO &MainWindow::info() const { return *infoOf(client); }
 bool registerWindowClasses() {
     const HAB hab = 0;
     registerDialogTemplates(dialogs::dialogTemplates());
+    registerBitmapNames(resources::toolIconNames());
     return WinRegisterClass(hab, kClientClass, wpClient, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4) &&
            controls::WinRegisterToolbar(hab) && controls::WinRegisterStatusbar(hab);
 }

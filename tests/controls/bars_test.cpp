@@ -34,16 +34,16 @@ TEST_P(BarsTest, WidthZeroSpansTheScreenButTheOutlineEndsAtTheOwnersEdge) {
     ASSERT_GT(widget(bar)->width(), kOwnerWidth + 20);
 
     const QImage image = grabImage(bar);
-    const QColor dark = colourOf(CLR_DARKGRAY, widget(bar));
-    const QColor background = colourOf(SYSCLR_MENU, widget(bar));
+    const QRgb dark = colourOf(SYSCLR_BUTTONDARK, widget(bar)).rgb(); // the palette's dark
+    const QRgb background = colourOf(SYSCLR_MENU, widget(bar)).rgb();
     const int edge = kOwnerWidth - 1; // the owner's edge less half the sizing border, plus one
     for (const int row : {0, static_cast<int>(GetParam().height) / 2}) {
         SCOPED_TRACE(row);
         const int y = qtPoint(bar, 0, row).y();
-        EXPECT_EQ(image.pixelColor(edge, y), dark);
-        EXPECT_EQ(image.pixelColor(edge + 10, y), background);
+        EXPECT_EQ(image.pixel(edge, y), dark);
+        EXPECT_EQ(image.pixel(edge + 10, y), background);
     }
-    EXPECT_EQ(image.pixelColor(edge - 10, qtPoint(bar, 0, 0).y()), dark) << "the bottom runs up to the edge";
+    EXPECT_EQ(image.pixel(edge - 10, qtPoint(bar, 0, 0).y()), dark) << "the bottom runs up to the edge";
 }
 
 // Owners send WM_USER from their WM_SIZE; each class keeps its own

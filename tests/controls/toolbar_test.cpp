@@ -1,5 +1,7 @@
 // The tool bar driven by real mouse events: what its owner is told, and
 // how its buttons look.
+#include <QFile>
+#include <QIcon>
 #include <QPixmap>
 #include <string>
 
@@ -205,11 +207,20 @@ TEST_F(ToolbarTest, PressedImageIsThePressedBitmapShiftedRight) {
     }
 }
 
-TEST_F(ToolbarTest, EveryButtonImageLoads) {
-    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8}) {
+// The program's own images are scalable: drawn for twice the pixels they
+// have twice the detail, not an enlarged copy.
+TEST_F(ToolbarTest, EveryButtonImageLoadsAndScales) {
+    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) {
         SCOPED_TRACE(id);
-        const QPixmap image(QStringLiteral(":/bitmaps/%1.png").arg(id));
-        EXPECT_EQ(image.size(), QSize(22, 22));
+        EXPECT_TRUE(QFile::exists(QStringLiteral(":/bitmaps/%1.svg").arg(id)));
+        const QIcon icon = iconOfBitmap(static_cast<ULONG>(id));
+        ASSERT_FALSE(icon.isNull());
+        const QImage single = icon.pixmap(QSize(20, 20), 1.0).toImage();
+        const QImage twice = icon.pixmap(QSize(20, 20), 2.0).toImage();
+        EXPECT_EQ(single.size(), QSize(20, 20));
+        EXPECT_EQ(twice.size(), QSize(40, 40));
+        const QImage enlarged = single.scaled(40, 40);
+        EXPECT_NE(twice.convertToFormat(QImage::Format_ARGB32), enlarged.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

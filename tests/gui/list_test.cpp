@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include "controls/toolbar.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "dialogs/extractf.h"
@@ -289,12 +290,13 @@ TEST_F(ListTest, ToolButtonsShowTheirHintsAsToolTips) {
     start({});
     auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
     ASSERT_NE(bar, nullptr);
+    const LONG half = controls::Toolbar_ButtonSize() / 2;
     for (const app::ToolButton &b : app::toolButtons())
-        EXPECT_EQ(WinQueryToolTip(bar, {b.x + 11, 5 + 11}), b.hint) << b.command;
-    EXPECT_EQ(WinQueryToolTip(bar, {bar->width() - 3, 16}), "") << "none beside the buttons";
+        EXPECT_EQ(WinQueryToolTip(bar, {controls::Toolbar_ButtonX(b.x) + half, 5 + half}), b.hint) << b.command;
+    EXPECT_EQ(WinQueryToolTip(bar, {bar->width() - 3, 5 + half}), "") << "none beside the buttons";
 
     // As the pointer rests on the Open button.
-    const QPoint at(63 + 11, bar->height() - 1 - 16);
+    const QPoint at(static_cast<int>(controls::Toolbar_ButtonX(63) + half), bar->height() - 1 - static_cast<int>(5 + half));
     QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
     QApplication::sendEvent(bar, &rest);
     EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 5));

@@ -2,6 +2,7 @@
 // the worker's reports, start-up and its command-line actions.
 #include "window/contents_view.h"
 #include "tests/gui/gui_fixture.h"
+#include "controls/toolbar.h"
 
 namespace {
 
@@ -41,15 +42,21 @@ TEST_F(MainWindowTest, MenuItemsShowTheirHelpTextAndLeavingClearsIt) {
     EXPECT_EQ(status(), "");
 }
 
+// Half a tool button, and the middle of the button laid out at x for
+// 22-pixel buttons.
+int half() { return static_cast<int>(controls::Toolbar_ButtonSize() / 2); }
+int middle(LONG x) { return static_cast<int>(controls::Toolbar_ButtonX(x)) + half(); }
+
 TEST_F(MainWindowTest, ToolBarHintsFollowTheRightButton) {
     start({});
     auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
     ASSERT_NE(bar, nullptr);
-    // Buttons stand 5 pixels above the bar's lower edge, 22 pixels high.
-    const int y = bar->height() - 5 - 11;
-    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(39 + 11, y));
+    // Buttons stand 5 pixels above the bar's lower edge, as high as the
+    // style's tool bar icons and a pixel each side.
+    const int y = bar->height() - 5 - half();
+    QTest::mousePress(bar, Qt::RightButton, {}, QPoint(middle(39), y));
     EXPECT_EQ(status(), "Create a new archive file");
-    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(227 + 11, y));
+    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(middle(227), y));
     EXPECT_EQ(status(), "Exit this application");
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, y));
     EXPECT_EQ(status(), "");
@@ -59,8 +66,8 @@ TEST_F(MainWindowTest, ToolBarButtonRunsItsCommand) {
     start({sampleCopy()});
     ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
     auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
-    const int y = bar->height() - 5 - 11;
-    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(87 + 11, y)); // Close
+    const int y = bar->height() - 5 - half();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(middle(87), y)); // Close
     QApplication::processEvents();
     EXPECT_EQ(commandsSeen, std::vector<ULONG>{103});
     EXPECT_EQ(rows(), 0);
@@ -289,6 +296,8 @@ TEST_F(MainWindowTest, AboutBoxShowsTheBuildAndClosesWithEscape) {
     EXPECT_TRUE(QRegularExpression("^Last build: [A-Z][a-z][a-z] [0-9]{1,2} [0-9]{4} at [0-9]{2}:[0-9]{2}:[0-9]{2}$")
                     .match(QString::fromStdString(WinQueryDlgItemText(about, 3)))
                     .hasMatch());
+    // The version `pelzor --version` prints too (the version test in tests/smoke).
+    EXPECT_EQ(WinQueryDlgItemText(about, dialogs::about::ID_VERSION_LINE), std::string("Version ") + PELZOR_VERSION);
     about->show();
     QTest::keyClick(about, Qt::Key_Escape);
     EXPECT_FALSE(about->isVisible());

@@ -122,7 +122,7 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
         "bin/nolmex",
         std::string(INSTALL_LIBDIR) + "/pelzor/libnolmex.so",
         "share/applications/pelzor.desktop",
-        "share/icons/hicolor/64x64/apps/pelzor.png",
+        "share/icons/hicolor/scalable/apps/pelzor.svg",
         "share/kio/servicemenus/pelzor-archive.desktop",
         "share/kio/servicemenus/pelzor-add-to-archive.desktop",
         "share/nautilus-python/extensions/pelzor_nolmex.py",
@@ -132,6 +132,9 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
         "share/pelzor/help/259.html",
         "share/pelzor/help/260.html",
     };
+    // The icon in every size the hicolor theme looks in.
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
+        expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/pelzor.png");
     for (const auto &e : fs::directory_iterator(fs::path(SOURCE_DIR) / "resources/help"))
         if (e.path().extension() == ".html")
             expected.insert("share/pelzor/help/" + e.path().filename().string());

@@ -211,8 +211,9 @@ TEST_F(ViewerTest, MenuHasTheViewerCommands) {
     for (QAction *menu : frame->menuBar()->actions())
         for (QAction *a : menu->menu()->actions())
             if (!a->isSeparator())
-                items << a->text();
-    EXPECT_EQ(items, QStringList({"&Copy\tCtrl+C", "&Search...\tCtrl+S", "&Again\tCtrl+A", "E&xit\tAlt+X"}));
+                items << a->text() + " | " + a->shortcut().toString();
+    // The key is the item's shortcut, not part of its name.
+    EXPECT_EQ(items, QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+S", "&Again | Ctrl+A", "E&xit | Alt+X"}));
     WinSendMsg(frame->client(), WM_MENUSELECT, MPFROM2SHORT(102, 0), 0);
     EXPECT_EQ(status(frame), "Search for text");
     WinSendMsg(frame->client(), WM_MENUSELECT, MPFROM2SHORT(0xFFFF, 0), 0);
