@@ -319,6 +319,28 @@ TEST_F(LhaUnixTest, ExtractSelectedAllAndIntoANewDirectory) {
                                       "sub/deep/x.dat", "q?", "qz"}));
 }
 
+// The Ratio column means the space saved for every format: one well
+// packed file shows nearly the same figure in a ZIP and an LHA archive.
+TEST_F(LhaUnixTest, RatioIsTheSpaceSavedAsForZip) {
+    file("packed.log", std::string(40000, 'p'));
+    makeArchive({"packed.log"});
+    const std::string zip = dir / "a.zip";
+    {
+        ScopedCwd cwd(src);
+        ASSERT_EQ(runTool({"zip", "-q", zip, "packed.log"}).status, 0);
+    }
+    const auto ratioOf = [&](const std::string &which) {
+        open(which);
+        const auto lines = archivers::readContentsList(ctx.contentsListPath);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::string() : archivers::splitContentsLine(lines[0])->ratio;
+    };
+    const std::string lha = ratioOf(archive);
+    const std::string zipped = ratioOf(zip);
+    EXPECT_GT(std::stod(lha), 90.0) << lha;
+    EXPECT_GT(std::stod(zipped), 90.0) << zipped;
+}
+
 // A file with an LHA name that is no archive, and an archive damaged in its
 // middle: what can be read is listed, nothing is written over the file.
 TEST_F(LhaUnixTest, DamagedArchivesAreListedAsFarAsTheyGoAndNotWrittenOver) {

@@ -430,6 +430,20 @@ TEST(ContentsListFileTest, TextReaderGivesTheLinesAsViews) {
     EXPECT_EQ(fields->ratio, "0%");
 }
 
+// LHA listings give the packed size's share; the list shows the space
+// saved, as zip and unzip print it, with the decimals the listing had.
+TEST(RatioTest, PackedShareBecomesSpaceSaved) {
+    const struct {
+        const char *shown;
+        const char *saved;
+    } cases[] = {
+        {"2.5%", "97.5%"}, {"100.0%", "0.0%"}, {"0.6%", "99.4%"}, {"46%", "54%"},
+        {"100%", "0%"},    {"104.2%", "-4.2%"}, {"0.05%", "99.95%"}, {"n/a", "n/a"}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(archivers::spaceSavedFromPackedShare(c.shown), c.saved) << c.shown;
+}
+
 // What the parser writes, the list reads back name for name.
 TEST(ContentsListFileTest, RecordedNamesSurviveTheRoundTrip) {
     TempDir dir;
