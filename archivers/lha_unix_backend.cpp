@@ -72,7 +72,9 @@ const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
     .add = {kLhaer, kAdd, NameStyle::LhaFiles},
-    .remove = {kLhaer, kDelete, NameStyle::Plain},
+    // jlha ends well whether it deleted anything or not; its "delete NAME"
+    // lines tell. lhasa lists an entry stored as "./-x" as "-x".
+    .remove = {kLhaer, kDelete, NameStyle::Plain, ArchiveStyle::Plain, {}, "delete ", "./"},
     .extract = {kLister, kExtract, NameStyle::LhasaEntries},
     .makeExeKind = MakeExeKind::JoinStub,
     .makeExe = {},

@@ -49,4 +49,22 @@ int QtMessageBoxes::showWithDetails(const std::string &title, const std::string 
     }
 }
 
+int QtMessageBoxes::choose(const std::string &title, const std::string &text,
+                           const std::vector<std::string> &buttons) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, owner_);
+    box.setWindowModality(Qt::ApplicationModal);
+    std::vector<QAbstractButton *> made;
+    for (const std::string &b : buttons)
+        made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+    // Escape and the title bar's close choose the last (Cancel).
+    if (!made.empty())
+        box.setEscapeButton(made.back());
+    box.exec();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace platform
