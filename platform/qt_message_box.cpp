@@ -1,6 +1,7 @@
 #include "platform/qt_message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {

@@ -138,9 +138,11 @@ TEST_P(SignalEndTest, ARunningExtractIsCancelledThenTheProgramEnds) {
     ::kill(pid, GetParam());
     EXPECT_EQ(exitStatus(), 0);
     expectPrivateDirectoriesGone(owner);
-    for (const auto &e : fs::recursive_directory_iterator(out))
-        if (e.is_regular_file())
+    for (const auto &e : fs::recursive_directory_iterator(out)) {
+        if (e.is_regular_file()) {
             EXPECT_EQ(e.file_size(), bytes.size()) << e.path() << ": written whole or not at all";
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalEndTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -97,13 +97,13 @@ TEST_F(WorkDirTest, LeftoversOfEndedProgramsAreRemovedAtTheStart) {
         bool removed;
     } cases[] = {
         {runtime / ("pelzor-" + dead + "-a1B2c3"), true},
-        {cache / "pelzor" / ("extract-" + dead + "-a1B2c3"), true},
+        {cache.path() / "pelzor" / ("extract-" + dead + "-a1B2c3"), true},
         {runtime / ("pelzor-" + alive + "-a1B2c3"), false},
-        {cache / "pelzor" / ("extract-" + alive + "-a1B2c3"), false},
+        {cache.path() / "pelzor" / ("extract-" + alive + "-a1B2c3"), false},
         {runtime / "pelzor-a1B2c3", false},                         // no owner named
         {runtime / ("nolmex-" + dead + "-a1B2c3"), false},          // not a work directory
-        {cache / "pelzor" / ("kept-view-" + dead + "-a1B2c3"), false}, // handed to another program
-        {cache / "pelzor" / ("pelzor-" + dead + "-a1B2c3"), false},    // not where its kind lives
+        {cache.path() / "pelzor" / ("kept-view-" + dead + "-a1B2c3"), false}, // handed to another program
+        {cache.path() / "pelzor" / ("pelzor-" + dead + "-a1B2c3"), false},    // not where its kind lives
     };
     for (const auto &c : cases)
         writeFile((c.path / "sub/left.txt").string(), "left\n");

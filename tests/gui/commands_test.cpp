@@ -188,8 +188,8 @@ TEST_P(DeleteWholeArchiveTest, GoesToTheTrashAfterConfirming) {
     writeFile(home / "blocked", "a file, not a directory\n");
     const testing_support::ScopedEnv homeEnv("HOME", home.path().string());
     const testing_support::ScopedEnv dataEnv(
-        "XDG_DATA_HOME", trashUsable ? (home / "data").string() : (home / "blocked/data").string());
-    const std::string path = (home / "doomed.zip").string();
+        "XDG_DATA_HOME", trashUsable ? (home / "data") : (home / "blocked/data"));
+    const std::string path = (home / "doomed.zip");
     std::filesystem::copy_file(PELZOR_SAMPLE_ARCHIVE, path);
     const std::string bytes = testing_support::readFile(path);
     start({path});
@@ -201,7 +201,7 @@ TEST_P(DeleteWholeArchiveTest, GoesToTheTrashAfterConfirming) {
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(title(), "Pelzor");
-    const std::string trashed = (home / "data/Trash/files/doomed.zip").string();
+    const std::string trashed = (home / "data/Trash/files/doomed.zip");
     if (trashUsable) {
         EXPECT_EQ(boxes.shown.size(), 1u);
         EXPECT_EQ(testing_support::readFile(trashed), bytes);
