@@ -1,5 +1,6 @@
 #include "platform/termination.h"
 
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
@@ -40,7 +41,8 @@ bool onTerminationSignal(std::function<void(int)> handler) {
         return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, notePipe) != 0)
         return false;
-    auto *notifier = new QSocketNotifier(notePipe[0], QSocketNotifier::Read);
+    // Goes with the application object.
+    auto *notifier = new QSocketNotifier(notePipe[0], QSocketNotifier::Read, QCoreApplication::instance());
     QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] { readNotes(); });
     struct sigaction action {};
     action.sa_handler = noteSignal;
