@@ -14,6 +14,7 @@
 #include "platform/drag.h"
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
+#include "platform/termination.h"
 #include "platform/work_dir.h"
 #include "viewer/viewer.h"
 
@@ -60,6 +61,13 @@ int main(int argc, char **argv) {
     }
 
     app::MainWindow window = app::createMainWindow(program);
+    // Ended by the session or a kill: the archiver is stopped as Cancel
+    // stops it, and the teardown below runs as after Exit.
+    bool signalled = false;
+    platform::onTerminationSignal([&window, &signalled](int) {
+        signalled = true;
+        app::endOnSignal(window);
+    });
     const std::vector<std::string> words(argv + 1, argv + argc);
     // A nested archive's copy that the Pelzor which found it kept for this
     // one (it may have ended already): gone when this one ends.
@@ -74,7 +82,9 @@ int main(int argc, char **argv) {
         return 0;
     }
     window.frame->show();
-    application.exec();
+    // A signal during the start-up dialogs ended their loops only.
+    if (!signalled)
+        application.exec();
     viewer::closeAllViewers();
     app::tearDown(window, program);
     removeHandedCopy();

@@ -24,6 +24,12 @@ struct Operation {
     // Output that says a given name was not found although the program
     // ended well; "" when the program's exit status says so itself.
     std::string_view unmatched = {};
+    // A line of output that starts with this names an entry the program
+    // deleted; a delete proves each name it was given by such a line.
+    std::string_view deletedLine = {};
+    // A name the program did not delete is tried once more behind this
+    // prefix: the lister shows an entry stored as "./-x" as "-x".
+    std::string_view alsoStoredBehind = {};
 };
 
 enum class MakeExeKind {
@@ -52,6 +58,9 @@ struct Backend {
     // The adding program always takes a folder with everything in it (no
     // option says otherwise): a chosen folder is never spelt out for it.
     bool addsFoldersWhole = false;
+    // The extract command has a switch that leaves existing files alone
+    // (Options::keepExisting); without one, such files are left out by name.
+    bool extractCanKeepExisting = false;
 };
 
 const Backend &infoZipBackend();

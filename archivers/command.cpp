@@ -26,6 +26,8 @@ bool holds(When when, const Options &o) {
     case When::NewerOnly: return o.newerOnly;
     case When::RestoreDirs: return o.restoreDirs;
     case When::FlatExtract: return !o.restoreDirs;
+    case When::ReplaceExisting: return !o.keepExisting;
+    case When::KeepExisting: return o.keepExisting;
     }
     return false;
 }

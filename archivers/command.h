@@ -22,6 +22,7 @@ struct Options {
     bool eas = false;
     bool newerOnly = false;
     bool restoreDirs = false;
+    bool keepExisting = false; // extract: never write over a file that exists
 };
 
 enum class When {
@@ -39,6 +40,8 @@ enum class When {
     NewerOnly,
     RestoreDirs,
     FlatExtract,    // restore-directories off
+    ReplaceExisting, // extract over files that exist
+    KeepExisting,    // extract only what does not exist yet
 };
 
 enum class PieceKind {

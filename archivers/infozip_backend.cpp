@@ -35,7 +35,8 @@ constexpr Piece kDelete[] = {
 
 constexpr Piece kExtract[] = {
     {K::Program},
-    {K::Text, "-o "},
+    {K::Text, "-o ", When::ReplaceExisting},
+    {K::Text, "-n ", When::KeepExisting},
     {K::Text, "-f ", When::NewerOnly},
     {K::Text, "-j ", When::FlatExtract},
     {K::Archive},
@@ -56,7 +57,7 @@ const Backend kInfoZip{
     .add = {kZipper, kAdd, NameStyle::ZipAdd},
     // zip only warns about a name it did not find; for a name taken from the
     // list that is a failure.
-    .remove = {kZipper, kDelete, NameStyle::ZipEntries, ArchiveStyle::Plain, "name not matched: "},
+    .remove = {kZipper, kDelete, NameStyle::ZipEntries, ArchiveStyle::Plain, "name not matched: ", "deleting: "},
     .extract = {kUnZipper, kExtract, NameStyle::UnzipEntries, ArchiveStyle::UnzipPattern},
     .makeExeKind = MakeExeKind::Unsupported,
     .makeExe = {},
@@ -64,6 +65,7 @@ const Backend kInfoZip{
     .listing = {.startMarkers = kStart, .endMarkers = kEnd, .skipAfterOrigSize = 9,
                 .skipAfterSixth = 2}, // two blanks between the CRC and the name
     .failureStatus = 2, // 1 is a warning for both zip and unzip
+    .extractCanKeepExisting = true,
 };
 
 } // namespace

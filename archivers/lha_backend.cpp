@@ -64,7 +64,8 @@ const Backend kLha{
                 .endMarkers = kEnd,
                 .skipAfterTime = 14,
                 .skipAfterSixth = 2,
-                .date = DateAdjust::RotateFirstPart},
+                .date = DateAdjust::RotateFirstPart,
+                .ratioIsPackedShare = true},
     .failureStatus = 1,
 };
 

@@ -72,7 +72,9 @@ const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
     .add = {kLhaer, kAdd, NameStyle::LhaFiles},
-    .remove = {kLhaer, kDelete, NameStyle::Plain},
+    // jlha ends well whether it deleted anything or not; its "delete NAME"
+    // lines tell. lhasa lists an entry stored as "./-x" as "-x".
+    .remove = {kLhaer, kDelete, NameStyle::Plain, ArchiveStyle::Plain, {}, "delete ", "./"},
     .extract = {kLister, kExtract, NameStyle::LhasaEntries},
     .makeExeKind = MakeExeKind::JoinStub,
     .makeExe = {},
@@ -80,7 +82,8 @@ const Backend kLhaUnix{
     .listing = {.startMarkers = kStart,
                 .endMarkers = kEnd,
                 .date = DateAdjust::UnixStamp,
-                .columns = kColumns},
+                .columns = kColumns,
+                .ratioIsPackedShare = true},
     .failureStatus = 1,
     .onlyLhaArchivesChange = true,
     .failureOutput = kFailureOutput,

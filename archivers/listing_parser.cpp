@@ -151,6 +151,14 @@ bool cutColumns(const ListingFormat &f, std::string_view line, ContentsFields &e
     return !date.empty() && allDigits(e.origSize) && allDigits(e.size);
 }
 
+// The ratio the contents list holds: the space saved.
+void adjustRatio(const ListingFormat &f, ContentsFields &e, std::string &ratio) {
+    if (!f.ratioIsPackedShare)
+        return;
+    ratio = spaceSavedFromPackedShare(e.ratio);
+    e.ratio = ratio;
+}
+
 std::tm localToday() {
     const std::time_t now = std::time(nullptr);
     std::tm today{};
@@ -172,7 +180,8 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
     // A contents line is never longer than the listing line it comes from.
     contents.reserve(contents.size() + listing.size());
     std::size_t entries = 0;
-    std::string date; // an adjusted date
+    std::string date;  // an adjusted date
+    std::string ratio; // an adjusted ratio
     const std::tm today = localToday();
     while (lines.next(line)) {
         const std::string_view entry = withoutCarriageReturn(line);
@@ -181,6 +190,7 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
         ContentsFields fields;
         if (!format.columns.empty()) {
             if (cutColumns(format, withoutCarriageReturn(line), fields, date, today)) {
+                adjustRatio(format, fields, ratio);
                 appendContentsLine(contents, fields);
                 contents += '\n';
                 ++entries;
@@ -193,6 +203,7 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
             date = rotateFirstPart(fields.date);
             fields.date = date;
         }
+        adjustRatio(format, fields, ratio);
         appendContentsLine(contents, fields);
         contents += '\n';
         ++entries;
@@ -201,6 +212,35 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
 }
 
 } // namespace
+
+std::string spaceSavedFromPackedShare(std::string_view ratio) {
+    std::string_view shown = ratio;
+    if (shown.ends_with('%'))
+        shown.remove_suffix(1);
+    const auto dot = shown.find('.');
+    const std::string_view whole = shown.substr(0, dot);
+    const std::string_view fraction = dot == std::string_view::npos ? std::string_view() : shown.substr(dot + 1);
+    if (!allDigits(whole) || whole.size() > 6 || fraction.size() > 3 ||
+        (dot != std::string_view::npos && !allDigits(fraction)))
+        return std::string(ratio);
+    long scale = 1;
+    for (std::size_t i = 0; i < fraction.size(); ++i)
+        scale *= 10;
+    // In units of the last decimal shown.
+    const long share = number(whole) * scale + (fraction.empty() ? 0 : number(fraction));
+    const long saved = 100 * scale - share;
+    const long magnitude = std::labs(saved);
+    std::string out = saved < 0 ? "-" : "";
+    out += std::to_string(magnitude / scale);
+    if (!fraction.empty()) {
+        std::string decimals = std::to_string(magnitude % scale);
+        out += '.';
+        out.append(fraction.size() - decimals.size(), '0');
+        out += decimals;
+    }
+    out += '%';
+    return out;
+}
 
 std::string unixStampDate(std::string_view month, std::string_view day, std::string_view yearOrTime,
                           const std::tm &today) {

@@ -49,7 +49,15 @@ struct ListingFormat {
     // When set, entry lines are cut by these columns instead of the fixed
     // order above.
     std::span<const Column> columns = {};
+    // The ratio column is the packed size's share of the original (LHA's
+    // listings); the contents list always holds the space saved, as zip and
+    // unzip print it.
+    bool ratioIsPackedShare = false;
 };
+
+// "2.5%" (packed share) as "97.5%" (space saved), with as many decimals;
+// any other text as it is.
+std::string spaceSavedFromPackedShare(std::string_view ratio);
 
 // A Unix LHa stamp as YYYY-MM-DD. A stamp that shows a time instead of a
 // year is within half a year of now: its year is the one that puts it

@@ -95,7 +95,76 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
 }
 
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive) {
+                    const std::string &archive, const FileList *files = nullptr);
+
+// Whether a typed name is a pattern for the program (then it proves nothing
+// by itself: the program warns when it matches none).
+bool typedNamesArePatterns(NameStyle style) { return style != NameStyle::Plain; }
+
+// The names the program was given that its output does not name as deleted.
+// A name may hold a line feed: it is looked for whole, between line ends.
+std::vector<std::string> notDeleted(const Operation &op, const std::string &capturePath, const FileList &files,
+                                    std::string_view prefix = {}) {
+    const platform::MappedFile output(capturePath);
+    std::string text = "\n";
+    text += output.text();
+    std::vector<std::string> missing;
+    for (const FileName &n : files.names()) {
+        if (!n.literal && typedNamesArePatterns(op.names))
+            continue;
+        std::string line = "\n";
+        line.append(op.deletedLine).append(prefix).append(n.name).append("\n");
+        if (text.find(line) == std::string::npos)
+            missing.push_back(n.name);
+    }
+    return missing;
+}
+
+constexpr std::size_t kNamesInMessages = 10;
+
+std::string notDeletedText(const std::vector<std::string> &names) {
+    std::string text = "These entries were not deleted:";
+    for (std::size_t i = 0; i < names.size() && i < kNamesInMessages; ++i)
+        text.append("\n    ").append(names[i]);
+    if (names.size() > kNamesInMessages)
+        text.append("\n    and ").append(std::to_string(names.size() - kNamesInMessages)).append(" more");
+    return text;
+}
+
+// A delete that ended well proves itself: each name given is one the
+// program says it deleted. One it did not is tried once more as it may be
+// stored; any still left fails the operation, named.
+void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &ctx, const std::string &archive,
+                  const FileList &files, OpResult &r) {
+    if (!r.ok() || op.deletedLine.empty())
+        return;
+    std::vector<std::string> missing = notDeleted(op, ctx.capturePath, files);
+    if (!missing.empty() && !op.alsoStoredBehind.empty()) {
+        FileList stored;
+        for (const std::string &name : missing)
+            stored.add({std::string(op.alsoStoredBehind) + name, true});
+        const OpResult again =
+            runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, &stored), archive);
+        if (!again.ok()) {
+            r = again;
+            return;
+        }
+        r.command = again.command;
+        FileList left;
+        for (const std::string &name : missing)
+            left.add({name, true});
+        missing = notDeleted(op, ctx.capturePath, left, op.alsoStoredBehind);
+    }
+    if (missing.empty())
+        return;
+    r.rc = 1;
+    r.detail = notDeletedText(missing);
+    if (const std::string lines = platform::lastLines(ctx.capturePath, kOutputLinesInMessages); !lines.empty())
+        r.detail += "\n\n" + lines;
+}
+
+OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+                    const std::string &archive, const FileList *files) {
     if (!cmd.refused.empty())
         return refused(cmd);
     // Asked to stop before this run (or between two runs of one operation).
@@ -111,13 +180,16 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
                    platform::lastLines(ctx.capturePath, kOutputLinesInMessages);
     }
     failOnUnmatched(op, ctx, cmd, r);
+    if (files)
+        proveDeleted(b, op, ctx, archive, *files, r);
     return r;
 }
 
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
              const std::string &targetDir = {}, const Options &options = {}) {
-    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive);
+    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive,
+                      files);
 }
 
 // What one command's arguments may take: half the system's argument space
@@ -143,7 +215,7 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
     const std::size_t budget = argumentBudget();
     if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
-        return runCommand(b, op, ctx, whole, archive);
+        return runCommand(b, op, ctx, whole, archive, &files);
 
     const FileList none;
     const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);

@@ -84,10 +84,10 @@ void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
         job.detail = r.detail;
         return;
     }
+    job.extracted = true;
     for (std::string &path : offeredPaths(job.staging, job.entries))
         if (arrived(path))
             job.offered.push_back(std::move(path));
-    job.extracted = !job.offered.empty();
 }
 
 } // namespace app

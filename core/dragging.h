@@ -32,9 +32,11 @@ struct DragJob {
     std::string staging;              // a fresh private directory for this drag
     std::vector<std::string> entries; // the selected files (no directories), in list order
     // What the worker did:
-    bool extracted = false;
+    bool extracted = false;           // the archiver did its work
     std::string detail;               // why not
-    std::vector<std::string> offered; // what the drag offers: paths inside staging
+    // What the drag offers: paths inside staging, those that arrived; none
+    // when nothing that was extracted can be dragged.
+    std::vector<std::string> offered;
 };
 
 // The paths a drag of these entries offers once they are extracted with

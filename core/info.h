@@ -57,6 +57,10 @@ struct INFO {
     bool fNewerOnly = false;
     bool fExtractSelected = false;
     std::string szExtractDir;
+    // Set by the question before an extract: existing files are left alone,
+    // except these, which a first run replaces.
+    bool fKeepExisting = false;
+    std::optional<archivers::FileList> ReplaceFirst;
     bool fDeleteArchive = false;
     bool fDeleteSelected = false;
 
@@ -79,6 +83,7 @@ struct INFO {
         o.eas = fEAs;
         o.newerOnly = fNewerOnly;
         o.restoreDirs = fRestoreDirs;
+        o.keepExisting = fKeepExisting;
         return o;
     }
 

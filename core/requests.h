@@ -54,6 +54,9 @@ struct WorkRequest {
     std::optional<std::string> listFile;
     archivers::Options options;
     std::string targetDir; // where an extract writes
+    // An extract that keeps existing files: these are extracted first,
+    // replacing what is there (the user's answers file by file).
+    std::optional<archivers::FileList> replaceFirst;
     std::optional<ViewJob> view; // the entries a View extracts, each into its own directory
     std::optional<DragJob> drag; // the entries a drag out of the list extracts
     platform::HWND status = nullptr; // the window that shows the worker's status texts
@@ -116,6 +119,11 @@ inline WorkRequest takeRequest(INFO &info, int code) {
         r.listFile = info.szListFile;
     r.options = info.options();
     r.targetDir = info.szExtractDir;
+    if (code == REQ_EXTRACT) {
+        r.replaceFirst = std::move(info.ReplaceFirst);
+        info.ReplaceFirst.reset();
+        info.fKeepExisting = false;
+    }
     r.status = info.hWndStatus;
     return r;
 }

@@ -34,6 +34,8 @@ inline constexpr IntSetting kCreateFolderAfterExtract{"CreateFolder", 1};
 inline constexpr IntSetting kCreateFolderInSettings{"CreateFolder", 0};
 inline constexpr IntSetting kExSel{"ExSel", 0};
 inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
+// 0: an extract writes over existing files without asking.
+inline constexpr IntSetting kAskBeforeReplacing{"AskBeforeReplace", 1};
 // Absent means Info-ZIP: the only ZIP programs Debian ships.
 inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
 inline constexpr StringSetting kZipperInArchivers{"Zipper", "zip"};

@@ -128,6 +128,15 @@ Outcome deleteFiles(const ArchiverContext &ctx, WorkRequest &request) {
 }
 
 Outcome extractFiles(const ArchiverContext &ctx, WorkRequest &request) {
+    // The files the user chose to replace, then the rest without replacing.
+    if (request.replaceFirst) {
+        archivers::Options replace = request.options;
+        replace.keepExisting = false;
+        const OpResult first = archivers::extractFiles(ctx, request.archive, std::move(*request.replaceFirst),
+                                                       request.targetDir, replace);
+        if (!first.ok())
+            return finished(REQ_EXTRACT, first);
+    }
     return finished(REQ_EXTRACT, archivers::extractFiles(ctx, request.archive, namesOf(request), request.targetDir,
                                                          request.options));
 }

@@ -3,6 +3,7 @@
 // title, a text, buttons and an icon. The numbers are those the program has
 // always used, so a style reads the same everywhere (0x4040: movable error).
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -35,6 +36,13 @@ public:
     virtual int showWithDetails(const std::string &title, const std::string &text, unsigned style,
                                 const std::string &) {
         return show(title, text, style);
+    }
+
+    // A question whose answers are these buttons, in order, the last one the
+    // way out (Cancel); the index of the one chosen, or -1 when none was.
+    // Boxes that cannot offer them ask OK or Cancel: OK is the first button.
+    virtual int choose(const std::string &title, const std::string &text, const std::vector<std::string> &buttons) {
+        return show(title, text, MB_OKCANCEL | MB_QUERY | MB_MOVEABLE) == MBID_OK && !buttons.empty() ? 0 : -1;
     }
 
     int error(const std::string &text) { return show("Error", text, MB_MOVEABLE | MB_ERROR); }

@@ -1,6 +1,7 @@
 #include "platform/qt_message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace platform {
 namespace {
@@ -47,6 +48,24 @@ int QtMessageBoxes::showWithDetails(const std::string &title, const std::string 
     case QMessageBox::Ok: return MBID_OK;
     default: return (style & 0x000f) == MB_YESNO ? MBID_NO : MBID_CANCEL;
     }
+}
+
+int QtMessageBoxes::choose(const std::string &title, const std::string &text,
+                           const std::vector<std::string> &buttons) {
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+                    QMessageBox::NoButton, owner_);
+    box.setWindowModality(Qt::ApplicationModal);
+    std::vector<QAbstractButton *> made;
+    for (const std::string &b : buttons)
+        made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+    // Escape and the title bar's close choose the last (Cancel).
+    if (!made.empty())
+        box.setEscapeButton(made.back());
+    box.exec();
+    for (std::size_t i = 0; i < made.size(); ++i)
+        if (box.clickedButton() == made[i])
+            return static_cast<int>(i);
+    return -1;
 }
 
 } // namespace platform

@@ -13,6 +13,7 @@ public:
     int show(const std::string &title, const std::string &text, unsigned style) override;
     int showWithDetails(const std::string &title, const std::string &text, unsigned style,
                         const std::string &details) override;
+    int choose(const std::string &title, const std::string &text, const std::vector<std::string> &buttons) override;
 
 private:
     QWidget *owner_;

@@ -1,5 +1,7 @@
 #include "platform/work_dir.h"
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -30,6 +32,54 @@ std::string baseDirectory() {
 }
 
 constexpr std::string_view kRequestPrefix = "nolmex-";
+constexpr std::string_view kWorkPrefix = "pelzor-";
+constexpr std::string_view kExtractPrefix = "extract-";
+
+// "PREFIX<pid>-": the owner's process id is part of the name, so a later
+// program can tell a directory whose owner has ended.
+std::string ownedPrefix(std::string_view prefix) {
+    std::string text(prefix);
+    text += std::to_string(::getpid());
+    text += '-';
+    return text;
+}
+
+// The owner's process id of a directory named "PREFIX<pid>-XXXXXX"; 0 for
+// any other name.
+pid_t ownerOf(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix))
+        return 0;
+    name.remove_prefix(prefix.size());
+    const auto dash = name.find('-');
+    if (dash == 0 || dash == std::string_view::npos || name.size() - dash - 1 != 6)
+        return 0;
+    long pid = 0;
+    for (char c : name.substr(0, dash)) {
+        if (c < '0' || c > '9' || pid > 100000000)
+            return 0;
+        pid = pid * 10 + (c - '0');
+    }
+    return static_cast<pid_t>(pid);
+}
+
+bool processGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Private directories of programs that ended without removing them (a
+// crash, a kill): this user's own, named as this program names them, whose
+// owner process no longer exists.
+void removeLeftovers(const std::string &parent, std::string_view prefix) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator it(parent, ec), end; !ec && it != end; it.increment(ec)) {
+        const pid_t owner = ownerOf(it->path().filename().string(), prefix);
+        struct stat st {};
+        if (owner <= 0 || ::lstat(it->path().c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::getuid() || !processGone(owner))
+            continue;
+        std::error_code removed;
+        fs::remove_all(it->path(), removed);
+    }
+}
 
 bool writeAll(int fd, const std::string &text) {
     std::size_t done = 0;
@@ -87,12 +137,16 @@ std::string cacheDirectory() {
 }
 
 WorkDirectory::WorkDirectory() {
-    if (auto dir = makePrivateDirectory(baseDirectory(), "pelzor-"))
+    const std::string base = baseDirectory();
+    removeLeftovers(base, kWorkPrefix);
+    if (auto dir = makePrivateDirectory(base, ownedPrefix(kWorkPrefix)))
         path_ = *dir;
     const std::string cache = cacheDirectory();
-    if (!cache.empty())
-        if (auto dir = makePrivateDirectory(cache, "extract-"))
-            extract_ = *dir;
+    if (cache.empty())
+        return;
+    removeLeftovers(cache, kExtractPrefix);
+    if (auto dir = makePrivateDirectory(cache, ownedPrefix(kExtractPrefix)))
+        extract_ = *dir;
 }
 
 WorkDirectory::~WorkDirectory() { remove(); }

@@ -11,7 +11,9 @@ namespace platform {
 
 class WorkDirectory {
 public:
-    // Creates the directories; ok() says whether that worked.
+    // Creates the directories; ok() says whether that worked. Directories
+    // of earlier programs whose process has ended (a crash) are removed
+    // first: each is named after its owner's process id.
     WorkDirectory();
     // Removes them with everything in them.
     ~WorkDirectory();

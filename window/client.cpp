@@ -17,6 +17,7 @@
 #include "window/view_command.h"
 #include "window/progress_strip.h"
 #include "window/archiver_output.h"
+#include "window/replace_question.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
@@ -49,7 +50,8 @@ void reported(INFO &info, int code) {
 void enable(INFO &info) { WinSendMsg(info.hWndClient, WMP_ENABLE, 0, 0); }
 
 // While a request runs every command but Cancel is off, and Cancel only
-// then; a menu of the bar is off when all of its items are.
+// then; with no archive open, the commands that need one are off too. A
+// menu of the bar is off when all of its items are.
 void enableMenuItems(INFO &info, bool on) {
     auto *bar = dynamic_cast<QMenuBar *>(info.hWndMenu);
     if (!bar)
@@ -62,7 +64,8 @@ void enableMenuItems(INFO &info, bool on) {
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
                 continue;
-            item->setEnabled(runsWhileBusy(item->data().toUInt()) ? !on : on);
+            const ULONG id = item->data().toUInt();
+            item->setEnabled(runsWhileBusy(id) ? !on : on && (!needsArchive(id) || !info.szArchive.empty()));
             any = any || item->isEnabled();
         }
         pullDown->setEnabled(any);
@@ -280,6 +283,7 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         setStatus(info, "Ready");
         setTitle(info, info.szArchive);
         fillContentsList(info, info.program->work.contentsListPath());
+        runPendingStartup(info);
         break;
     case REQ_ADD:
         setStatus(info, "Added the files.");
@@ -347,6 +351,10 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     const std::string archive = info.szArchive; // named in the message
     if (code == REQ_OPEN)
         forgetUnlistedArchive(info);
+    // The command line's extract waited for this listing; it has nothing to act on.
+    const bool closeAfter = code == REQ_OPEN && info.fStartupPending && info.iAction == ACTION_EXTRACT;
+    if (closeAfter)
+        info.fStartupPending = false;
     const RequestTexts *texts = requestTexts(code);
     const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
     keepCommand(info, result);
@@ -365,6 +373,8 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     }
     enable(info);
     closeAfterFailedStartupAdd(info, code, archive);
+    if (closeAfter)
+        WinSendMsg(hwnd, WM_CLOSE, 0, 0);
     return 0;
 }
 
@@ -372,7 +382,8 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
 // empty archive placeholder.
 MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!info.hWndObject) {
+    // An extract asks about existing files from the listing: it waits for it.
+    if (!info.hWndObject || (info.iAction == ACTION_EXTRACT && info.iPending > 0)) {
         info.fStartupPending = true;
         return 0;
     }
@@ -385,6 +396,10 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, REQ_ADD);
         break;
     case ACTION_EXTRACT:
+        if (!askBeforeReplacing(info)) {
+            WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+            break;
+        }
         postRequest(info, REQ_EXTRACT);
         break;
     default:
@@ -444,6 +459,8 @@ bool openArchiveNamedAtStart(INFO &info) {
     afterPause(info, openNamedArchive);
     return true;
 }
+
+void showCommandState(INFO &info) { enableMenuItems(info, info.iPending == 0 && WinIsWindowEnabled(info.hWndClient)); }
 
 INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
 

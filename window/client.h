@@ -20,6 +20,9 @@ INFO *infoOf(platform::HWND client);
 void setStatus(INFO &info, const std::string &text);
 // Sets the frame's title to "Pelzor [archive]", or "Pelzor" without one.
 void setTitle(INFO &info, const std::string &archive);
+// Menu items on or off for the window's state: busy or not, an archive
+// open or not.
+void showCommandState(INFO &info);
 // Disables the window and posts the request; the report enables it again.
 // Posts the request with its inputs taken from the record, or as given.
 void postRequest(INFO &info, int code);

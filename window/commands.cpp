@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "window/view_command.h"
 #include "window/archiver_output.h"
+#include "window/replace_question.h"
 #include "core/thread2.h"
 #include "archivers/archive_type.h"
 #include "dialogs/about.h"
@@ -22,6 +23,7 @@
 #include <filesystem>
 #include "platform/file_helpers.h"
 #include "platform/help.h"
+#include "platform/trash.h"
 #include "platform/message_box.h"
 #include "platform/assertion.h"
 
@@ -43,6 +45,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     trim(name);
     setTitle(info, name);
     info.szArchive = quotedIfBlank(name);
+    showCommandState(info);
     // An existing archive is listed; a new one comes into being with the first add.
     if (regularFileExists(name))
         postRequest(info, REQ_OPEN);
@@ -75,6 +78,7 @@ MRESULT closeArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     clearContentsList(info);
     info.resetForClose();
     setTitle(info, "");
+    showCommandState(info);
     return 0;
 }
 
@@ -98,6 +102,25 @@ MRESULT addFiles(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     return 0;
 }
 
+// The whole archive goes to the trash, as the file managers do; deleted for
+// good only where there is no trash, and the user is told which.
+bool disposeOfArchive(INFO &info) {
+    const std::string path = unquoted(info.szArchive);
+    const Disposal d = moveToTrashOrDelete(path);
+    switch (d.how) {
+    case Disposal::How::Trashed:
+        setStatus(info, "Moved " + path + " to the trash.");
+        return true;
+    case Disposal::How::Deleted:
+        info.program->boxes->information(path + " was deleted for good: there is no trash for it.");
+        return true;
+    case Disposal::How::Failed:
+        break;
+    }
+    info.program->boxes->error("Unable to delete " + path + ".");
+    return false;
+}
+
 MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (!dialogs::runDialog(hwnd, info, dialogs::deleteFilesDialog))
@@ -113,11 +136,8 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, REQ_DELETE);
         return 0;
     }
-    std::error_code ec;
-    if (!std::filesystem::remove(unquoted(info.szArchive), ec)) {
-        info.program->boxes->error("Unable to delete " + unquoted(info.szArchive) + ".");
+    if (!disposeOfArchive(info))
         return 0;
-    }
     sendCommand(hwnd, CMD_CLOSE);
     return 0;
 }
@@ -132,6 +152,8 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
             return 0;
         info.Files = std::move(*selected);
     }
+    if (!askBeforeReplacing(info))
+        return 0;
     setStatus(info, "Extracting files...");
     postRequest(info, REQ_EXTRACT);
     return 0;
@@ -210,24 +232,26 @@ struct CommandRow {
     Tool tool;
     WindowProc handler = nullptr;
     bool whileBusy = false; // only while a request runs, when all else is off
+    bool needsArchive = false; // off while no archive is open
 };
 
 // In menu bar order.
 constexpr CommandRow kCommands[] = {
-    // id, pull-down, separator before, text, key, other key, hint, tool button, handler
+    // id, pull-down, separator before, text, key, other key, hint, tool button, handler,
+    // while busy, needs an archive
     {CMD_FILE_MENU, true, false, "~File", "", "", "File operations", {}, nothing},
     {CMD_NEW, false, false, "~New...", "Ctrl+N", "", "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
     {CMD_OPEN, false, false, "~Open...", "Ctrl+O", "", "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
-    {CMD_CLOSE, false, false, "~Close", "Ctrl+C", "", "Close the current file", {87, 3, "Close the current file"}, closeArchive},
+    {CMD_CLOSE, false, false, "~Close", "Ctrl+C", "", "Close the current file", {87, 3, "Close the current file"}, closeArchive, false, true},
     {CMD_EXIT, false, true, "E~xit", "Alt+X", "", "Exit Pelzor", {227, 4, "Exit this application"}, exitProgram},
     {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
-    {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles},
-    {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles},
-    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewCommand},
-    {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles},
-    {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe},
-    {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll},
-    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll},
+    {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
+    {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
+    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewCommand, false, true},
+    {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles, false, true},
+    {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe, false, true},
+    {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll, false, true},
+    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll, false, true},
     {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
     {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},
@@ -300,7 +324,13 @@ std::vector<ToolButton> makeToolButtons() {
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const CommandRow *row = rowOf(id);
     PELZOR_ASSERT(row != nullptr, "pelzor");
-    return row ? row->handler(client, msg, mp1, mp2) : 0;
+    if (!row)
+        return 0;
+    // Keys and tool buttons reach here too: with no archive open, a command
+    // that works on one does nothing.
+    if (row->needsArchive && infoOf(client)->szArchive.empty())
+        return 0;
+    return row->handler(client, msg, mp1, mp2);
 }
 
 void sendCommand(HWND client, Command id) { WinSendMsg(client, WM_COMMAND, MPFROMLONG(id), 0); }
@@ -333,6 +363,11 @@ std::string_view menuHint(ULONG id) {
 bool runsWhileBusy(ULONG id) {
     const CommandRow *row = rowOf(id);
     return row && row->whileBusy;
+}
+
+bool needsArchive(ULONG id) {
+    const CommandRow *row = rowOf(id);
+    return row && row->needsArchive;
 }
 
 } // namespace app

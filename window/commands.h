@@ -62,5 +62,7 @@ std::string_view menuHint(platform::ULONG id);
 // Whether the command stays available while a request runs (and the
 // window is otherwise disabled): only while one runs.
 bool runsWhileBusy(platform::ULONG id);
+// Whether the command works on the open archive, and so is off while none is.
+bool needsArchive(platform::ULONG id);
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "window/drag.h"
 
 #include <QMimeData>
+#include <filesystem>
 
 #include "core/program.h"
 #include "core/requests.h"
@@ -22,6 +23,7 @@ constexpr const char *kTooManyDropped =
 constexpr const char *kExtracting = "Extracting file(s), please wait...";
 constexpr const char *kUnableToExtract = "Unable to extract the selected files.";
 constexpr const char *kUnableToCreateStaging = "Unable to create directory.";
+constexpr const char *kUnableToCompleteDrag = "Unable to complete the drag operation.";
 
 bool ownDrag(const INFO &info, const DRAGINFO &drag) {
     return drag.source && (drag.source == info.hWndClient || drag.source == info.hList);
@@ -49,6 +51,17 @@ std::vector<std::string> selectedFiles(INFO &info) {
             files.push_back(std::move(name));
     }
     return files;
+}
+
+// Every item the drag offers must be there to be taken; otherwise there is
+// no drag to complete.
+bool dragItemsReady(const DragJob &job) {
+    if (job.offered.empty())
+        return false;
+    for (const std::string &path : job.offered)
+        if (std::error_code ec; !std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+            return false;
+    return true;
 }
 
 } // namespace
@@ -111,6 +124,11 @@ void dragOutReport(INFO &info, const DragJob &job) {
         if (!job.detail.empty())
             message += "\n\n" + job.detail;
         info.program->boxes->error(message);
+        return;
+    }
+    if (!dragItemsReady(job)) {
+        removeDirectory(job.staging);
+        info.program->boxes->error(kUnableToCompleteDrag);
         return;
     }
     DragRunner &runner = runnerOf(*info.program);

@@ -1,5 +1,7 @@
 #include "window/main_window.h"
 
+#include <QCoreApplication>
+
 #include "window/client.h"
 #include "window/commands.h"
 #include "core/program.h"
@@ -99,6 +101,13 @@ void tearDown(MainWindow &window, Program &program) {
     window.client = nullptr;
     window.frame.reset();
     program.work.remove();
+}
+
+void endOnSignal(MainWindow &window) {
+    if (INFO *info = infoOf(window.client))
+        if (auto *worker = static_cast<Worker *>(info->tidObject))
+            worker->cancel();
+    QCoreApplication::exit(0);
 }
 
 } // namespace app

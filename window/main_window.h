@@ -34,4 +34,9 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
 
 void tearDown(MainWindow &window, Program &program);
 
+// Ending on a signal: the running archiver is stopped as Cancel stops it,
+// and every event loop is left; the teardown that follows waits for the
+// worker and removes the private directories.
+void endOnSignal(MainWindow &window);
+
 } // namespace app

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,6 +53,8 @@ public:
     platform::ProcessResult run(const std::vector<std::string> &argv,
                                 const std::string &capturePath) override {
         calls.push_back({argv, capturePath});
+        if (!output.empty())
+            std::ofstream(capturePath, std::ios::binary | std::ios::trunc) << output;
         return result;
     }
     platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
@@ -61,6 +64,7 @@ public:
     }
 
     std::vector<Call> calls;
+    std::string output; // what the program would print, when set
     platform::ProcessResult result{platform::ProcessResult::Status::Exited, 0};
 };
 

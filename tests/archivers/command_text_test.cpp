@@ -172,6 +172,10 @@ class CommandArgvTest : public CommandTest, public ::testing::WithParamInterface
 TEST_P(CommandArgvTest, ArgumentsReachTheProgramDirectly) {
     const ArgvCase &c = GetParam();
     configure(profile, c.family);
+    // A delete proves itself by the program's words: zip names what it deleted.
+    if (c.op == Op::Delete)
+        for (const auto &n : c.files.names())
+            runner.output += "deleting: " + n.name + "\n";
     const archivers::OpResult r = perform(ctx, c.op, c.archive, c.files, c.target, c.options);
     ASSERT_EQ(runner.calls.size(), 1u);
     EXPECT_EQ(runner.calls[0].argv, c.expected);

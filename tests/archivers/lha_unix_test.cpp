@@ -85,6 +85,10 @@ TEST_F(LhaUnixCommandTest, CommandsAreTheUnixLhaSyntax) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         runner.calls.clear();
+        // jlha names what it deleted; a delete proves itself by it.
+        runner.output = std::string(c.what) == "delete"
+                            ? "delete -dash\ndelete my notes.txt\ndelete br[x]\ndelete  lead\n"
+                            : "";
         const archivers::OpResult r = c.op();
         EXPECT_TRUE(r.ok()) << r.detail;
         std::string text = c.text;
@@ -339,6 +343,52 @@ TEST_F(LhaUnixTest, ExtractSelectedAllAndIntoANewDirectory) {
     ASSERT_TRUE(archivers::extractFiles(ctx, archive, {}, fresh, extractMode(true)).ok());
     EXPECT_EQ(treeOf(fresh), sorted(V{"a.txt", "my notes.txt", "-dash", "br[x]", "  lead", "sub/", "sub/deep/",
                                       "sub/deep/x.dat", "q?", "qz"}));
+}
+
+// jlha ends well whether it deleted anything or not. An entry stored as
+// "./-x.txt" (lhasa lists it as "-x.txt") is reached by its stored name;
+// a name deleted under neither fails the delete, named, and nothing else
+// of the archive goes.
+TEST_F(LhaUnixTest, DeleteProvesEachNameWasDeleted) {
+    file("-x.txt", "x\n");
+    file("keep.txt", "k\n");
+    file("plain.txt", "p\n");
+    makeArchive({"./-x.txt", "keep.txt", "plain.txt"});
+    ASSERT_EQ(open(archive), (V{"-x.txt", "keep.txt", "plain.txt"}));
+
+    const archivers::OpResult r = archivers::deleteFiles(ctx, archive, FileList::literal({"-x.txt", "plain.txt"}));
+    EXPECT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(open(archive), V{"keep.txt"});
+
+    const archivers::OpResult missing =
+        archivers::deleteFiles(ctx, archive, FileList::literal({"keep.txt", "not there.txt"}));
+    EXPECT_FALSE(missing.ok());
+    EXPECT_NE(missing.detail.find("These entries were not deleted:\n    not there.txt"), std::string::npos)
+        << missing.detail;
+    EXPECT_EQ(missing.detail.find("    keep.txt"), std::string::npos) << missing.detail;
+    EXPECT_EQ(open(archive), V{}) << "the one that was there is gone";
+}
+
+// The Ratio column means the space saved for every format: one well
+// packed file shows nearly the same figure in a ZIP and an LHA archive.
+TEST_F(LhaUnixTest, RatioIsTheSpaceSavedAsForZip) {
+    file("packed.log", std::string(40000, 'p'));
+    makeArchive({"packed.log"});
+    const std::string zip = dir / "a.zip";
+    {
+        ScopedCwd cwd(src);
+        ASSERT_EQ(runTool({"zip", "-q", zip, "packed.log"}).status, 0);
+    }
+    const auto ratioOf = [&](const std::string &which) {
+        open(which);
+        const auto lines = archivers::readContentsList(ctx.contentsListPath);
+        EXPECT_EQ(lines.size(), 1u);
+        return lines.empty() ? std::string() : archivers::splitContentsLine(lines[0])->ratio;
+    };
+    const std::string lha = ratioOf(archive);
+    const std::string zipped = ratioOf(zip);
+    EXPECT_GT(std::stod(lha), 90.0) << lha;
+    EXPECT_GT(std::stod(zipped), 90.0) << zipped;
 }
 
 // A file with an LHA name that is no archive, and an archive damaged in its

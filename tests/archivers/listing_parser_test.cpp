@@ -224,7 +224,7 @@ const EdgeCase kEdgeCases[] = {
      "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
      "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
      "  --------  --------  ---                                      ------\n",
-     "A.TXT*01-02-95*567*1234*46%\n"},
+     "A.TXT*01-02-95*567*1234*54%\n"},
     {"LhEmptyTable", archivers::lhaBackend,
      "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
      "  --------  --------  ---                                      ------\n"
@@ -235,19 +235,19 @@ const EdgeCase kEdgeCases[] = {
      "B.TXT : skipped, unknown method -lh9-\n"
      "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
      "  --------  --------  ---                                      ------\n",
-     "A.TXT*01-02-95*567*1234*46%\n"},
+     "A.TXT*01-02-95*567*1234*54%\n"},
     {"LhNameHoldingTheEndRule", archivers::lhaBackend,
      "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
      "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  --------  --------  ---\n"
      "      1234       567  46% 95-01-02 12:00:00 a--w  -lh5-  1A2B  A.TXT\n"
      "  --------  --------  ---                                      ------\n",
-     "--------  --------  ---*01-02-95*567*1234*46%\nA.TXT*01-02-95*567*1234*46%\n"},
+     "--------  --------  ---*01-02-95*567*1234*54%\nA.TXT*01-02-95*567*1234*54%\n"},
     {"LhDatesMoveTheirFirstPartToTheEnd", archivers::lhaBackend,
      "  --------  --------  --- -------- --------  ----  -----  ----  ----\n"
      "      1234       567  46% 1995-01-02 12:00:00 a--w  -lh5-  1A2B  FOUR.TXT\n"
      "      1234       567  46% 950102 12:00:00 a--w  -lh5-  1A2B  NODASH.TXT\n"
      "  --------  --------  ---                                      ------\n",
-     "FOUR.TXT*01-02-1995*567*1234*46%\nNODASH.TXT*950102*567*1234*46%\n"},
+     "FOUR.TXT*01-02-1995*567*1234*54%\nNODASH.TXT*950102*567*1234*54%\n"},
     // Unix permissions bring the owner column; generic entries leave it blank.
     {"UnixLhaOwnerColumnPresentOrBlank", archivers::lhaUnixBackend,
      " PERMSSN    UID  GID    PACKED    SIZE  RATIO METHOD CRC     STAMP          NAME\n"
@@ -257,8 +257,8 @@ const EdgeCase kEdgeCases[] = {
      "[MS-DOS]                     6       6 100.0% -lh0- bef8 Jan 02  1995 dos.txt\n"
      "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
      " Total         3 files      90   12012   0.7%            Dec 15 16:21\n",
-     "unix.txt*2020-12-31*78*12000*0.6%\ngeneric.txt*1995-01-02*6*6*100.0%\n"
-     "dos.txt*1995-01-02*6*6*100.0%\n"},
+     "unix.txt*2020-12-31*78*12000*99.4%\ngeneric.txt*1995-01-02*6*6*0.0%\n"
+     "dos.txt*1995-01-02*6*6*0.0%\n"},
     // The name is the rest of the line after the stamp's one blank, exactly.
     {"UnixLhaNameKeepsItsBlanksAndTheRules", archivers::lhaUnixBackend,
      "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
@@ -266,9 +266,9 @@ const EdgeCase kEdgeCases[] = {
      "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 ---------- ----------- -------\n"
      "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 a\tb\n"
      "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n",
-     " lead and trail *1995-01-02*6*6*100.0%\n"
-     "---------- ----------- -------*1995-01-02*6*6*100.0%\n"
-     "a\tb*1995-01-02*6*6*100.0%\n"},
+     " lead and trail *1995-01-02*6*6*0.0%\n"
+     "---------- ----------- -------*1995-01-02*6*6*0.0%\n"
+     "a\tb*1995-01-02*6*6*0.0%\n"},
     {"UnixLhaWarningsAndBrokenLinesBetweenTheRules", archivers::lhaUnixBackend,
      "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
      "LHa: Warning: Checksum error (LHarc file?)\n"
@@ -276,7 +276,7 @@ const EdgeCase kEdgeCases[] = {
      "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995\n"
      "[generic]                    6       6 100.0% -lh0- bef8 Jan  2  1995 a.txt\n"
      "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n",
-     "a.txt*1995-01-02*6*6*100.0%\n"},
+     "a.txt*1995-01-02*6*6*0.0%\n"},
     // jlha lists an archive that is not there as an empty table.
     {"UnixLhaEmptyTable", archivers::lhaUnixBackend,
      " PERMSSN    UID  GID    PACKED    SIZE  RATIO METHOD CRC     STAMP          NAME\n"
@@ -332,7 +332,7 @@ TEST(UnixStampTest, ListingTakesTimesAsThisYearsDatesNearToday) {
         "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n"
         "[generic]                    6       6 100.0% -lh0- bef8 " + std::string(stamp) + " now.txt\n"
         "---------- ----------- ------- ------- ------ ---------- ------------ -------------\n";
-    EXPECT_EQ(parse(archivers::lhaUnixBackend(), listing), "now.txt*" + std::string(date) + "*6*6*100.0%\n");
+    EXPECT_EQ(parse(archivers::lhaUnixBackend(), listing), "now.txt*" + std::string(date) + "*6*6*0.0%\n");
 }
 
 TEST(ListingFileTest, MissingCaptureFileLeavesAnEmptyContentsList) {
@@ -428,6 +428,20 @@ TEST(ContentsListFileTest, TextReaderGivesTheLinesAsViews) {
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->name, "a*b");
     EXPECT_EQ(fields->ratio, "0%");
+}
+
+// LHA listings give the packed size's share; the list shows the space
+// saved, as zip and unzip print it, with the decimals the listing had.
+TEST(RatioTest, PackedShareBecomesSpaceSaved) {
+    const struct {
+        const char *shown;
+        const char *saved;
+    } cases[] = {
+        {"2.5%", "97.5%"}, {"100.0%", "0.0%"}, {"0.6%", "99.4%"}, {"46%", "54%"},
+        {"100%", "0%"},    {"104.2%", "-4.2%"}, {"0.05%", "99.95%"}, {"n/a", "n/a"}, {"", ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(archivers::spaceSavedFromPackedShare(c.shown), c.saved) << c.shown;
 }
 
 // What the parser writes, the list reads back name for name.

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/work_dir.h"
 #include "tests/core/core_test_support.h"
@@ -71,6 +73,47 @@ TEST_F(WorkDirTest, RemovedAtTheEndWithEverythingInIt) {
     EXPECT_FALSE(fs::exists(extract));
     EXPECT_TRUE(fs::is_empty(runtime.path()));
     EXPECT_TRUE(fs::is_empty(cache / "pelzor"));
+}
+
+// A process that has surely ended: a child that exited and was reaped.
+pid_t endedProcess() {
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(0);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return child;
+}
+
+// Directories a crashed program left behind are removed at the next start
+// when their owner process is gone; a running program's, and anything not
+// named as this program names its own, stay.
+TEST_F(WorkDirTest, LeftoversOfEndedProgramsAreRemovedAtTheStart) {
+    const std::string dead = std::to_string(endedProcess());
+    const std::string alive = std::to_string(::getpid());
+    fs::create_directories(cache / "pelzor");
+    const struct {
+        fs::path path;
+        bool removed;
+    } cases[] = {
+        {runtime / ("pelzor-" + dead + "-a1B2c3"), true},
+        {cache.path() / "pelzor" / ("extract-" + dead + "-a1B2c3"), true},
+        {runtime / ("pelzor-" + alive + "-a1B2c3"), false},
+        {cache.path() / "pelzor" / ("extract-" + alive + "-a1B2c3"), false},
+        {runtime / "pelzor-a1B2c3", false},                         // no owner named
+        {runtime / ("nolmex-" + dead + "-a1B2c3"), false},          // not a work directory
+        {cache.path() / "pelzor" / ("kept-view-" + dead + "-a1B2c3"), false}, // handed to another program
+        {cache.path() / "pelzor" / ("pelzor-" + dead + "-a1B2c3"), false},    // not where its kind lives
+    };
+    for (const auto &c : cases)
+        writeFile((c.path / "sub/left.txt").string(), "left\n");
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    for (const auto &c : cases)
+        EXPECT_EQ(fs::exists(c.path), !c.removed) << c.path;
+    // This program's own are named after it.
+    EXPECT_TRUE(fs::path(work.path()).filename().string().starts_with("pelzor-" + alive + "-"));
+    EXPECT_TRUE(fs::path(work.extractDirectory()).filename().string().starts_with("extract-" + alive + "-"));
 }
 
 // A copy that a new process goes on using leaves the extract directory and

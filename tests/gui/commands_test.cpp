@@ -10,6 +10,7 @@
 namespace {
 
 using namespace gui_testing;
+using testing_support::readFile;
 using testing_support::writeFile;
 
 class CommandsTest : public MainWindowTest {
@@ -105,6 +106,68 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
     EXPECT_EQ(shell.opened, std::vector<std::string>{target}) << "the folder is shown afterwards";
 }
 
+// Extracting over files that exist asks first, file by file in list
+// order; the answers decide what is written over and what is kept.
+enum ReplaceAnswer { REPLACE, SKIP, REPLACE_ALL, SKIP_ALL, CANCEL };
+
+struct ReplaceCase {
+    const char *name;
+    std::vector<int> answers;
+    bool ask;              // the setting
+    std::size_t questions; // asked
+    bool readmeReplaced;
+    bool numbersReplaced;
+    bool restExtracted;    // the entry that had no file in the way
+};
+
+class ReplaceQuestionTest : public CommandsTest, public ::testing::WithParamInterface<ReplaceCase> {};
+
+TEST_P(ReplaceQuestionTest, AnswersDecideWhatIsWrittenOver) {
+    const ReplaceCase &c = GetParam();
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    app::writeSetting(program->ini, app::settings::kAskBeforeReplacing, c.ask ? 1 : 0);
+    const std::string target = work / "out";
+    writeFile(target + "/readme.txt", "my edit\n");
+    writeFile(target + "/docs/numbers.txt", "my numbers\n");
+    boxes.choices.assign(c.answers.begin(), c.answers.end());
+    answerDialog([&target](HWND d) {
+        WinCheckButton(d, 6, true);
+        WinCheckButton(d, 9, true);
+        WinSetDlgItemText(d, 7, target);
+    });
+    commandAndWait(204);
+    ASSERT_EQ(boxes.shown.size(), c.questions);
+    if (c.questions > 0) {
+        EXPECT_EQ(boxes.offered, (std::vector<std::string>{"Replace", "Skip", "Replace all", "Skip all", "Cancel"}));
+        const std::string &first = boxes.shown[0].text;
+        // The first file, with both sizes and dates.
+        EXPECT_NE(first.find(target + "/readme.txt\nalready exists (8 bytes, modified "), std::string::npos) << first;
+        ItemTextBuffer row;
+        WinSendMsg(info().hList, LM_QUERYITEMTEXT, 0, MPFROMP(&row));
+        const auto listed = archivers::splitContentsLine(row.text);
+        EXPECT_NE(first.find("readme.txt\nfrom the archive (" + listed->origSize + " bytes, dated " + listed->date + ")"),
+                  std::string::npos)
+            << first;
+        EXPECT_NE(first.find("1 more file to be extracted already exist"), std::string::npos) << first;
+    }
+    EXPECT_EQ(readFile(target + "/readme.txt") != "my edit\n", c.readmeReplaced);
+    EXPECT_EQ(readFile(target + "/docs/numbers.txt") != "my numbers\n", c.numbersReplaced);
+    EXPECT_EQ(std::filesystem::exists(target + "/docs/how to add.txt"), c.restExtracted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ReplaceQuestionTest,
+    ::testing::Values(ReplaceCase{"ReplaceAll", {REPLACE_ALL}, true, 1, true, true, true},
+                      ReplaceCase{"SkipAll", {SKIP_ALL}, true, 1, false, false, true},
+                      ReplaceCase{"ReplaceThenSkip", {REPLACE, SKIP}, true, 2, true, false, true},
+                      ReplaceCase{"SkipThenReplace", {SKIP, REPLACE}, true, 2, false, true, true},
+                      ReplaceCase{"SkipThenReplaceAll", {SKIP, REPLACE_ALL}, true, 2, false, true, true},
+                      ReplaceCase{"Cancel", {CANCEL}, true, 1, false, false, false},
+                      ReplaceCase{"ClosedWithoutAnswer", {}, true, 1, false, false, false},
+                      ReplaceCase{"SettingOff", {}, false, 0, true, true, true}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(CommandsTest, DeletesTheSelectedRows) {
     openSample();
     selectRows({1, 2});
@@ -114,17 +177,45 @@ TEST_F(CommandsTest, DeletesTheSelectedRows) {
     EXPECT_EQ(rows(), 2);
 }
 
-TEST_F(CommandsTest, DeletesTheWholeArchiveAfterConfirming) {
-    openSample();
-    const std::string path = archive();
+// The whole archive goes to the user's trash, whole and restorable; only
+// where no trash can be made is it deleted, and the user is told which.
+class DeleteWholeArchiveTest : public CommandsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DeleteWholeArchiveTest, GoesToTheTrashAfterConfirming) {
+    const bool trashUsable = GetParam();
+    const TempDir home;
+    // The data directory lies below a regular file where there is no trash.
+    writeFile(home / "blocked", "a file, not a directory\n");
+    const testing_support::ScopedEnv homeEnv("HOME", home.path().string());
+    const testing_support::ScopedEnv dataEnv(
+        "XDG_DATA_HOME", trashUsable ? (home / "data") : (home / "blocked/data"));
+    const std::string path = (home / "doomed.zip");
+    std::filesystem::copy_file(PELZOR_SAMPLE_ARCHIVE, path);
+    const std::string bytes = testing_support::readFile(path);
+    start({path});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
     answerDialog([](HWND d) { WinCheckButton(d, 6, true); });
     commandAndWait(202);
-    ASSERT_EQ(boxes.shown.size(), 1u);
+    ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].style & 0x000f, static_cast<unsigned>(MB_YESNO)) << "asked first";
     EXPECT_FALSE(std::filesystem::exists(path));
     EXPECT_EQ(rows(), 0);
     EXPECT_EQ(title(), "Pelzor");
+    const std::string trashed = (home / "data/Trash/files/doomed.zip");
+    if (trashUsable) {
+        EXPECT_EQ(boxes.shown.size(), 1u);
+        EXPECT_EQ(testing_support::readFile(trashed), bytes);
+        EXPECT_TRUE(std::filesystem::exists(home / "data/Trash/info/doomed.zip.trashinfo"));
+        EXPECT_EQ(status(), "Moved " + path + " to the trash.");
+    } else {
+        ASSERT_EQ(boxes.shown.size(), 2u);
+        EXPECT_EQ(boxes.shown[1].text, path + " was deleted for good: there is no trash for it.");
+        EXPECT_FALSE(std::filesystem::exists(trashed));
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(Trash, DeleteWholeArchiveTest, ::testing::Bool(),
+                         [](const auto &info) { return std::string(info.param ? "TrashUsable" : "NoTrash"); });
 
 TEST_F(CommandsTest, NoSelectionNoOperation) {
     openSample();

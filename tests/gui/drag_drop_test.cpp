@@ -356,6 +356,21 @@ TEST_F(DragDropTest, ButtonLetGoOrExtractionFailedNoDragAndNothingLeft) {
     EXPECT_EQ(status(), "");
 }
 
+// The archiver did its work but nothing it wrote can be dragged (unzip
+// leaves out an entry that climbs out of the directory): the drag cannot
+// be completed, and says so.
+TEST_F(DragDropTest, NothingToOfferSaysTheDragCannotBeCompleted) {
+    openArchive({{"../climbs.txt", "[up]"}, {"d.txt", "[d.txt]"}});
+    selectRows({0});
+    beginDrag();
+    ASSERT_TRUE(waitUntil([&] { return idle() && !boxes.shown.empty(); }));
+    EXPECT_EQ(runner.runs, 0);
+    EXPECT_EQ(boxes.shown[0].title, "Error");
+    EXPECT_EQ(boxes.shown[0].text, "Unable to complete the drag operation.");
+    EXPECT_TRUE(drags().empty());
+    EXPECT_FALSE(fs::exists(fs::path(program->work.extractDirectory()).parent_path() / "climbs.txt"));
+}
+
 // The list turns a drag of its rows into WM_BEGINDRAG: a press on a
 // selected row and a move past the drag distance start the drag-out.
 TEST_F(DragDropTest, DraggingRowsWithTheMouseStartsTheDragOut) {

@@ -57,8 +57,19 @@ public:
         shown.back().details = details;
         return answer;
     }
+    int choose(const std::string &title, const std::string &text, const std::vector<std::string> &buttons) override {
+        shown.push_back({title, text, MB_QUERY});
+        offered = buttons;
+        if (choices.empty())
+            return -1;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
     std::vector<Box> shown;
     int yesNoAnswer = MBID_YES; // how questions are answered
+    std::deque<int> choices;    // how questions with buttons of their own are answered, in turn
+    std::vector<std::string> offered; // the buttons of the last such question
 };
 
 class RecordingShell : public Shell {

@@ -80,4 +80,32 @@ TEST_F(LhaWindowTest, OpensTakesAddedFilesLosesDeletedOnesAndExtracts) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(target), {}), 1);
 }
 
+// lhasa has no switch that keeps existing files: the ones the user skips
+// are left out of the extract by name, the rest are extracted.
+TEST_F(LhaWindowTest, SkippedFilesAreLeftOutByName) {
+    const std::string src = work / "src";
+    writeFile(src + "/a.txt", "a\n");
+    writeFile(src + "/b.txt", "b\n");
+    writeFile(src + "/c.txt", "c\n");
+    const std::string archive = work / "three.lzh";
+    std::filesystem::current_path(src);
+    ASSERT_EQ(platform::runProcess({"jlha", "a", archive, "a.txt", "b.txt", "c.txt"}, work / "jlha.out").code, 0);
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 3 && idle(); }));
+    const std::string target = work / "out";
+    writeFile(target + "/a.txt", "mine a\n");
+    writeFile(target + "/b.txt", "mine b\n");
+    boxes.choices = {1 /* Skip */, 0 /* Replace */};
+    answerDialog([&target](HWND d) {
+        WinCheckButton(d, 6, true);
+        WinSetDlgItemText(d, 7, target);
+    });
+    command(204);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    ASSERT_EQ(boxes.shown.size(), 2u);
+    EXPECT_EQ(testing_support::readFile(target + "/a.txt"), "mine a\n");
+    EXPECT_EQ(testing_support::readFile(target + "/b.txt"), "b\n");
+    EXPECT_EQ(testing_support::readFile(target + "/c.txt"), "c\n");
+}
+
 } // namespace

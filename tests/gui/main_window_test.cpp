@@ -113,6 +113,55 @@ TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     EXPECT_EQ(info().szExtractDir, "/tmp/out");
 }
 
+// With no archive open, the commands that work on one are off in the
+// menus and do nothing from keys or tool buttons; they come on with an
+// archive and go off again when it is closed.
+TEST_F(MainWindowTest, CommandsThatNeedAnArchiveAreOffWhileNoneIsOpen) {
+    const auto item = [this](ULONG id) -> QAction * {
+        for (QAction *pullDown : window.frame->menuBar()->actions())
+            if (QMenu *menu = pullDown->menu())
+                for (QAction *a : menu->actions())
+                    if (a->data().toUInt() == id)
+                        return a;
+        return nullptr;
+    };
+    const ULONG needArchive[] = {103, 201, 202, 203, 204, 205, 206, 207};
+    const ULONG always[] = {101, 102, 104, 301, 302, 401};
+    const auto expectOn = [&](bool archiveOpen) {
+        for (ULONG id : needArchive)
+            EXPECT_EQ(item(id)->isEnabled(), archiveOpen) << id;
+        for (ULONG id : always)
+            EXPECT_TRUE(item(id)->isEnabled()) << id;
+    };
+    start({});
+    expectOn(false);
+    // Sent as a key or a tool button would: no dialog, no request, no box.
+    int dialogs = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&dialogs] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            modal->close();
+        }
+    });
+    closer.start(5);
+    for (ULONG id : needArchive) {
+        command(id);
+        EXPECT_EQ(info().iPending, 0) << id;
+    }
+    closer.stop();
+    EXPECT_EQ(dialogs, 0);
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+
+    answers.push_back(sampleCopy());
+    command(102);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    expectOn(true);
+    command(103);
+    expectOn(false);
+}
+
 // The archive shown stays the one acted on.
 TEST_F(MainWindowTest, OpeningAFileOfUnknownKindKeepsTheOldRows) {
     const std::string sample = sampleCopy();
@@ -259,6 +308,29 @@ TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
     EXPECT_TRUE(std::filesystem::exists(target + "/docs/numbers.txt"));
     EXPECT_EQ(shell.opened, std::vector<std::string>{target});
 }
+
+// The file manager's "Extract files..." asks the same question before
+// writing over a file; Skip all keeps it, Cancel extracts nothing and ends.
+class CommandLineReplaceTest : public MainWindowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CommandLineReplaceTest, AsksBeforeReplacing) {
+    const int answer = GetParam();
+    const std::string archive = sampleCopy();
+    const std::string target = work / "out";
+    testing_support::writeFile(target + "/docs/numbers.txt", "mine\n");
+    boxes.choices = {answer};
+    start({"-extract", archive, target}, false);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_NE(boxes.shown[0].text.find(target + "/docs/numbers.txt\nalready exists"), std::string::npos)
+        << boxes.shown[0].text;
+    EXPECT_EQ(testing_support::readFile(target + "/docs/numbers.txt"), "mine\n");
+    EXPECT_EQ(std::filesystem::exists(target + "/readme.txt"), answer == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CommandLineReplaceTest, ::testing::Values(3, 4),
+                         [](const auto &info) { return std::string(info.param == 3 ? "SkipAll" : "Cancel"); });
 
 TEST_F(MainWindowTest, UnusableCommandLineEndsTheStartWithoutHanging) {
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);

@@ -1,0 +1,61 @@
+#include "archivers/extract_plan.h"
+
+#include <fnmatch.h>
+#include <sys/stat.h>
+
+#include "archivers/contents_list.h"
+
+namespace archivers {
+namespace {
+
+// unzip reads '\' as an escape in its patterns; the others have none.
+bool matches(const FileName &n, const std::string &entry, NameStyle style) {
+    if (n.literal)
+        return n.name == entry;
+    const int flags = style == NameStyle::UnzipEntries ? 0 : FNM_NOESCAPE;
+    return ::fnmatch(n.name.c_str(), entry.c_str(), flags) == 0;
+}
+
+bool picked(const FileList &files, const std::string &entry, NameStyle style) {
+    if (files.empty() || files.everyListedEntry())
+        return true;
+    for (const FileName &n : files.names())
+        if (matches(n, entry, style))
+            return true;
+    return false;
+}
+
+// Where the extracting program writes the entry: below the directory, with
+// its path or without; a leading '/' or "../" is not followed.
+std::string targetOf(const std::string &dir, std::string entry, bool restoreDirs) {
+    while (entry.starts_with('/') || entry.starts_with("../"))
+        entry.erase(0, entry.starts_with('/') ? 1 : 3);
+    if (!restoreDirs)
+        if (const auto slash = entry.rfind('/'); slash != std::string::npos)
+            entry.erase(0, slash + 1);
+    if (dir.empty())
+        return entry;
+    return dir.ends_with('/') ? dir + entry : dir + "/" + entry;
+}
+
+} // namespace
+
+ExtractPlan planExtract(const std::vector<std::string> &contentsLines, const FileList &files,
+                        const std::string &targetDir, bool restoreDirs, NameStyle style) {
+    ExtractPlan plan;
+    for (const std::string &line : contentsLines) {
+        const std::optional<ContentsRow> row = splitContentsLine(line);
+        if (!row || row->name.empty() || row->name.ends_with('/') || !picked(files, row->name, style))
+            continue;
+        plan.entries.push_back(row->name);
+        const std::string target = targetOf(targetDir, row->name, restoreDirs);
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
+            continue;
+        plan.existing.push_back({row->name, row->date, row->origSize, target,
+                                 static_cast<std::uintmax_t>(st.st_size), st.st_mtime});
+    }
+    return plan;
+}
+
+} // namespace archivers

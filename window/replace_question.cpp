@@ -1,0 +1,125 @@
+#include "window/replace_question.h"
+
+#include <ctime>
+#include <set>
+
+#include "archivers/contents_list.h"
+#include "archivers/extract_plan.h"
+#include "archivers/operations.h"
+#include "core/info.h"
+#include "core/program.h"
+#include "core/settings.h"
+#include "platform/file_helpers.h"
+#include "platform/message_box.h"
+#include "window/client.h"
+
+namespace app {
+namespace {
+
+using archivers::ExistingTarget;
+using archivers::FileList;
+
+enum Answer { REPLACE, SKIP, REPLACE_ALL, SKIP_ALL, CANCEL };
+const std::vector<std::string> kAnswers = {"Replace", "Skip", "Replace all", "Skip all", "Cancel"};
+
+constexpr const char *kTitle = "File exists";
+constexpr const char *kAllSkipped = "Nothing was extracted: every file was skipped.";
+
+std::string localTime(std::time_t t) {
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &tm);
+    return text;
+}
+
+std::string question(const ExistingTarget &e, std::size_t more) {
+    std::string text = "The file\n";
+    text.append(e.target)
+        .append("\nalready exists (")
+        .append(std::to_string(e.size))
+        .append(" bytes, modified ")
+        .append(localTime(e.modified))
+        .append(").\n\nReplace it with\n")
+        .append(e.entry)
+        .append("\nfrom the archive (")
+        .append(e.entrySize)
+        .append(" bytes, dated ")
+        .append(e.entryDate)
+        .append(")?");
+    if (more > 0)
+        text.append("\n\n")
+            .append(std::to_string(more))
+            .append(more == 1 ? " more file to be extracted already exists." : " more files to be extracted already exist.");
+    return text;
+}
+
+struct Answers {
+    bool cancelled = false;
+    std::vector<std::string> replaced; // entries
+    std::set<std::string> skipped;     // entries
+};
+
+Answers ask(platform::MessageBoxes &boxes, const std::vector<ExistingTarget> &existing) {
+    Answers a;
+    for (std::size_t i = 0; i < existing.size(); ++i) {
+        const int answer = boxes.choose(kTitle, question(existing[i], existing.size() - i - 1), kAnswers);
+        switch (answer) {
+        case REPLACE: a.replaced.push_back(existing[i].entry); break;
+        case SKIP: a.skipped.insert(existing[i].entry); break;
+        case REPLACE_ALL:
+        case SKIP_ALL:
+            for (std::size_t j = i; j < existing.size(); ++j)
+                if (answer == REPLACE_ALL)
+                    a.replaced.push_back(existing[j].entry);
+                else
+                    a.skipped.insert(existing[j].entry);
+            return a;
+        default: a.cancelled = true; return a;
+        }
+    }
+    return a;
+}
+
+} // namespace
+
+bool askBeforeReplacing(INFO &info) {
+    info.fKeepExisting = false;
+    info.ReplaceFirst.reset();
+    // Newer-only replaces existing files by its very meaning.
+    if (readSetting(info.program->ini, settings::kAskBeforeReplacing) == 0 || info.fNewerOnly)
+        return true;
+    const archivers::Backend *backend = archivers::backendFor(info.program->ini, info.szArchive);
+    if (!backend)
+        return true; // the worker says what is wrong
+    const FileList files = info.Files ? *info.Files : FileList();
+    const archivers::ExtractPlan plan =
+        archivers::planExtract(archivers::readContentsList(info.program->work.contentsListPath()), files,
+                               platform::unquoted(info.szExtractDir), info.fRestoreDirs, backend->extract.names);
+    if (plan.existing.empty())
+        return true;
+    const Answers answers = ask(*info.program->boxes, plan.existing);
+    if (answers.cancelled)
+        return false;
+    if (answers.skipped.empty())
+        return true;
+    if (backend->extractCanKeepExisting) {
+        info.fKeepExisting = true;
+        if (!answers.replaced.empty())
+            info.ReplaceFirst = FileList::literal(answers.replaced);
+        return true;
+    }
+    // No switch for it: the skipped ones are left out by name.
+    std::vector<std::string> rest;
+    for (const std::string &entry : plan.entries)
+        if (!answers.skipped.count(entry))
+            rest.push_back(entry);
+    if (rest.empty()) {
+        setStatus(info, kAllSkipped);
+        return false;
+    }
+    info.Files = FileList::literal(rest);
+    return true;
+}
+
+} // namespace app

@@ -1,0 +1,14 @@
+#pragma once
+// Before an extract writes over files that already exist, the user is asked
+// file by file: Replace, Skip, Replace all, Skip all or Cancel. The answers
+// decide how the extract runs; the "AskBeforeReplace" setting (0) turns
+// the question off.
+namespace app {
+
+struct INFO;
+
+// Asks about the extract the record holds and sets it up to honour the
+// answers. False when nothing is to run: cancelled, or every file skipped.
+bool askBeforeReplacing(INFO &info);
+
+} // namespace app
