@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "archivers/list_file.h"
+#include "core/change_lock.h"
 #include "core/dragging.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
@@ -136,6 +137,19 @@ Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
     return done();
 }
 
+// A change runs while it holds the archive's lock; one that waited for it
+// says again what it does once its turn has come.
+Outcome runInTurn(const ArchiverContext &ctx, int code, WorkRequest &request) {
+    if (!changesArchive(code))
+        return run(ctx, code, request);
+    const HeldLock turn = lockForChange(request.archive, request.status, *ctx.control);
+    if (turn.cancelled)
+        return finished(code, archivers::cancelledResult({}));
+    if (turn.waited)
+        WinSetWindowText(request.status, std::string(progressText(code)) + "...");
+    return run(ctx, code, request);
+}
+
 bool allLiteral(const archivers::FileList &files) {
     for (const archivers::FileName &n : files.names())
         if (!n.literal)
@@ -194,7 +208,7 @@ void handleRequest(HWND client, const ArchiverContext &context, int code, WorkRe
     ProgressPoster poster(client, code, cancel, expectedEntries(code, request));
     ArchiverContext ctx = context;
     ctx.control = &poster;
-    Outcome outcome = run(ctx, code, request);
+    Outcome outcome = runInTurn(ctx, code, request);
     const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
     WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
     if (outcome.status)
