@@ -16,6 +16,7 @@
 #include "core/thread2.h"
 #include "window/view_command.h"
 #include "window/progress_strip.h"
+#include "window/space_check.h"
 #include "window/archiver_output.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
@@ -371,7 +372,10 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, REQ_ADD);
         break;
     case ACTION_EXTRACT:
-        postRequest(info, REQ_EXTRACT);
+        if (extractFitsOrAsk(info))
+            postRequest(info, REQ_EXTRACT);
+        else
+            WinSendMsg(hwnd, WM_CLOSE, 0, 0);
         break;
     default:
         if (!empty)

@@ -6,6 +6,7 @@
 #include "platform/file_helpers.h"
 
 #include "tests/gui/gui_fixture.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -104,6 +105,47 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
     EXPECT_FALSE(std::filesystem::exists(target + "/docs/how to add.txt"));
     EXPECT_EQ(shell.opened, std::vector<std::string>{target}) << "the folder is shown afterwards";
 }
+
+// Before an extract, the listed sizes of what it will write are held
+// against the free space of the target's disk: when they do not fit the
+// user is asked, and No extracts nothing.
+struct SpaceCase {
+    const char *name;
+    int answer;
+    bool extracts;
+};
+
+class ExtractSpaceTest : public CommandsTest, public ::testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
+    testing_support::SmallDisk disk(1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    writeFile(work / "big.bin", std::string(2 * 1024 * 1024, '\0')); // 2 MiB listed, a few KiB stored
+    writeFile(work / "small.txt", "small\n");
+    const std::string zip = work / "space.zip";
+    ASSERT_EQ(platform::runProcess({"zip", "-q", "-j", zip, work / "small.txt", work / "big.bin"}, "").code, 0);
+    start({zip});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 2 && idle(); }));
+    boxes.yesNoAnswer = GetParam().answer;
+    const std::string target = disk / "out";
+    std::filesystem::create_directory(target);
+    answerDialog([&target](HWND d) {
+        WinCheckButton(d, 6, true); // all files
+        WinSetDlgItemText(d, 7, target);
+    });
+    commandAndWait(204);
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].title, "Not enough free space");
+    EXPECT_NE(boxes.shown[0].text.find("2.0 MiB"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(std::filesystem::exists(target + "/small.txt"), GetParam().extracts);
+    EXPECT_FALSE(std::filesystem::exists(target + "/big.bin")) << "a half-written entry stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExtractSpaceTest,
+                         ::testing::Values(SpaceCase{"NoExtractsNothing", MBID_NO, false},
+                                           SpaceCase{"YesExtractsWhatFits", MBID_YES, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, DeletesTheSelectedRows) {
     openSample();
