@@ -58,9 +58,13 @@ std::string listOf(const std::vector<std::string> &entries) {
 } // namespace
 
 std::string failedWriteOf(const std::string &capturePath) {
-    for (const std::string &line : linesOf(capturePath))
-        if (const auto at = line.find(kWriteError); at != std::string::npos)
+    for (const std::string &line : linesOf(capturePath)) {
+        // An entry's own line may hold the words in its name: never taken.
+        if (entryOfLine(line))
+            continue;
+        if (const auto at = line.find(kWriteError); at != std::string::npos && at > 0)
             return line.substr(0, at);
+    }
     return {};
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 
+#include "archivers/extract_failure.h"
 #include "archivers/progress.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -97,6 +98,39 @@ TEST_P(FullDiskTest, RemovesTheEntryBeingWrittenAndNamesThoseNotExtracted) {
 INSTANTIATE_TEST_SUITE_P(Extracts, FullDiskTest,
                          ::testing::Values(Case{"EveryEntry", true}, Case{"ListedEntries", false}),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The failed file is the one unzip names in its own words, never one whose
+// entry line merely spells them; done entries are read from the output,
+// under their bare names when extracted without paths.
+TEST(FailedWrite, UnzipsOwnWordsNameTheFileAndTheOutputWhatIsDone) {
+    struct Case {
+        const char *name;
+        const char *output;
+        const char *failed;
+        V asked;
+        bool flat;
+        V notDone;
+    };
+    const Case cases[] = {
+        {"DiskFull",
+         "Archive:  a.zip\n extracting: o/d/r1     \n extracting: o/d/r2     \n"
+         "o/d/r2:  write error (disk full?).  Continue? (y/n/^C) \nwarning:  o/d/r2 is probably truncated\n",
+         "o/d/r2", {"d/r1", "d/r2", "d/r3"}, false, {"d/r2", "d/r3"}},
+        {"FlatNames", "Archive:  a.zip\n  inflating: o/r1     \no/r2:  write error (disk full?).  Continue? (y/n/^C) \n",
+         "o/r2", {"a/r1", "b/r2"}, true, {"b/r2"}},
+        {"NameSpellsTheWords",
+         "Archive:  a.zip\n  inflating: o/x:  write error (disk full?).  Continue? (y/n/^C) \n", "", {}, false, {}},
+        {"NoWriteError", "Archive:  a.zip\n  inflating: o/a\n", "", {}, false, {}},
+    };
+    TempDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::writeFile(dir / "cap", c.output);
+        const std::string failed = archivers::failedWriteOf(dir / "cap");
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_EQ(archivers::entriesNotDone(dir / "cap", c.asked, c.flat, failed), c.notDone);
+    }
+}
 
 } // namespace
 } // namespace archivers_tests
