@@ -58,38 +58,52 @@ std::string archiveLockPath(const std::string &archivePath) {
     return dir + name;
 }
 
-ArchiveLock::ArchiveLock(const std::string &archivePath) {
-    const std::string path = archiveLockPath(archivePath);
-    if (path.empty()) {
+ArchiveLock::ArchiveLock(const std::string &archivePath) : path_(archiveLockPath(archivePath)) {
+    if (path_.empty()) {
         error_ = EACCES;
         return;
     }
+    open();
+}
+
+void ArchiveLock::open() {
     // Never handed on to an archiver: a child that outlived us would hold
     // the lock.
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd_ < 0)
-        error_ = errno;
+    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    error_ = fd_ < 0 ? errno : 0;
 }
 
 ArchiveLock::~ArchiveLock() {
+    if (held_)
+        ::unlink(path_.c_str()); // while still held: a waiter then sees it gone
     if (fd_ >= 0)
         ::close(fd_); // gives the lock back
 }
 
 bool ArchiveLock::tryTake() {
-    if (fd_ < 0)
-        return false;
-    if (held_)
-        return true;
-    while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-        if (errno != EINTR) {
+    for (;;) {
+        if (fd_ < 0)
+            return false;
+        if (held_)
+            return true;
+        if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR)
+                continue;
             if (errno != EWOULDBLOCK)
                 error_ = errno;
             return false;
         }
+        // Taken; but is it still the file of that name? The last holder
+        // removes it as it lets go, and a lock on a removed file is no lock.
+        struct stat mine {}, named {};
+        if (::fstat(fd_, &mine) == 0 && ::lstat(path_.c_str(), &named) == 0 && mine.st_dev == named.st_dev &&
+            mine.st_ino == named.st_ino) {
+            held_ = true;
+            return true;
+        }
+        ::close(fd_);
+        open();
     }
-    held_ = true;
-    return true;
 }
 
 } // namespace platform

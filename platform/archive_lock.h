@@ -12,7 +12,8 @@ class ArchiveLock {
 public:
     // Opens (makes) the archive's lock file; takes nothing yet.
     explicit ArchiveLock(const std::string &archivePath);
-    // Gives the lock back.
+    // Gives the lock back; a holder removes the lock file first, so that
+    // none stay behind.
     ~ArchiveLock();
     ArchiveLock(const ArchiveLock &) = delete;
     ArchiveLock &operator=(const ArchiveLock &) = delete;
@@ -21,10 +22,14 @@ public:
     bool usable() const { return fd_ >= 0; }
     int error() const { return error_; }
     // Takes the lock when nobody holds it; true while this object holds it.
+    // A lock file its last holder removed meanwhile is opened anew.
     bool tryTake();
     bool held() const { return held_; }
 
 private:
+    void open();
+
+    std::string path_;
     int fd_ = -1;
     int error_ = 0;
     bool held_ = false;
