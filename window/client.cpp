@@ -353,6 +353,10 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     return 0;
 }
 
+// How often the command line's extract looks again whether the open has
+// reported.
+constexpr int kStartupRetryMs = 20;
+
 // The command line asked for an add, a move or an extract, or named an
 // empty archive placeholder.
 MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
@@ -372,6 +376,11 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, REQ_ADD);
         break;
     case ACTION_EXTRACT:
+        // The space check reads the rows, which come with the open's report.
+        if (info.iPending > 0) {
+            QTimer::singleShot(kStartupRetryMs, hwnd, [hwnd] { WinPostMsg(hwnd, WMP_STARTUP, 0, 0); });
+            return 0;
+        }
         if (extractFitsOrAsk(info))
             postRequest(info, REQ_EXTRACT);
         else

@@ -1,5 +1,6 @@
 // The operations a user runs from the dialogs, end to end on real archives:
 // each checked against what the archive and the directories really hold.
+#include <QThread>
 #include <set>
 
 #include "archivers/contents_list.h"
@@ -113,6 +114,7 @@ struct SpaceCase {
     const char *name;
     int answer;
     bool extracts;
+    bool switchForm; // started as `pelzor -extract ARCHIVE DIRECTORY`
 };
 
 class ExtractSpaceTest : public CommandsTest, public ::testing::WithParamInterface<SpaceCase> {};
@@ -125,16 +127,22 @@ TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
     writeFile(work / "small.txt", "small\n");
     const std::string zip = work / "space.zip";
     ASSERT_EQ(platform::runProcess({"zip", "-q", "-j", zip, work / "small.txt", work / "big.bin"}, "").code, 0);
-    start({zip});
-    ASSERT_TRUE(waitUntil([this] { return rows() == 2 && idle(); }));
-    boxes.yesNoAnswer = GetParam().answer;
     const std::string target = disk / "out";
     std::filesystem::create_directory(target);
-    answerDialog([&target](HWND d) {
-        WinCheckButton(d, 6, true); // all files
-        WinSetDlgItemText(d, 7, target);
-    });
-    commandAndWait(204);
+    boxes.yesNoAnswer = GetParam().answer;
+    if (GetParam().switchForm) {
+        start({"-extract", zip, target}, false);
+        auto *worker = static_cast<QThread *>(info().tidObject);
+        ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); })) << "No closes the window";
+    } else {
+        start({zip});
+        ASSERT_TRUE(waitUntil([this] { return rows() == 2 && idle(); }));
+        answerDialog([&target](HWND d) {
+            WinCheckButton(d, 6, true); // all files
+            WinSetDlgItemText(d, 7, target);
+        });
+        commandAndWait(204);
+    }
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].title, "Not enough free space");
     EXPECT_NE(boxes.shown[0].text.find("2.0 MiB"), std::string::npos) << boxes.shown[0].text;
@@ -143,8 +151,9 @@ TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ExtractSpaceTest,
-                         ::testing::Values(SpaceCase{"NoExtractsNothing", MBID_NO, false},
-                                           SpaceCase{"YesExtractsWhatFits", MBID_YES, true}),
+                         ::testing::Values(SpaceCase{"NoExtractsNothing", MBID_NO, false, false},
+                                           SpaceCase{"YesExtractsWhatFits", MBID_YES, true, false},
+                                           SpaceCase{"SwitchFormNoExtractsNothing", MBID_NO, false, true}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, DeletesTheSelectedRows) {
