@@ -8,6 +8,7 @@
 #include "archivers/archive_type.h"
 #include "archivers/chosen_files.h"
 #include "archivers/contents_list.h"
+#include "archivers/extract_failure.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -72,19 +73,35 @@ std::string directoryOf(const std::string &path) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+// A run stopped because the disk it writes to was nearly full.
+OpResult outOfSpace(const WriteLimits &limits, std::string command) {
+    OpResult r;
+    r.rc = 1;
+    r.command = std::move(command);
+    r.detail = "Less than " + std::to_string(limits.minFreeBytes / (1024 * 1024)) + " MiB were left free on the disk of " +
+               limits.spaceOf + "; the extraction was stopped and the part written removed.";
+    return r;
+}
+
 // A watched run. Cancelled, it leaves nothing of its own: no zip
 // temporary file, no half-extracted entry.
 OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive) {
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
-    const std::vector<std::string> tempsBefore = zipTemporaryFiles(dir);
-    OutputWatch watch(*ctx.control, path);
+    // Limits alone are watched too: no cancel, no progress.
+    struct Unwatched : RunControl {
+        bool cancelRequested() override { return false; }
+        void entry(std::string_view) override {}
+    } unwatched;
+    OutputWatch watch(ctx.control ? *ctx.control : unwatched, path, ctx.limits);
     OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
     if (!r.cancelled)
         return r;
-    removeNewZipTemporaryFiles(dir, tempsBefore);
-    if (&op == &b.extract) {
+    if (watch.ranOutOfSpace())
+        r = outOfSpace(ctx.limits, r.command);
+    removeOwnZipTemporaryFiles(dir, watch.filesBeingWritten(), watch.stampsBeingWritten());
+    if (&op == &b.extract) { // also after a stop for space
         // What it had open for writing when stopped is exact; the entry its
         // output was on covers a system without /proc.
         for (const std::string &path : watch.filesBeingWritten())
@@ -170,7 +187,8 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
     // Asked to stop before this run (or between two runs of one operation).
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
-    OpResult r = ctx.control ? runWatched(b, op, ctx, cmd, archive)
+    const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
+    OpResult r = ctx.control || limited ? runWatched(b, op, ctx, cmd, archive)
                              : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
     if (r.cancelled)
         return r;
@@ -339,6 +357,23 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
+// The entries of the contents list that are files (a folder's entry ends
+// in '/').
+std::vector<std::string> listedFiles(const ArchiverContext &ctx) {
+    std::vector<std::string> names;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        if (std::string name = entryNameOf(line); !name.empty() && name.back() != '/')
+            names.push_back(std::move(name));
+    return names;
+}
+
+std::vector<std::string> namesOf(const FileList &files) {
+    std::vector<std::string> names;
+    for (const FileName &n : files.names())
+        names.push_back(n.name);
+    return names;
+}
+
 bool isAbsentEmptyOrLha(const std::string &archive) {
     const std::string file = platform::unquoted(archive);
     std::ifstream in(file, std::ios::binary);
@@ -433,11 +468,16 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         return unknownKind();
     // Every listed entry is the whole archive: no names at all, which is
     // also the quickest command.
-    if (files.everyListedEntry())
-        return run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
+    if (files.everyListedEntry()) {
+        OpResult r = run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
+        explainFailedWrite(ctx.capturePath, listedFiles(ctx), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+        return r;
+    }
     if (OpResult refused = refuseWildcardClashes(b->extract, ctx, files); !refused.ok())
         return refused;
-    return runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
+    OpResult r = runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
+    explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+    return r;
 }
 
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {

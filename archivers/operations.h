@@ -24,6 +24,8 @@ struct ArchiverContext {
     // Told of each entry as the archiver goes and asked for a cancel; none:
     // runs are not watched.
     RunControl *control = nullptr;
+    // For copies the program makes for itself; watched runs only.
+    WriteLimits limits = {};
 };
 
 // nullptr for an archive of unknown kind. LHA archives get the Unix LHa

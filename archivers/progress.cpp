@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "platform/view_files.h"
+
 namespace archivers {
 namespace {
 
@@ -69,9 +71,19 @@ FileStamp FileStamp::of(const std::string &path) {
     return s;
 }
 
-OutputWatch::OutputWatch(RunControl &control, std::string archivePath)
-    : control_(control), archivePath_(std::move(archivePath)), before_(FileStamp::of(archivePath_)),
-      started_(std::chrono::system_clock::now()) {}
+OutputWatch::OutputWatch(RunControl &control, std::string archivePath, WriteLimits limits)
+    : control_(control), archivePath_(std::move(archivePath)), limits_(std::move(limits)),
+      before_(FileStamp::of(archivePath_)), started_(std::chrono::system_clock::now()) {}
+
+bool OutputWatch::cancelRequested() {
+    if (control_.cancelRequested())
+        return true;
+    if (limits_.spaceOf.empty())
+        return false;
+    const auto free = platform::freeSpaceOf(limits_.spaceOf);
+    outOfSpace_ = free && *free < limits_.minFreeBytes;
+    return outOfSpace_;
+}
 
 void OutputWatch::output(std::string_view text) {
     for (;;) {
@@ -93,6 +105,9 @@ void OutputWatch::output(std::string_view text) {
 
 bool OutputWatch::mayEnd(pid_t program) {
     writing_ = platform::filesOpenForWriting(program);
+    writingStamps_.clear();
+    for (const std::string &path : writing_)
+        writingStamps_.push_back(FileStamp::of(path));
     return FileStamp::of(archivePath_) == before_;
 }
 
@@ -122,15 +137,21 @@ std::vector<std::string> zipTemporaryFiles(const std::string &dir) {
     return names;
 }
 
-int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before) {
+int removeOwnZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
+                               const std::vector<FileStamp> &heldStamps) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(dir.empty() ? "." : dir, ec), ec);
     int removed = 0;
-    for (const std::string &name : zipTemporaryFiles(dir)) {
-        if (std::find(before.begin(), before.end(), name) != before.end())
+    for (std::size_t i = 0; i < held.size() && i < heldStamps.size(); ++i) {
+        const fs::path path(held[i]);
+        if (!isZipTemporaryName(path.filename().string()) || path.parent_path() != folder)
             continue;
-        std::error_code ec;
-        const std::filesystem::path path = std::filesystem::path(dir.empty() ? "." : dir) / name;
-        if (std::filesystem::is_regular_file(std::filesystem::symlink_status(path, ec)) &&
-            std::filesystem::remove(path, ec))
+        // Still the file the stopped zip held: same inode, untouched since.
+        if (FileStamp::of(held[i]) != heldStamps[i] ||
+            !fs::is_regular_file(fs::symlink_status(path, ec)))
+            continue;
+        if (::unlink(held[i].c_str()) == 0)
             ++removed;
     }
     return removed;

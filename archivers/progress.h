@@ -39,20 +39,35 @@ struct FileStamp {
     bool operator==(const FileStamp &) const = default;
 };
 
+// Limits of a copy the program makes for itself (View, a drag): an entry
+// that inflates past what its listed size allows, or a disk whose free
+// space falls under a floor, stops the run.
+struct WriteLimits {
+    std::uint64_t maxFileBytes = 0; // per file written; 0: none
+    std::string spaceOf;            // a directory on the file system watched; "": none
+    std::uint64_t minFreeBytes = 0; // the floor
+};
+
 // The watch of one archiver run: output split into lines, entries passed to
 // the control. A cancel may end the run only while the archive is as it
 // was (zip replaces it at its very end; a run stopped after that has done
 // its work and runs on to its end).
 class OutputWatch : public platform::RunWatch {
 public:
-    OutputWatch(RunControl &control, std::string archivePath);
+    OutputWatch(RunControl &control, std::string archivePath, WriteLimits limits = {});
 
-    bool cancelRequested() override { return control_.cancelRequested(); }
+    // The user's cancel, or the free space fallen under the floor.
+    bool cancelRequested() override;
+    std::uint64_t fileSizeLimit() const override { return limits_.maxFileBytes; }
+    // The run was stopped because the free space fell under the floor.
+    bool ranOutOfSpace() const { return outOfSpace_; }
     void output(std::string_view text) override;
     // Notes what the stopped archiver is writing, for the clean-up.
     bool mayEnd(pid_t program) override;
     // The files the archiver had open for writing when it was stopped.
     const std::vector<std::string> &filesBeingWritten() const { return writing_; }
+    // The same files as they were then, for knowing them again.
+    const std::vector<FileStamp> &stampsBeingWritten() const { return writingStamps_; }
 
     // The last entry named, as printed (trailing blanks cut).
     const std::string &lastEntry() const { return lastEntry_; }
@@ -67,17 +82,25 @@ private:
 
     RunControl &control_;
     std::string archivePath_;
+    WriteLimits limits_;
+    bool outOfSpace_ = false;
     FileStamp before_;
     std::string partial_;
     std::string lastEntry_;
     std::vector<std::string> writing_;
+    std::vector<FileStamp> writingStamps_;
     std::chrono::system_clock::time_point started_;
 };
 
 // zip's temporary files ("zi" and six letters or digits) in a directory.
 std::vector<std::string> zipTemporaryFiles(const std::string &dir);
-// Removes those of now that were not there before; how many.
-int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before);
+// After a cancelled zip run: removes the temporary files in the archive's
+// directory that this run's zip held open when it was stopped (paths and
+// stamps as OutputWatch noted them), each only while it is still that very
+// file. A temporary file that merely appeared (another window's zip on the
+// same archive) is never touched. How many were removed.
+int removeOwnZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
+                               const std::vector<FileStamp> &heldStamps);
 
 // After a cancelled extract: removes the entry the extractor was writing
 // (OutputWatch::currentEntry) when it is a regular file written since the

@@ -1,6 +1,8 @@
 #include "core/dragging.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <numeric>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -8,6 +10,7 @@
 
 #include "archivers/command.h"
 #include "core/viewing.h"
+#include "platform/view_files.h"
 
 namespace app {
 namespace {
@@ -78,10 +81,16 @@ std::vector<std::string> offeredPaths(const std::string &staging, const std::vec
 void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
     archivers::Options options;
     options.restoreDirs = true; // same bare names in different folders both arrive
-    const archivers::OpResult r = archivers::extractFiles(ctx, job.archive, archivers::FileList::literal(job.entries),
-                                                          job.staging, options);
+    archivers::ArchiverContext limited = ctx;
+    const std::uint64_t largest =
+        job.listedSizes.empty() ? 0 : *std::max_element(job.listedSizes.begin(), job.listedSizes.end());
+    const std::uint64_t total = std::accumulate(job.listedSizes.begin(), job.listedSizes.end(), std::uint64_t(0));
+    limited.limits = copyLimits(job.staging, largest, total, job.entries.size());
+    const archivers::OpResult r = archivers::extractFiles(
+        limited, job.archive, archivers::FileList::literal(job.entries), job.staging, options);
     if (!r.ok()) {
         job.detail = r.detail;
+        platform::removeDirectory(job.staging); // no part of a copy stays
         return;
     }
     job.extracted = true;

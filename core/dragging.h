@@ -4,6 +4,7 @@
 // directory of its own before the drag starts (file managers read the
 // files while the drag is still going on).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ struct DragJob {
     // What the drag offers: paths inside staging, those that arrived; none
     // when nothing that was extracted can be dragged.
     std::vector<std::string> offered;
+    std::vector<std::uint64_t> listedSizes = {}; // of the entries, as the archive lists them
 };
 
 // The paths a drag of these entries offers once they are extracted with
@@ -47,7 +49,9 @@ struct DragJob {
 std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries);
 
 // Extracts the entries with one archiver run, paths kept, into the staging
-// directory and fills in what the drag offers: what arrived.
+// directory and fills in what the drag offers: what arrived. An entry that
+// grows past its listed size (with the margin) or fills the disk fails the
+// drag, and what was written is removed at once.
 void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job);
 
 } // namespace app

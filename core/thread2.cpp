@@ -10,6 +10,7 @@
 
 #include "archivers/list_file.h"
 #include "core/command_line.h"
+#include "core/change_lock.h"
 #include "core/dragging.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
@@ -186,6 +187,19 @@ Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
     return done();
 }
 
+// A change runs while it holds the archive's lock; one that waited for it
+// says again what it does once its turn has come.
+Outcome runInTurn(const ArchiverContext &ctx, int code, WorkRequest &request) {
+    if (!changesArchive(code))
+        return run(ctx, code, request);
+    const HeldLock turn = lockForChange(request.archive, request.status, *ctx.control);
+    if (turn.cancelled)
+        return finished(code, archivers::cancelledResult({}));
+    if (turn.waited)
+        WinSetWindowText(request.status, std::string(progressText(code)) + "...");
+    return run(ctx, code, request);
+}
+
 // Literal names of files, each one entry: no pattern, no folder (which
 // brings what is in it).
 bool allLiteral(const archivers::FileList &files) {
@@ -247,7 +261,7 @@ void handleRequest(HWND client, const ArchiverContext &context, int code, WorkRe
     ProgressPoster poster(client, code, cancel, expectedEntries(code, request));
     ArchiverContext ctx = context;
     ctx.control = &poster;
-    Outcome outcome = run(ctx, code, request);
+    Outcome outcome = runInTurn(ctx, code, request);
     const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
     WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
     if (outcome.status)

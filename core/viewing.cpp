@@ -42,16 +42,31 @@ void settle(ViewItem &item) {
 
 } // namespace
 
+archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest, std::uint64_t total,
+                                  std::size_t entries) {
+    archivers::WriteLimits limits;
+    // The archiver's own output is a file it writes too: room for a line
+    // per entry.
+    limits.maxFileBytes = largest + kCopyMarginBytes + 4096 * static_cast<std::uint64_t>(entries);
+    limits.spaceOf = dir;
+    const std::uint64_t free = platform::freeSpaceOf(dir).value_or(0);
+    limits.minFreeBytes = free > total ? std::min(kFreeSpaceFloorBytes, (free - total) / 2) : 0;
+    return limits;
+}
+
 void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job) {
     for (ViewItem &item : job.items) {
         archivers::FileList one;
         one.add({item.entry, true});
+        archivers::ArchiverContext limited = ctx;
+        limited.limits = copyLimits(item.directory, item.listedSize, item.listedSize, 1);
         // All options off: the entry lands under its bare name.
         const archivers::OpResult r =
-            archivers::extractFiles(ctx, job.archive, std::move(one), item.directory, archivers::Options{});
+            archivers::extractFiles(limited, job.archive, std::move(one), item.directory, archivers::Options{});
         if (!r.ok()) {
             item.state = ViewItem::State::ExtractFailed;
             item.detail = r.detail;
+            platform::removeDirectory(item.directory); // no part of a copy stays
             return;
         }
         settle(item);

@@ -48,6 +48,7 @@ struct ViewItem {
     State state = State::Pending;
     std::string copy;
     std::string detail;
+    std::uint64_t listedSize = 0; // what the archive says the entry holds
 };
 
 // One View request: the entries in list order. Travels to the worker and
@@ -57,8 +58,21 @@ struct ViewJob {
     std::vector<ViewItem> items;
 };
 
+// A copy the program makes for itself may grow this much past its listed
+// size; beyond, the archive lies about it and the extraction stops.
+inline constexpr std::uint64_t kCopyMarginBytes = 1024 * 1024;
+// Its extraction also stops when the free space of the disk falls under
+// this, or under half of what the listed sizes would leave free.
+inline constexpr std::uint64_t kFreeSpaceFloorBytes = 32u * 1024 * 1024;
+
+// The limits of copies of entries listed with these sizes, written into dir.
+archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest, std::uint64_t total,
+                                  std::size_t entries);
+
 // Extracts each entry alone into its directory, without its path, in
-// order, and stops at the first extraction that fails.
+// order, and stops at the first extraction that fails, whose copy is
+// removed at once. An entry that grows past its listed size (with the
+// margin) or fills the disk fails.
 void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job);
 
 enum class ViewWay { NewPelzor, Viewer, Desktop };

@@ -8,6 +8,7 @@
 #include <csignal>
 #include <spawn.h>
 #include <sstream>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,6 +69,55 @@ private:
 void changeDirectoryLast(SpawnActions &actions, const std::string &workingDir) {
     if (!workingDir.empty())
         posix_spawn_file_actions_addchdir_np(actions.get(), workingDir.c_str());
+}
+
+// posix_spawn cannot set a resource limit: with one, the child is forked
+// and limits itself before it runs the program. Only async-signal-safe
+// calls between fork and exec; a failed start reports its errno through a
+// pipe that the exec closes.
+int spawnLimited(const std::vector<char *> &args, int output, std::uint64_t maxFileBytes,
+                 const std::string &workingDir, pid_t &pid) {
+    const std::string program = findProgram(args[0]);
+    if (program.empty())
+        return ENOENT;
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return errno;
+    pid = ::fork();
+    if (pid < 0) {
+        const int e = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return e;
+    }
+    if (pid == 0) {
+        ::setpgid(0, 0);
+        const int in = ::open("/dev/null", O_RDONLY);
+        ::dup2(in, STDIN_FILENO);
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(output, STDERR_FILENO);
+        const struct rlimit limit {static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+        struct sigaction ignore {};
+        ignore.sa_handler = SIG_IGN;
+        if ((workingDir.empty() || ::chdir(workingDir.c_str()) == 0) && ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+            ::sigaction(SIGXFSZ, &ignore, nullptr) == 0)
+            ::execve(program.c_str(), args.data(), environ);
+        const int e = errno;
+        [[maybe_unused]] const auto n = ::write(report[1], &e, sizeof e);
+        ::_exit(127);
+    }
+    ::setpgid(pid, pid); // also here, so the group exists before any signal to it
+    ::close(report[1]);
+    int e = 0;
+    const ssize_t n = ::read(report[0], &e, sizeof e);
+    ::close(report[0]);
+    if (n == sizeof e) {
+        int status = 0;
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return e;
+    }
+    return 0;
 }
 
 void sleepMs(int ms) { ::poll(nullptr, 0, ms); }
@@ -249,8 +299,10 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    if (const int spawned = ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
-        spawned != 0)
+    const int spawned = watch.fileSizeLimit() > 0
+                            ? spawnLimited(args, writeEnd.get(), watch.fileSizeLimit(), workingDir, pid)
+                            : ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
+    if (spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
 
     int status = 0, waitError = 0;

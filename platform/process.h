@@ -1,6 +1,7 @@
 #pragma once
 // Starting a program and waiting for it, without a shell: the argument
 // vector reaches the program exactly as given.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -40,6 +41,9 @@ public:
     // true ends it; false lets it go on to its end (it has gone too far to
     // be stopped cleanly).
     virtual bool mayEnd(pid_t) { return true; }
+    // No file the program writes may grow past this many bytes (0: no
+    // limit); a write past it fails (EFBIG) instead of ending the program.
+    virtual std::uint64_t fileSizeLimit() const { return 0; }
 };
 
 inline constexpr int kWatchIntervalMs = 20;

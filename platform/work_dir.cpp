@@ -94,6 +94,8 @@ bool writeAll(int fd, const std::string &text) {
 
 } // namespace
 
+std::string runtimeDirectory() { return baseDirectory(); }
+
 std::string createRequestFile(const std::string &text) {
     std::string pattern = baseDirectory() + "/" + std::string(kRequestPrefix) + "XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());

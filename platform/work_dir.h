@@ -53,6 +53,10 @@ std::string createRequestFile(const std::string &text);
 // removes it, while a list file of the user's own is never removed.
 bool isRequestFile(const std::string &path);
 
+// $XDG_RUNTIME_DIR when it is a private directory of the user's, else the
+// temporary directory: where the per-instance work directories are made.
+std::string runtimeDirectory();
+
 // $XDG_CACHE_HOME/pelzor (or ~/.cache/pelzor), mode 0700, created on demand;
 // "" when it cannot be made.
 std::string cacheDirectory();

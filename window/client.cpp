@@ -16,6 +16,7 @@
 #include "core/thread2.h"
 #include "window/view_command.h"
 #include "window/progress_strip.h"
+#include "window/space_check.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
 #include "controls/statbar.h"
@@ -396,7 +397,8 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, REQ_ADD);
         break;
     case ACTION_EXTRACT:
-        if (!askBeforeReplacing(info)) {
+        // Both questions read the rows, which come with the open's report.
+        if (!extractFitsOrAsk(info) || !askBeforeReplacing(info)) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
             break;
         }

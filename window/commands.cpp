@@ -4,6 +4,7 @@
 
 #include "window/client.h"
 #include "window/contents_view.h"
+#include "window/space_check.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -152,8 +153,10 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
             return 0;
         info.Files = std::move(*selected);
     }
-    if (!askBeforeReplacing(info))
+    if (!extractFitsOrAsk(info) || !askBeforeReplacing(info)) {
+        info.Files.reset();
         return 0;
+    }
     setStatus(info, "Extracting files...");
     postRequest(info, REQ_EXTRACT);
     return 0;

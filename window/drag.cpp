@@ -12,6 +12,7 @@
 #include "window/client.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
+#include "window/space_check.h"
 
 namespace app {
 namespace {
@@ -42,13 +43,16 @@ DragRunner &runnerOf(Program &program) {
 // The selected rows' names, exactly as listed; directory entries are not
 // dragged (a file manager would get an empty folder, or a folder's whole
 // contents the user did not select).
-std::vector<std::string> selectedFiles(INFO &info) {
+// Their listed sizes go along in sizes.
+std::vector<std::string> selectedFiles(INFO &info, std::vector<std::uint64_t> &sizes) {
     std::vector<std::string> files;
     for (MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0); row != LIT_NONE;
          row = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0)) {
         std::string name = entryNameOfRow(info, static_cast<int>(row));
-        if (!name.empty() && name.back() != '/')
+        if (!name.empty() && name.back() != '/') {
             files.push_back(std::move(name));
+            sizes.push_back(listedSizeOfRow(info, static_cast<int>(row)));
+        }
     }
     return files;
 }
@@ -97,7 +101,8 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(client);
     if (info.szArchive.empty() || info.iPending > 0)
         return 0;
-    std::vector<std::string> files = selectedFiles(info);
+    std::vector<std::uint64_t> sizes;
+    std::vector<std::string> files = selectedFiles(info, sizes);
     if (files.empty())
         return 0;
     // Never the user's extract directory: a drag must not replace files
@@ -111,7 +116,7 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
     WorkRequest request;
     request.archive = info.szArchive;
     request.status = info.hWndStatus;
-    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}};
+    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)};
     postRequest(info, REQ_DRAG_OUT, std::move(request));
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "window/client.h"
 #include "window/contents_view.h"
+#include "window/space_check.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -50,12 +51,8 @@ struct Row {
 };
 
 Row rowAt(INFO &info, MRESULT index) {
-    ItemTextBuffer buffer;
-    WinSendMsg(info.hList, LM_QUERYITEMTEXT, index, MPFROMP(&buffer));
-    Row row{std::string(archivers::entryNameOf(buffer.text)), 0};
-    if (const auto fields = archivers::splitContentsFields(buffer.text))
-        row.size = std::strtoull(std::string(fields->origSize).c_str(), nullptr, 10);
-    return row;
+    const int row = static_cast<int>(index);
+    return Row{entryNameOfRow(info, row), listedSizeOfRow(info, row)};
 }
 
 // The selected entries, each with a fresh directory for its copy; none
@@ -65,7 +62,7 @@ std::unique_ptr<ViewJob> prepareJob(INFO &info, const std::string &extractDir) {
     auto job = std::make_unique<ViewJob>();
     job->archive = info.szArchive;
     MessageBoxes &boxes = *info.program->boxes;
-    const std::uint64_t free = freeSpaceOf(extractDir).value_or(UINT64_MAX);
+    const std::uint64_t free = freeSpaceFor(extractDir);
     std::uint64_t needed = 0;
     for (MRESULT index = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0); index != LIT_NONE;
          index = WinSendMsg(info.hList, LM_QUERYSELECTION, index, 0)) {
@@ -81,7 +78,7 @@ std::unique_ptr<ViewJob> prepareJob(INFO &info, const std::string &extractDir) {
             boxes.error("Unable to create directory.");
             return nullptr;
         }
-        job->items.push_back({std::move(row.name), *dir, {}, {}, {}});
+        job->items.push_back({std::move(row.name), *dir, {}, {}, {}, row.size});
     }
     return job;
 }

@@ -5,12 +5,19 @@
 // move; a run that had gone too far to stop reports its normal result.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "archivers/progress.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
+
+extern char **environ;
 
 namespace archivers_tests {
 namespace {
@@ -216,6 +223,109 @@ INSTANTIATE_TEST_SUITE_P(Points, CancelTest, ::testing::Values(Point::BeforeFirs
                              }
                              return std::string();
                          });
+
+// Another zip (another window's add) on the same archive, started while
+// ours runs: it reads the entry's bytes from a pipe the test holds, so it
+// keeps its temporary file open in the archive's folder until the test
+// closes the pipe.
+class OtherZip {
+public:
+    OtherZip(const std::string &archive, const std::string &capture) {
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, capture.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        std::vector<std::string> argv{"zip", "-q", archive, "-"};
+        std::vector<char *> args;
+        for (auto &a : argv)
+            args.push_back(a.data());
+        args.push_back(nullptr);
+        if (::posix_spawnp(&pid_, "zip", &actions, nullptr, args.data(), environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[0]);
+        input_ = fds[1];
+    }
+    ~OtherZip() { finish(); }
+
+    bool started() const { return pid_ > 0; }
+    // Whether it holds a temporary file open (its descriptors in /proc).
+    bool holdsTemporaryFile() const {
+        for (const std::string &path : platform::filesOpenForWriting(pid_))
+            if (fs::path(path).filename().string().starts_with("zi"))
+                return true;
+        return false;
+    }
+    // Hands it the entry's bytes and waits for its exit status.
+    int finish() {
+        if (input_ >= 0) {
+            [[maybe_unused]] const auto n = ::write(input_, "from the other window\n", 22);
+            ::close(input_);
+            input_ = -1;
+        }
+        if (pid_ <= 0)
+            return -1;
+        int status = 0;
+        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        }
+        pid_ = 0;
+        status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        return status_;
+    }
+
+private:
+    pid_t pid_ = 0;
+    int input_ = -1;
+    int status_ = -1;
+};
+
+// Cancels our run once the other zip has its temporary file, so that the
+// other's file appears while our run is on.
+class CancelWhileOtherZipRuns : public archivers::RunControl {
+public:
+    CancelWhileOtherZipRuns(std::string archive, std::string capture)
+        : archive_(std::move(archive)), capture_(std::move(capture)) {}
+    bool cancelRequested() override {
+        if (++asked_ == 1)
+            return false; // the operation's own look before the run
+        if (!other) {
+            other = std::make_unique<OtherZip>(archive_, capture_);
+            // A condition, not a pause: the other zip opens its temporary
+            // file before it reads the entry from the pipe.
+            for (int i = 0; i < 5000 && other->started() && !other->holdsTemporaryFile(); ++i)
+                ::usleep(1000);
+            otherHeldItsFile = other->holdsTemporaryFile();
+        }
+        return true;
+    }
+    void entry(std::string_view) override {}
+
+    std::unique_ptr<OtherZip> other;
+    bool otherHeldItsFile = false;
+
+private:
+    std::string archive_, capture_;
+    int asked_ = 0;
+};
+
+TEST_F(CancelTest, CancelLeavesAnotherZipsTemporaryFileAlone) {
+    makeArchive({names.front()});
+    ScopedCwd cwd(dir.path());
+    CancelWhileOtherZipRuns control(archive, dir / "other.out");
+    const V half(names.begin() + 1, names.begin() + kFiles / 2);
+    const OpResult r = archivers::addFiles(context(control), archive, FileList::literal(half), Options{});
+    ASSERT_TRUE(control.other && control.other->started());
+    EXPECT_TRUE(control.otherHeldItsFile);
+    EXPECT_TRUE(r.cancelled) << r.detail;
+    EXPECT_EQ(control.other->finish(), 0) << readFile(dir / "other.out");
+    EXPECT_EQ(entriesOf(archive), (V{names.front(), "-"})) << "the other window's add was lost";
+    EXPECT_EQ(zipTemporaryFiles(), V{});
+}
 
 // Asked before the archiver starts, nothing runs at all.
 TEST(CancelBeforeStart, NothingRuns) {

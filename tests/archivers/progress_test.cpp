@@ -80,19 +80,27 @@ TEST(Progress, UnfinishedEntryIsOnlyAFileOfThisRun) {
     EXPECT_FALSE(std::filesystem::exists(unfinished));
 }
 
-// Only names of zip's temporary shape that were not there before the run
-// go: a user's "zipfile1" from before stays.
-TEST(Progress, OnlyNewZipTemporaryFilesAreRemoved) {
+// Only the temporary files this run's zip held go, and only while each is
+// still the file it held: one that merely appeared (another zip's), one put
+// in its place since, and a held file of another shape all stay.
+TEST(Progress, OnlyTheRunsOwnZipTemporaryFilesAreRemoved) {
+    namespace fs = std::filesystem;
     TempDir dir;
-    for (const char *name : {"ziOLD123", "zipfile1", "zi12345", "notes.txt"})
-        testing_support::writeFile(dir / name, "x");
-    const auto before = sorted(archivers::zipTemporaryFiles(dir.path().string()));
-    EXPECT_EQ(before, (std::vector<std::string>{"ziOLD123", "zipfile1"}));
-    testing_support::writeFile(dir / "ziAb3xYz", "half an archive");
-    EXPECT_EQ(archivers::removeNewZipTemporaryFiles(dir.path().string(), before), 1);
-    EXPECT_EQ(sorted(archivers::zipTemporaryFiles(dir.path().string())), before);
-    for (const char *name : {"zi12345", "notes.txt"})
-        EXPECT_TRUE(std::filesystem::exists(dir / name)) << name;
+    const fs::path folder = fs::canonical(dir.path());
+    for (const char *name : {"ziOwn123", "ziOther1", "ziSwap12", "a.zip", "zipfile1"})
+        testing_support::writeFile(folder / name, "x");
+    const std::vector<std::string> held{folder / "ziOwn123", folder / "ziSwap12", folder / "a.zip",
+                                        "/elsewhere/ziOwn123"};
+    std::vector<archivers::FileStamp> stamps;
+    for (const std::string &path : held)
+        stamps.push_back(archivers::FileStamp::of(path));
+    fs::remove(folder / "ziSwap12");
+    testing_support::writeFile(folder / "ziSwap12", "another file under the same name");
+
+    EXPECT_EQ(archivers::removeOwnZipTemporaryFiles(dir.path().string(), held, stamps), 1);
+    EXPECT_FALSE(fs::exists(folder / "ziOwn123"));
+    for (const char *name : {"ziOther1", "ziSwap12", "a.zip", "zipfile1"})
+        EXPECT_TRUE(fs::exists(folder / name)) << name;
 }
 
 } // namespace

@@ -15,9 +15,11 @@
 #include <map>
 #include <mutex>
 
+#include "core/change_lock.h"
 #include "core/requests.h"
 #include "core/thread2.h"
 #include "archivers/contents_list.h"
+#include "platform/archive_lock.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
@@ -344,6 +346,60 @@ TEST_F(WorkerTest, AddTakesTheNamedFiles) {
     EXPECT_EQ(zipEntries(archive), (std::vector<std::string>{"a.txt", "b b.txt"}));
     EXPECT_FALSE(info.Files.has_value()); // used up by the request
     EXPECT_TRUE(statusTexts().empty());
+}
+
+// Two windows (two workers, each with its own work files) add to one
+// archive while a third change holds it: both wait, saying so, neither
+// runs zip, and once the third is done both adds land, one after the other.
+TEST_F(WorkerTest, ChangesToOneArchiveTakeTurns) {
+    ScopedCwd cwd(dir.path() / "src");
+    ASSERT_EQ(app_testing::runArchiver({"zip", "-q", archive, "a.txt"}), 0);
+    startWorker();
+    platform::WorkDirectory secondWork;
+    app::Worker second(&client, archivers::ArchiverContext{ini, runner, secondWork.capturePath(),
+                                                           secondWork.contentsListPath()});
+    ASSERT_TRUE(pumpUntil([&] { return second.objectWindow() && log.size() >= 2; }));
+    // Declared after the workers: a failing test lets go of it before it
+    // waits for them to end.
+    auto third = std::make_unique<platform::ArchiveLock>(archive);
+    ASSERT_TRUE(third->tryTake());
+
+    info.Files = FileList::literal({"b b.txt"});
+    post(app::REQ_ADD);
+    info.Files = FileList::literal({"sub/c.txt"});
+    app::WorkRequest request = app::takeRequest(info, app::REQ_ADD);
+    StatusWindow secondStatus{log}; // the other window's status bar
+    request.status = &secondStatus;
+    ASSERT_TRUE(platform::WinPostValue(second.objectWindow(), app::WMP_REQUEST, platform::MPFROMLONG(app::REQ_ADD),
+                                       std::move(request)));
+    const std::string waiting = app::waitingText(archive);
+    ASSERT_TRUE(pumpUntil([&] { return std::ranges::count(statusTexts(), waiting) == 2; }))
+        << "both changes wait for the one that holds the archive; status texts: "
+        << testing::PrintToString(statusTexts());
+    EXPECT_TRUE(runner.runs().empty());
+
+    third.reset(); // the third change is done
+    awaitOutcomes(2);
+    EXPECT_EQ(outcomes(), (Outcomes{{DONE, app::REQ_ADD}, {DONE, app::REQ_ADD}}));
+    EXPECT_EQ(zipEntries(archive), (std::vector<std::string>{"a.txt", "b b.txt", "c.txt"}));
+}
+
+// A change that waits for another can be cancelled: it ends as a cancel,
+// and its archiver never runs.
+TEST_F(WorkerTest, WaitingChangeCanBeCancelled) {
+    ScopedCwd cwd(dir.path() / "src");
+    startWorker();
+    platform::ArchiveLock other(archive);
+    ASSERT_TRUE(other.tryTake());
+    info.Files = FileList::literal({"a.txt"});
+    post(app::REQ_DELETE);
+    ASSERT_TRUE(pumpUntil([&] { return !statusTexts().empty(); }));
+    EXPECT_EQ(statusTexts().front(), app::waitingText(archive));
+    worker->cancel();
+    const Entry r = awaitReport(app::REQ_DELETE);
+    EXPECT_EQ(r.msg, FAILED);
+    EXPECT_EQ(r.lastError, archivers::kCancelled);
+    EXPECT_TRUE(runner.runs().empty());
 }
 
 // Started from the file manager: the names of the list file, existing files

@@ -1,11 +1,13 @@
 // The operations a user runs from the dialogs, end to end on real archives:
 // each checked against what the archive and the directories really hold.
+#include <QThread>
 #include <set>
 
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 
 #include "tests/gui/gui_fixture.h"
+#include "support/small_disk.h"
 
 namespace {
 
@@ -167,6 +169,55 @@ INSTANTIATE_TEST_SUITE_P(
                       ReplaceCase{"ClosedWithoutAnswer", {}, true, 1, false, false, false},
                       ReplaceCase{"SettingOff", {}, false, 0, true, true, true}),
     [](const auto &info) { return std::string(info.param.name); });
+
+// Before an extract, the listed sizes of what it will write are held
+// against the free space of the target's disk: when they do not fit the
+// user is asked, and No extracts nothing.
+struct SpaceCase {
+    const char *name;
+    int answer;
+    bool extracts;
+    bool switchForm; // started as `pelzor -extract ARCHIVE DIRECTORY`
+};
+
+class ExtractSpaceTest : public CommandsTest, public ::testing::WithParamInterface<SpaceCase> {};
+
+TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
+    testing_support::SmallDisk disk(1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot();
+    writeFile(work / "big.bin", std::string(2 * 1024 * 1024, '\0')); // 2 MiB listed, a few KiB stored
+    writeFile(work / "small.txt", "small\n");
+    const std::string zip = work / "space.zip";
+    ASSERT_EQ(platform::runProcess({"zip", "-q", "-j", zip, work / "small.txt", work / "big.bin"}, "").code, 0);
+    const std::string target = disk / "out";
+    std::filesystem::create_directory(target);
+    boxes.yesNoAnswer = GetParam().answer;
+    if (GetParam().switchForm) {
+        start({"-extract", zip, target}, false);
+        auto *worker = static_cast<QThread *>(info().tidObject);
+        ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); })) << "No closes the window";
+    } else {
+        start({zip});
+        ASSERT_TRUE(waitUntil([this] { return rows() == 2 && idle(); }));
+        answerDialog([&target](HWND d) {
+            WinCheckButton(d, 6, true); // all files
+            WinSetDlgItemText(d, 7, target);
+        });
+        commandAndWait(204);
+    }
+    ASSERT_FALSE(boxes.shown.empty());
+    EXPECT_EQ(boxes.shown[0].title, "Not enough free space");
+    EXPECT_NE(boxes.shown[0].text.find("2.0 MiB"), std::string::npos) << boxes.shown[0].text;
+    EXPECT_EQ(std::filesystem::exists(target + "/small.txt"), GetParam().extracts);
+    EXPECT_FALSE(std::filesystem::exists(target + "/big.bin")) << "a half-written entry stays";
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExtractSpaceTest,
+                         ::testing::Values(SpaceCase{"NoExtractsNothing", MBID_NO, false, false},
+                                           SpaceCase{"YesExtractsWhatFits", MBID_YES, true, false},
+                                           SpaceCase{"SwitchFormNoExtractsNothing", MBID_NO, false, true}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, DeletesTheSelectedRows) {
     openSample();

@@ -82,3 +82,27 @@ inline void writeZip(const std::string &path, const std::vector<ZipEntry> &entri
 }
 
 } // namespace testing_support
+
+namespace testing_support {
+
+// Makes the archive's first entry lie about its size: its local and central
+// headers then list `listed` bytes, whatever its data inflates to. unzip
+// lists the lie and, extracting, writes everything the data holds.
+inline bool lieAboutFirstEntrysSize(const std::string &archive, std::uint32_t listed) {
+    std::string bytes = readFile(archive);
+    const auto put = [&](std::size_t at) {
+        if (at + 4 > bytes.size())
+            return false;
+        for (int i = 0; i < 4; ++i)
+            bytes[at + static_cast<std::size_t>(i)] = static_cast<char>((listed >> (8 * i)) & 0xff);
+        return true;
+    };
+    const auto central = bytes.find(std::string("PK\x01\x02", 4));
+    if (!bytes.starts_with(std::string("PK\x03\x04", 4)) || central == std::string::npos || !put(22) ||
+        !put(central + 24))
+        return false;
+    writeFile(archive, bytes);
+    return true;
+}
+
+} // namespace testing_support

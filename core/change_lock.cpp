@@ -1,0 +1,42 @@
+#include "core/change_lock.h"
+
+#include <poll.h>
+
+#include "core/requests.h"
+#include "platform/file_helpers.h"
+#include "platform/process.h"
+
+namespace app {
+
+bool changesArchive(int code) { return code == REQ_ADD || code == REQ_DELETE; }
+
+std::string waitingText(const std::string &archive) {
+    return "Waiting: another Pelzor is changing " + platform::unquoted(archive) + "...";
+}
+
+HeldLock lockForChange(const std::string &archive, platform::HWND status, archivers::RunControl &control) {
+    HeldLock held;
+    held.lock = std::make_unique<platform::ArchiveLock>(platform::unquoted(archive));
+    if (!held.lock->usable()) {
+        held.lock.reset();
+        return held;
+    }
+    while (!held.lock->tryTake()) {
+        if (held.lock->error() != 0) { // not taken by another: no lock to be had
+            held.lock.reset();
+            return held;
+        }
+        if (!held.waited)
+            platform::WinSetWindowText(status, waitingText(archive));
+        held.waited = true;
+        if (control.cancelRequested()) {
+            held.cancelled = true;
+            held.lock.reset();
+            return held;
+        }
+        ::poll(nullptr, 0, platform::kWatchIntervalMs);
+    }
+    return held;
+}
+
+} // namespace app

@@ -1,0 +1,95 @@
+#include "window/space_check.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fnmatch.h>
+
+#include "window/contents_view.h"
+#include "core/program.h"
+#include "archivers/contents_list.h"
+#include "platform/file_helpers.h"
+#include "platform/listbox.h"
+#include "platform/message_box.h"
+#include "platform/view_files.h"
+
+namespace app {
+namespace {
+
+using namespace platform;
+
+// Sizes as the user reads them: "1.5 GiB".
+std::string shownSize(std::uint64_t bytes) {
+    const char *units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
+    double value = static_cast<double>(bytes);
+    int unit = 0;
+    while (value >= 1024 && unit < 4) {
+        value /= 1024;
+        ++unit;
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
+    return text;
+}
+
+// Whether a typed name (a pattern, as unzip reads it: '*' also crosses
+// '/') or a name taken from the list stands for the entry.
+bool matches(const archivers::FileName &n, const std::string &entry) {
+    return n.literal ? n.name == entry : ::fnmatch(n.name.c_str(), entry.c_str(), 0) == 0;
+}
+
+bool extractWrites(INFO &info, int row, bool selected) {
+    if (!info.Files || info.Files->empty())
+        return true; // every entry
+    if (info.fExtractSelected)
+        return selected;
+    const std::string entry = entryNameOfRow(info, row);
+    for (const archivers::FileName &n : info.Files->names())
+        if (matches(n, entry))
+            return true;
+    return false;
+}
+
+} // namespace
+
+std::uint64_t listedSizeOfRow(INFO &info, int row) {
+    ItemTextBuffer buffer;
+    WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
+    const auto fields = archivers::splitContentsFields(buffer.text);
+    return fields ? std::strtoull(std::string(fields->origSize).c_str(), nullptr, 10) : 0;
+}
+
+std::uint64_t freeSpaceFor(const std::string &path) {
+    std::filesystem::path p = path.empty() ? std::filesystem::path(".") : std::filesystem::path(path);
+    std::error_code ec;
+    while (!std::filesystem::exists(p, ec) && p.has_relative_path())
+        p = p.parent_path().empty() ? std::filesystem::path(".") : p.parent_path();
+    return freeSpaceOf(p.string()).value_or(UINT64_MAX);
+}
+
+std::uint64_t bytesToExtract(INFO &info) {
+    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    MRESULT next = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
+    std::uint64_t bytes = 0;
+    for (int row = 0; row < count; ++row) {
+        const bool selected = next == row;
+        if (selected)
+            next = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
+        if (extractWrites(info, row, selected))
+            bytes += listedSizeOfRow(info, row);
+    }
+    return bytes;
+}
+
+bool extractFitsOrAsk(INFO &info) {
+    const std::string target = unquoted(info.szExtractDir);
+    const std::uint64_t free = freeSpaceFor(target);
+    const std::uint64_t needed = bytesToExtract(info);
+    if (needed <= free)
+        return true;
+    const std::string text = "The entries to extract take " + shownSize(needed) + ", but only " + shownSize(free) +
+                             " are free on the disk of " + target + ".\n\nExtract anyway?";
+    return info.program->boxes->show("Not enough free space", text, MB_MOVEABLE | MB_YESNO | MB_WARNING) ==
+           MBID_YES;
+}
+
+} // namespace app
