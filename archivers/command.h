@@ -22,6 +22,9 @@ struct Options {
     bool eas = false;
     bool newerOnly = false;
     bool restoreDirs = false;
+    // Extract: links the archive holds stay links whatever the user's
+    // setting (for a caller that looks at what arrived itself).
+    bool keepLinks = false;
 };
 
 enum class When {
