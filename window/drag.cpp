@@ -98,13 +98,14 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
     WorkRequest request;
     request.archive = info.szArchive;
     request.status = info.hWndStatus;
-    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}};
+    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, {}};
     postRequest(info, REQ_DRAG_OUT, std::move(request));
     return 0;
 }
 
 void dragOutReport(INFO &info, const DragJob &job) {
-    setStatus(info, "");
+    // Said in the status line: a box now would end the drag the user holds.
+    setStatus(info, job.leftOut.empty() ? std::string() : leftOutText(job.leftOut));
     if (!job.extracted) {
         removeDirectory(job.staging);
         std::string message = kUnableToExtract;
