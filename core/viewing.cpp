@@ -46,9 +46,16 @@ void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job) {
     for (ViewItem &item : job.items) {
         archivers::FileList one;
         one.add({item.entry, true});
-        // All options off: the entry lands under its bare name.
+        // All options off: the entry lands under its bare name. A link stays
+        // a link, so that the user is told it is not viewed.
+        archivers::Options options;
+        options.keepLinks = true;
         const archivers::OpResult r =
-            archivers::extractFiles(ctx, job.archive, std::move(one), item.directory, archivers::Options{});
+            archivers::extractFiles(ctx, job.archive, std::move(one), item.directory, options);
+        if (r.cancelled) {
+            item.state = ViewItem::State::Cancelled;
+            return;
+        }
         if (!r.ok()) {
             item.state = ViewItem::State::ExtractFailed;
             item.detail = r.detail;

@@ -40,6 +40,7 @@ struct ViewItem {
         Pending,       // not extracted (an earlier entry failed)
         Ready,         // `copy` is the one regular file extracted
         ExtractFailed, // the archiver failed; `detail` says why
+        Cancelled,     // stopped on the user's request; later entries stay Pending
         NoFile,        // nothing arrived (a directory entry)
         NotAFile,      // a link, a directory or something else arrived
     };
@@ -58,7 +59,7 @@ struct ViewJob {
 };
 
 // Extracts each entry alone into its directory, without its path, in
-// order, and stops at the first extraction that fails.
+// order, and stops at the first extraction that fails or is cancelled.
 void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job);
 
 enum class ViewWay { NewPelzor, Viewer, Desktop };
