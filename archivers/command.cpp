@@ -82,6 +82,24 @@ std::string refusal(const std::string &name, const std::string &program) {
     return text;
 }
 
+// No file or entry name holds a zero byte; the program would see the name
+// cut there, another name.
+const FileName *nameWithZeroByte(const FileList &files) {
+    for (const FileName &n : files.names())
+        if (n.name.find('\0') != std::string::npos)
+            return &n;
+    return nullptr;
+}
+
+std::string zeroByteRefusal(const std::string &name) {
+    std::string shown;
+    for (char c : name)
+        shown.append(c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1));
+    std::string text = "The name \"";
+    text.append(shown).append("\" holds a zero byte, which no file name can hold. Nothing was done.");
+    return text;
+}
+
 bool holdsDosWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
 
 // A file on disk for a DOS-style program: a leading '-' or '@' (an option,
@@ -250,6 +268,8 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             break;
         case PieceKind::Names:
             cmd.text += files.text();
+            if (const FileName *bad = nameWithZeroByte(files); bad && cmd.refused.empty())
+                cmd.refused = zeroByteRefusal(bad->name);
             if (const FileName *bad = appendNames(style, files, cmd.argv); bad && cmd.refused.empty())
                 cmd.refused = refusal(bad->name, in.program);
             break;

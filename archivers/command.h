@@ -23,6 +23,9 @@ struct Options {
     bool newerOnly = false;
     bool restoreDirs = false;
     bool keepExisting = false; // extract: never write over a file that exists
+    // Extract: links the archive holds stay links whatever the user's
+    // setting (for a caller that looks at what arrived itself).
+    bool keepLinks = false;
 };
 
 enum class When {

@@ -1,8 +1,11 @@
 #include "archivers/list_file.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/work_dir.h"
 
@@ -57,24 +60,59 @@ std::vector<FileList> listFileRuns(std::string_view text) {
     return runs;
 }
 
+ListFileText readListFile(const std::string &listFile) {
+    ListFileText list;
+    // Not blocking: opening a FIFO for reading would wait for a writer.
+    const int fd = ::open(listFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        list.refused = "Unable to read the list file " + listFile + ": " + std::strerror(errno) + ".";
+        return list;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        list.refused = "The list file " + listFile + " is not a regular file; nothing was added.";
+        return list;
+    }
+    // Read at most one byte past the limit: a file that grows meanwhile is
+    // caught too.
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            list.refused = "Unable to read the list file " + listFile + ": " + std::strerror(errno) + ".";
+            break;
+        }
+        if (n == 0)
+            break;
+        list.text.append(buffer, static_cast<std::size_t>(n));
+        if (list.text.size() > kMaxListFileBytes) {
+            list.refused = "The list file " + listFile + " is larger than 16 MiB; nothing was added.";
+            break;
+        }
+    }
+    ::close(fd);
+    if (!list.refused.empty())
+        list.text.clear();
+    return list;
+}
+
 OpResult addListedFiles(const ArchiverContext &ctx, const std::string &archive,
                         const std::string &listFile, const Options &options) {
     OpResult r;
-    std::ifstream in(listFile, std::ios::binary);
-    std::ostringstream text;
-    if (in)
-        text << in.rdbuf();
-    if (!in) {
+    const ListFileText list = readListFile(listFile);
+    if (!list.refused.empty()) {
         r.rc = 1;
-        r.detail = "Unable to read the list file " + listFile + ".";
+        r.detail = list.refused;
         return r;
     }
-    in.close();
     if (platform::isRequestFile(listFile)) {
         std::error_code ec;
         std::filesystem::remove(listFile, ec);
     }
-    const std::vector<FileList> runs = listFileRuns(text.str());
+    const std::vector<FileList> runs = listFileRuns(list.text);
     if (runs.empty()) {
         r.rc = 1;
         r.detail = "The list file " + listFile + " names no files.";

@@ -23,6 +23,18 @@ std::vector<FileList> listFileRuns(std::string_view text);
 
 inline constexpr std::size_t kMaxNamesBytesPerRun = 512 * 1024;
 
+// A list file is a regular file of at most this size; anything else (a
+// device such as /dev/zero, a FIFO that may never end, a directory) is
+// refused before a byte of it is read.
+inline constexpr std::size_t kMaxListFileBytes = 16u * 1024 * 1024;
+
+// The list file's text, or why it is not taken (detail).
+struct ListFileText {
+    std::string text;
+    std::string refused;
+};
+ListFileText readListFile(const std::string &listFile);
+
 // Reads the list file, removes it when it is a request file of the
 // file-manager integration (it was made for this one request), and adds
 // the runs in order; the first run that fails ends the add. A list file

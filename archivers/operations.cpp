@@ -9,6 +9,7 @@
 #include "archivers/chosen_files.h"
 #include "archivers/contents_list.h"
 #include "archivers/extract_failure.h"
+#include "archivers/extract_links.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -461,22 +462,54 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
     return runInRuns(*b, b->remove, ctx, archive, files);
 }
 
+namespace {
+
+OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
+                    const std::string &targetDir, const Options &options) {
+    // Every listed entry is the whole archive: no names at all, which is
+    // also the quickest command.
+    if (files.everyListedEntry()) {
+        OpResult r = run(b, b.extract, ctx, archive, nullptr, targetDir, options);
+        explainFailedWrite(ctx.capturePath, listedFiles(ctx), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+        return r;
+    }
+    if (OpResult refused = refuseWildcardClashes(b.extract, ctx, files); !refused.ok())
+        return refused;
+    OpResult r = runInRuns(b, b.extract, ctx, archive, files, targetDir, options);
+    explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+    return r;
+}
+
+std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
+    std::vector<std::string> entries;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        entries.push_back(entryNameOf(line));
+    return entries;
+}
+
+} // namespace
+
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                       const std::string &targetDir, const Options &options) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
-    // Every listed entry is the whole archive: no names at all, which is
-    // also the quickest command.
-    if (files.everyListedEntry()) {
-        OpResult r = run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
-        explainFailedWrite(ctx.capturePath, listedFiles(ctx), !options.restoreDirs, ctx.limits.maxFileBytes, r);
-        return r;
-    }
-    if (OpResult refused = refuseWildcardClashes(b->extract, ctx, files); !refused.ok())
+    std::vector<ExtractedPath> paths =
+        extractedPaths(entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx)
+                                                                          : std::vector<std::string>()),
+                       options.restoreDirs);
+    if (OpResult refused = refuseLinksOnTheWay(targetDir, paths); !refused.ok())
         return refused;
-    OpResult r = runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
-    explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+    const bool keepLinks = options.keepLinks || ctx.ini.readInt(kPelzorApp, kExtractLinksKey, 0) != 0;
+    const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
+    OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
+    const std::vector<std::string> removed = links.removeNew();
+    if (removed.empty())
+        return r;
+    if (r.ok())
+        r.notice = linksNotExtractedNotice(removed);
+    else
+        r.detail.append("\n\n").append(linksNotExtractedNotice(removed));
     return r;
 }
 

@@ -78,9 +78,34 @@ std::vector<std::string> offeredPaths(const std::string &staging, const std::vec
     return offered;
 }
 
+std::vector<std::string> removeAllButFilesAndFolders(const std::string &directory) {
+    std::vector<std::string> removed;
+    std::error_code ec;
+    // Never follows a link: it is looked at as the link it is.
+    for (auto it = fs::recursive_directory_iterator(directory, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const fs::file_status status = it->symlink_status(ec);
+        if (ec || fs::is_regular_file(status) || fs::is_directory(status))
+            continue;
+        const fs::path path = it->path();
+        if (fs::remove(path, ec))
+            removed.push_back(path.lexically_relative(directory).string());
+    }
+    std::sort(removed.begin(), removed.end());
+    return removed;
+}
+
+std::string leftOutText(const std::vector<std::string> &leftOut) {
+    std::string text = "Links are not dragged:";
+    for (const std::string &path : leftOut)
+        text.append(" ").append(path);
+    return text;
+}
+
 void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
     archivers::Options options;
     options.restoreDirs = true; // same bare names in different folders both arrive
+    options.keepLinks = true;   // looked at below, with everything else that arrived
     archivers::ArchiverContext limited = ctx;
     const std::uint64_t largest =
         job.listedSizes.empty() ? 0 : *std::max_element(job.listedSizes.begin(), job.listedSizes.end());
@@ -93,10 +118,14 @@ void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
         platform::removeDirectory(job.staging); // no part of a copy stays
         return;
     }
-    job.extracted = true;
+    // The drag offers regular files and folders only.
+    job.leftOut = removeAllButFilesAndFolders(job.staging);
     for (std::string &path : offeredPaths(job.staging, job.entries))
         if (arrived(path))
             job.offered.push_back(std::move(path));
+    job.extracted = !job.offered.empty();
+    if (!job.extracted && !job.leftOut.empty())
+        job.detail = leftOutText(job.leftOut);
 }
 
 } // namespace app

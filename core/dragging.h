@@ -39,7 +39,16 @@ struct DragJob {
     // when nothing that was extracted can be dragged.
     std::vector<std::string> offered;
     std::vector<std::uint64_t> listedSizes = {}; // of the entries, as the archive lists them
+    std::vector<std::string> leftOut; // links (or other non-files) removed from staging, relative to it
 };
+
+// Removes from the directory, at any depth, everything that is neither a
+// regular file nor a folder (links above all: a drop target would copy
+// what a link points at) and returns their paths relative to it, sorted.
+std::vector<std::string> removeAllButFilesAndFolders(const std::string &directory);
+
+// What the status line says of the entries a drag left out.
+std::string leftOutText(const std::vector<std::string> &leftOut);
 
 // The paths a drag of these entries offers once they are extracted with
 // their paths under staging, in list order, each once: an entry's own file

@@ -60,9 +60,17 @@ void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job) {
         one.add({item.entry, true});
         archivers::ArchiverContext limited = ctx;
         limited.limits = copyLimits(item.directory, item.listedSize, item.listedSize, 1);
-        // All options off: the entry lands under its bare name.
+        // All options off: the entry lands under its bare name. A link stays
+        // a link, so that the user is told it is not viewed.
+        archivers::Options options;
+        options.keepLinks = true;
         const archivers::OpResult r =
-            archivers::extractFiles(limited, job.archive, std::move(one), item.directory, archivers::Options{});
+            archivers::extractFiles(limited, job.archive, std::move(one), item.directory, options);
+        if (r.cancelled) {
+            item.state = ViewItem::State::Cancelled;
+            platform::removeDirectory(item.directory);
+            return;
+        }
         if (!r.ok()) {
             item.state = ViewItem::State::ExtractFailed;
             item.detail = r.detail;

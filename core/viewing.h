@@ -40,6 +40,7 @@ struct ViewItem {
         Pending,       // not extracted (an earlier entry failed)
         Ready,         // `copy` is the one regular file extracted
         ExtractFailed, // the archiver failed; `detail` says why
+        Cancelled,     // stopped on the user's request; later entries stay Pending
         NoFile,        // nothing arrived (a directory entry)
         NotAFile,      // a link, a directory or something else arrived
     };
@@ -70,9 +71,9 @@ archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest,
                                   std::size_t entries);
 
 // Extracts each entry alone into its directory, without its path, in
-// order, and stops at the first extraction that fails, whose copy is
-// removed at once. An entry that grows past its listed size (with the
-// margin) or fills the disk fails.
+// order, and stops at the first extraction that fails or is cancelled; a
+// failed one's copy is removed at once. An entry that grows past its
+// listed size (with the margin) or fills the disk fails.
 void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job);
 
 enum class ViewWay { NewPelzor, Viewer, Desktop };

@@ -348,7 +348,9 @@ void showEntryValue(HWND dialog, ULONG id, const std::string &text, std::any val
         return;
     delete ShownValue::of(entry);
     setEntryText(dialog, id, text);
-    new ShownValue(entry, text, std::move(value));
+    // Compared with the field as it shows the text: bytes that are not
+    // UTF-8 come back altered, and the value must still count.
+    new ShownValue(entry, WinQueryDlgItemText(dialog, id), std::move(value));
 }
 
 const std::any *entryValue(HWND dialog, ULONG id) {

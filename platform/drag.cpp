@@ -55,11 +55,14 @@ DRAGINFO dragInfoOf(const QMimeData *data, QObject *source) {
     const QList<QUrl> urls = data->urls();
     info.onlyLocalFiles = !urls.isEmpty();
     for (const QUrl &url : urls) {
-        if (!isLocalFileUrl(url)) {
+        std::string path = isLocalFileUrl(url) ? localPathOf(url) : std::string();
+        // No file name holds a zero byte ("%00"): cut there it would name
+        // another file.
+        if (path.empty() || path.find('\0') != std::string::npos) {
             info.onlyLocalFiles = false;
             continue;
         }
-        info.files.push_back(localPathOf(url));
+        info.files.push_back(std::move(path));
     }
     return info;
 }

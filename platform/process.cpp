@@ -231,6 +231,23 @@ int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::st
     return ::posix_spawnp(&pid, args[0], actions.get(), nullptr, args.data(), environ);
 }
 
+int startInSession(const std::vector<std::string> &argv, pid_t &pid, const std::string &workingDirectory) {
+    if (argv.empty() || argv.front().empty())
+        return ENOENT;
+    SpawnActions actions;
+    posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    if (!workingDirectory.empty())
+        posix_spawn_file_actions_addchdir_np(actions.get(), workingDirectory.c_str());
+    SpawnAttributes attributes;
+    posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSID);
+    std::vector<char *> args;
+    args.reserve(argv.size() + 1);
+    for (const auto &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+    return ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
+}
+
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath,
                          const std::string &workingDir) {
     const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;

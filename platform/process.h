@@ -67,6 +67,13 @@ std::vector<std::string> filesOpenForWriting(pid_t pid);
 int startProcess(const std::vector<std::string> &argv, pid_t &pid, const std::string *output = nullptr,
                  const std::string &workingDir = {});
 
+// Starts the program in a session of its own (a terminal's or the desktop
+// session's end does not reach it), standard input from /dev/null, in the
+// working directory when one is given; the argument vector's bytes reach it
+// exactly, whatever their encoding. 0 and the child's id, or the errno of
+// the start. The caller reaps the child.
+int startInSession(const std::vector<std::string> &argv, pid_t &pid, const std::string &workingDirectory = {});
+
 // The full path a program name would be started from, or "" when there is
 // none (not found, or not executable).
 std::string findProgram(const std::string &name);

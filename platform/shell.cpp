@@ -1,7 +1,6 @@
 #include "platform/shell.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <QTimer>
 #include <cerrno>
 #include <sys/wait.h>
@@ -39,13 +38,19 @@ void watch(pid_t pid, std::function<void(bool ok)> done) {
 
 } // namespace
 
+// Started from the bytes of each argument: a path that is not UTF-8 would
+// not survive a trip through QString. The child is reaped once it ends
+// while this program runs; after that it is the system's.
 bool startDetached(const std::string &program, const std::vector<std::string> &arguments,
                    const std::string &workingDirectory) {
-    QStringList args;
-    for (const auto &a : arguments)
-        args << QString::fromStdString(a);
-    return QProcess::startDetached(QString::fromStdString(program), args,
-                                   QString::fromStdString(workingDirectory));
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    pid_t pid = 0;
+    if (startInSession(argv, pid, workingDirectory) != 0)
+        return false;
+    if (QCoreApplication::instance())
+        watch(pid, [](bool) {});
+    return true;
 }
 
 bool DesktopShell::open(const std::string &path) {
@@ -60,10 +65,7 @@ bool DesktopShell::open(const std::string &path) {
 }
 
 bool DesktopShell::start(const std::string &program, const std::vector<std::string> &arguments) {
-    QStringList args;
-    for (const auto &a : arguments)
-        args << QString::fromStdString(a);
-    return QProcess::startDetached(QString::fromStdString(program), args);
+    return startDetached(program, arguments, {});
 }
 
 } // namespace platform

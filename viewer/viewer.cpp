@@ -119,14 +119,19 @@ void load(WINDATA &w) {
         return;
     }
     const bool truncated = file.truncated();
-    if (const auto zero = file.bytes.find('\0'); zero != std::string::npos)
+    const auto zero = file.bytes.find('\0');
+    if (zero != std::string::npos)
         file.bytes.resize(zero);
     else if (truncated)
         dropPartialUtf8Tail(file.bytes);
     ::unlink(name.c_str());
     setViewText(w.hwndMLE, std::move(file.bytes));
     setViewSelection(w.hwndMLE, 0, 0);
-    if (truncated)
+    // The text ends at a zero byte; the user must not take the part for the whole.
+    if (zero != std::string::npos)
+        setStatus(w, "The file holds a zero byte at offset " + std::to_string(zero) +
+                         "; only the text before it is shown.");
+    else if (truncated)
         setStatus(w, "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.");
 }
 

@@ -295,6 +295,9 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         afterPause(info, afterDelete);
         break;
     case REQ_EXTRACT:
+        // Links the archive holds that were not made (the user's setting).
+        if (result && !result->notice.empty())
+            info.program->boxes->information(result->notice);
         if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
             info.program->shell->open(platform::unquoted(info.szExtractDir));
         setStatus(info, "Ready");

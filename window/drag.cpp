@@ -122,7 +122,8 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
 }
 
 void dragOutReport(INFO &info, const DragJob &job) {
-    setStatus(info, "");
+    // Said in the status line: a box now would end the drag the user holds.
+    setStatus(info, job.leftOut.empty() ? std::string() : leftOutText(job.leftOut));
     if (!job.extracted) {
         removeDirectory(job.staging);
         std::string message = kUnableToExtract;

@@ -1,5 +1,6 @@
 #include "window/view_command.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sys/stat.h>
@@ -156,6 +157,8 @@ bool handleItem(INFO &info, const ViewItem &item, bool first) {
         setStatus(info, "Ready");
         return false;
     }
+    case ViewItem::State::Cancelled:
+        return false;
     case ViewItem::State::NoFile:
         boxes.error(item.entry.ends_with('/') ? item.entry + " is a directory and is not viewed."
                                               : "Unable to extract " + item.entry + " to view.");
@@ -167,6 +170,14 @@ bool handleItem(INFO &info, const ViewItem &item, bool first) {
         return true;
     }
     return true;
+}
+
+// The user asked for it: no error box and nothing opened, as every other
+// Cancel; the copies made so far go at once.
+void endCancelledView(INFO &info, const ViewJob &job) {
+    for (const ViewItem &item : job.items)
+        removeDirectory(item.directory);
+    setStatus(info, archivers::kCancelled);
 }
 
 } // namespace
@@ -193,6 +204,11 @@ MRESULT viewCommand(HWND client, ULONG, MPARAM, MPARAM) {
 }
 
 void viewReport(INFO &info, ViewJob &job) {
+    if (std::any_of(job.items.begin(), job.items.end(),
+                    [](const ViewItem &item) { return item.state == ViewItem::State::Cancelled; })) {
+        endCancelledView(info, job);
+        return;
+    }
     for (std::size_t i = 0; i < job.items.size(); ++i)
         if (!handleItem(info, job.items[i], i == 0))
             return;

@@ -69,6 +69,25 @@ TEST_F(ExactNamesTest, BlanksAtTheEndsOfANameAreKept) {
     EXPECT_EQ(entriesOf(archive), (V{"lead.txt", "trail.txt ", "trail.txt"}));
 }
 
+// A name with a zero byte would reach the program cut there, as another
+// name ("secret.txt"): refused, with nothing run and nothing written.
+TEST_F(ExactNamesTest, ANameWithAZeroByteIsRefused) {
+    writeFile(dir / "secret.txt", "secret");
+    const FileList zeroed = FileList::literal({std::string("secret.txt\0.jpg", 15)});
+    const OpResult added = archivers::addFiles(ctx, archive, zeroed, {});
+    EXPECT_FALSE(added.ok());
+    EXPECT_NE(added.detail.find("zero byte"), std::string::npos) << added.detail;
+    EXPECT_FALSE(fs::exists(archive));
+
+    writeZip(archive, {{"secret.txt", "secret"}});
+    for (const OpResult &r : {extract(archive, zeroed), archivers::deleteFiles(ctx, archive, zeroed)}) {
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find("secret.txt\\0.jpg"), std::string::npos) << r.detail;
+    }
+    EXPECT_FALSE(fs::exists(out));
+    EXPECT_EQ(entriesOf(archive), V{"secret.txt"});
+}
+
 // zip drops a leading '/' from a name it is given, unless it is escaped.
 TEST_F(ExactNamesTest, ALeadingSlashDeletesOnlyThatEntry) {
     writeZip(archive, {{"/abs/evil.txt", "absolute"}, {"abs/evil.txt", "relative"}});

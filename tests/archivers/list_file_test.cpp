@@ -3,6 +3,11 @@
 // request file of the file-manager integration is removed once read.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "archivers/list_file.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -149,6 +154,42 @@ TEST_F(AddListedFilesTest, AListThatCannotBeReadOrNamesNothingFails) {
         const auto r = archivers::addListedFiles(context(), dir / "a.zip", list, {});
         EXPECT_FALSE(r.ok()) << list;
         EXPECT_NE(r.detail.find(list), std::string::npos) << r.detail;
+    }
+    EXPECT_FALSE(fs::exists(dir / "a.zip"));
+}
+
+// A list file that is not a regular file, or too large, is refused at
+// once, before a byte is read: /dev/zero would never end and a FIFO
+// without a writer would wait for good.
+TEST_F(AddListedFilesTest, OnlyARegularFileOfBoundedSizeIsRead) {
+    const std::string fifo = dir / "list.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string huge = dir / "huge.lst";
+    writeFile(huge, dir / "one.txt" + "\n");
+    fs::resize_file(huge, archivers::kMaxListFileBytes + 1); // sparse: no disk taken
+    struct Case {
+        const char *what;
+        std::string list;
+        const char *says;
+    } cases[] = {
+        {"a FIFO", fifo, "is not a regular file"},
+        {"a device that never ends", "/dev/zero", "is not a regular file"},
+        {"a directory", dir.path().string(), "is not a regular file"},
+        {"a file over the limit", huge, "is larger than 16 MiB"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        auto add = std::async(std::launch::async,
+                              [&] { return archivers::addListedFiles(context(), dir / "a.zip", c.list, {}); });
+        const bool ended = add.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+        // A reader still waiting on the FIFO gets its end, so the test itself ends.
+        if (const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0)
+            ::close(writer);
+        ASSERT_TRUE(ended) << "the read did not end";
+        const archivers::OpResult r = add.get();
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find(c.list), std::string::npos) << r.detail;
+        EXPECT_NE(r.detail.find(c.says), std::string::npos) << r.detail;
     }
     EXPECT_FALSE(fs::exists(dir / "a.zip"));
 }

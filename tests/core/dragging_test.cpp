@@ -97,7 +97,7 @@ TEST(ExtractForDrag, BothSameNamedEntriesArriveAndNothingElse) {
     const std::string staging = (dir.path() / "stage").string();
     fs::create_directories(staging);
 
-    app::DragJob job{archive, staging, {"a/x.txt", "b/x.txt", "top.txt"}, false, {}, {}};
+    app::DragJob job{archive, staging, {"a/x.txt", "b/x.txt", "top.txt"}, false, {}, {}, {}};
     app::extractForDrag(ctx, job);
     ASSERT_TRUE(job.extracted) << job.detail;
     EXPECT_EQ(job.offered, (std::vector<std::string>{staging + "/a", staging + "/b", staging + "/top.txt"}));
@@ -105,11 +105,63 @@ TEST(ExtractForDrag, BothSameNamedEntriesArriveAndNothingElse) {
     EXPECT_EQ(testing_support::readFile(staging + "/b/x.txt"), "[b/x.txt]");
     EXPECT_FALSE(fs::exists(staging + "/b/other.txt")) << "only what was picked";
 
-    app::DragJob missing{archive, (dir.path() / "none").string(), {"no such entry"}, false, {}, {}};
+    app::DragJob missing{archive, (dir.path() / "none").string(), {"no such entry"}, false, {}, {}, {}};
     fs::create_directories(missing.staging);
     app::extractForDrag(ctx, missing);
     EXPECT_FALSE(missing.extracted);
     EXPECT_TRUE(missing.offered.empty());
+}
+
+// A link entry is never offered, nor a folder holding one: a drop target
+// would copy what the link points at. The staging directory keeps regular
+// files and folders only, and the job says what was left out.
+TEST(ExtractForDrag, LinksAreLeftOutAndSaidSo) {
+    TempDir dir;
+    const fs::path src = dir.path() / "src";
+    for (const char *name : {"a/x.txt", "b/x.txt"}) {
+        fs::create_directories((src / name).parent_path());
+        writeFile((src / name).string(), std::string("[") + name + "]");
+    }
+    fs::create_symlink("/etc/passwd", src / "a" / "passwd");
+    fs::create_symlink("/etc/passwd", src / "top-link");
+    const std::string archive = (dir.path() / "links.zip").string();
+    {
+        ScopedCwd cwd(src);
+        ASSERT_EQ(std::system(("zip -q -r --symlinks '" + archive + "' a b top-link").c_str()), 0);
+    }
+    platform::WorkDirectory work;
+    platform::Profile ini((dir.path() / "Pelzor.ini").string());
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
+    const auto stagingFor = [&](const char *name) {
+        const std::string staging = (dir.path() / name).string();
+        fs::create_directories(staging);
+        return staging;
+    };
+    const auto links = [](const std::string &staging) {
+        std::vector<std::string> found;
+        for (const auto &e : fs::recursive_directory_iterator(staging))
+            if (e.is_symlink())
+                found.push_back(e.path().string());
+        return found;
+    };
+
+    const std::string staging = stagingFor("stage");
+    app::DragJob job{archive, staging, {"a/x.txt", "a/passwd", "b/x.txt"}, false, {}, {}, {}};
+    app::extractForDrag(ctx, job);
+    ASSERT_TRUE(job.extracted) << job.detail;
+    EXPECT_EQ(job.offered, (std::vector<std::string>{staging + "/a", staging + "/b"}));
+    EXPECT_EQ(job.leftOut, std::vector<std::string>{"a/passwd"});
+    EXPECT_TRUE(links(staging).empty());
+    EXPECT_EQ(testing_support::readFile(staging + "/a/x.txt"), "[a/x.txt]");
+
+    const std::string alone = stagingFor("alone");
+    app::DragJob onlyLink{archive, alone, {"top-link"}, false, {}, {}, {}};
+    app::extractForDrag(ctx, onlyLink);
+    EXPECT_FALSE(onlyLink.extracted);
+    EXPECT_TRUE(onlyLink.offered.empty());
+    EXPECT_EQ(onlyLink.detail, "Links are not dragged: top-link");
+    EXPECT_TRUE(links(alone).empty());
 }
 
 } // namespace

@@ -142,10 +142,12 @@ TEST_F(WorkDirTest, OnlyAKeptCopyIsRemovedAtTheEndOfItsProgram) {
         writeFile(work.extractDirectory() + "/" + name + "/" + file, "PK");
         return work.keepBeyondThisProcess(work.extractDirectory() + "/" + name) + "/" + file;
     };
-    const std::string copy = keep("view-1", "inner.zip");
-    ASSERT_TRUE(fs::exists(copy));
-    EXPECT_TRUE(platform::removeKeptCopy(copy));
-    EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << "its directory goes with it";
+    for (const char *name : {"inner.zip", "caf\xe9.zip"}) {
+        const std::string copy = keep(std::string("view-").append(name), name);
+        ASSERT_TRUE(fs::exists(copy));
+        EXPECT_TRUE(platform::removeKeptCopy(copy)) << name;
+        EXPECT_FALSE(fs::exists(fs::path(copy).parent_path())) << "its directory goes with it";
+    }
 
     // Something the user put beside the copy stays, and so does the directory.
     const std::string shared = keep("view-2", "other.zip");

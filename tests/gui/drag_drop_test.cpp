@@ -98,6 +98,10 @@ protected:
         std::vector<std::string> urls;
         for (const std::string &p : paths)
             urls.push_back(fileUrl(p));
+        dropUrls(target, urls);
+    }
+
+    void dropUrls(QWidget *target, const std::vector<std::string> &urls) {
         // Qt delivers a drop to the widget the drag entered.
         ASSERT_TRUE(enters(target, urls));
         std::unique_ptr<QMimeData> data(urlData(urls));
@@ -163,6 +167,8 @@ TEST_F(DragDropTest, TakesLocalFilesOnlyAndOnlyWhileAnArchiveIsOpen) {
         {"a web address", {"https://example.org/f.txt"}, false},
         {"one web address among files", {file, "https://example.org/f.txt"}, false},
         {"a file of another machine", {"file://otherhost/tmp/f.txt"}, false},
+        {"a name with a zero byte", {"file:///tmp/secret.txt%00.jpg"}, false},
+        {"a zero byte among files", {file, "file:///tmp/secret.txt%00.jpg"}, false},
         {"no URLs at all", {}, false},
     };
     for (const Case &c : cases) {
@@ -275,6 +281,24 @@ TEST_F(DragDropTest, DroppedNamesAndFoldersReachTheArchiveExactly) {
         EXPECT_EQ(e.find(src.relative_path().string()), std::string::npos) << "stored with its full path: " << e;
     for (const Box &box : boxes.shown)
         ADD_FAILURE() << box.title << ": " << box.text;
+}
+
+// A file manager names a file that is not UTF-8 by its bytes, percent-encoded;
+// the archiver gets those bytes.
+TEST_F(DragDropTest, ADroppedNameThatIsNotUtf8IsAdded) {
+    openArchive(kEntries);
+    const std::string raw = work / "raw\xe9.txt";
+    writeFile(raw, "raw");
+    const std::string url = "file://" + QByteArray::fromStdString(raw).toPercentEncoding("/").toStdString();
+    ASSERT_NE(url.find("raw%E9.txt"), std::string::npos) << url;
+    dropUrls(listViewport(), {url});
+    const int answered = dialogsAnswered;
+    answerAddDialog();
+    ASSERT_TRUE(waitUntil(
+        [&] { return dialogsAnswered > answered && idle() && (rows() > 6 || !boxes.shown.empty()); }));
+    for (const Box &box : boxes.shown)
+        ADD_FAILURE() << box.title << ": " << box.text;
+    EXPECT_TRUE(entriesOf(archive).count("raw\xe9.txt"));
 }
 
 TEST_F(DragDropTest, DragOutOffersExactlyTheExtractedFilesFromAFreshStagingDirectory) {

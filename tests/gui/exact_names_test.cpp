@@ -143,6 +143,29 @@ TEST_F(ExactNamesWindowTest, EveryRowSelectedExtractsTheWholeArchive) {
         EXPECT_TRUE(std::filesystem::exists(target + "/" + name)) << name;
 }
 
+// A link entry is not made unless the user allows it, and the window says
+// which entries were left so; the other entries are extracted.
+TEST_F(ExactNamesWindowTest, AnExtractSaysWhichLinksItDidNotMake) {
+    const std::filesystem::path src = work.path() / "src";
+    std::filesystem::create_directories(src);
+    writeFile((src / "a.txt").string(), "a");
+    std::filesystem::create_symlink("/etc/passwd", src / "passwd");
+    const std::string archive = work / "links.zip";
+    {
+        testing_support::ScopedCwd cwd(src);
+        ASSERT_EQ(std::system(("zip -q --symlinks '" + archive + "' a.txt passwd").c_str()), 0);
+    }
+    openAndWait(archive, 2);
+    command(206);
+    const std::string target = work / "out";
+    extractSelectedTo(target);
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].text, "These entries are links and were not extracted as links (set ExtractLinks=1 in "
+                                   "Pelzor.ini to allow it):\npasswd");
+    EXPECT_EQ(testing_support::readFile(target + "/a.txt"), "a");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(target + "/passwd")));
+}
+
 // After a failed open, nothing of the previous archive is shown or acted on.
 TEST_F(ExactNamesWindowTest, AFailedOpenLeavesNoOtherArchiveCurrent) {
     const std::string sample = sampleCopy();

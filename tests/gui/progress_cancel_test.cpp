@@ -112,6 +112,25 @@ TEST_F(ProgressCancelTest, TheStripsCancelButtonStopsTheRun) {
     EXPECT_FALSE(button->isVisible());
 }
 
+// A View of many entries runs one extract per entry; a cancel among them
+// ends as quietly as any other: no error box, nothing opened, no copy left.
+TEST_F(ProgressCancelTest, CancellingAViewEndsQuietly) {
+    const std::string archive = bigArchive();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 1000; }));
+    app::writeSetting(program->ini, app::settings::kExtProgram, 1); // opened copies are recorded
+    command(app::CMD_SELECT_ALL);
+    command(app::CMD_VIEW);
+    ASSERT_TRUE(waitUntil([this] { return status().rfind("Extracting (", 0) == 0; })) << status();
+    QTest::keyClick(window.frame.get(), Qt::Key_Escape);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    EXPECT_EQ(status(), "Cancelled.");
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_TRUE(fs::is_empty(program->work.extractDirectory())) << "the copies are gone";
+}
+
 TEST(ProgressStatus, NamesOperationShareAndEntry) {
     struct Case {
         int code;

@@ -44,6 +44,7 @@ struct TextCase {
     const char *name;
     std::string bytes;
     std::string shown;
+    std::string status = {}; // what the status line says
     friend void PrintTo(const TextCase &c, std::ostream *os) { *os << c.name; }
 };
 
@@ -53,6 +54,7 @@ TEST_P(ViewerTextTest, ShowsTheBytesAsText) {
     FrameWindow *frame = open(write("t.txt", GetParam().bytes));
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(viewText(text(frame)), GetParam().shown);
+    EXPECT_EQ(status(frame), GetParam().status);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -61,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // Not UTF-8: every byte is its Latin-1 character, no replacement marks.
                       TextCase{"Latin1", "gr\xfc\xdf \xa9", "gr\xc3\xbc\xc3\x9f \xc2\xa9"},
                       TextCase{"CrLfLineEnds", "one\r\ntwo\r\n", "one\ntwo\n"},
-                      TextCase{"StopsAtAZeroByte", std::string("before\0after", 12), "before"},
+                      TextCase{"StopsAtAZeroByte", std::string("before\0after", 12), "before",
+                               "The file holds a zero byte at offset 6; only the text before it is shown."},
                       TextCase{"Empty", "", ""}),
     [](const auto &info) { return std::string(info.param.name); });
 

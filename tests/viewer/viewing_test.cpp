@@ -150,6 +150,22 @@ TEST(DesktopShell, AFailingXdgOpenIsReported) {
     EXPECT_EQ(failed, std::vector<std::string>{"/some where/file.odt"});
 }
 
+// A nested archive's copy may have a name that is not UTF-8; the new
+// program must get its bytes, or it opens (and later removes) nothing.
+TEST(DesktopShell, AStartedProgramGetsTheBytesOfItsArguments) {
+    TempDir bin;
+    const std::string program = bin / "second program";
+    const std::string seen = bin / "seen";
+    writeFile(program, "#!/bin/sh\nprintf '%s|%s' \"$1\" \"$2\" > \"$0.part\" && mv \"$0.part\" '" + seen + "'\n");
+    fs::permissions(program, kExec);
+    const std::string copy = "/cache/kept-view-1/caf\xe9.zip";
+    platform::DesktopShell shell;
+    ASSERT_TRUE(shell.start(program, {copy, "gr\xc3\xbc\xc3\x9f"}));
+    ASSERT_TRUE(waitUntil([&] { return fs::exists(seen); }));
+    EXPECT_EQ(testing_support::readFile(seen), copy + "|gr\xc3\xbc\xc3\x9f");
+    EXPECT_FALSE(shell.start(bin / "no such program", {copy}));
+}
+
 TEST(DesktopShell, NoXdgOpenAtAllFailsAtOnce) {
     TempDir empty;
     ScopedEnv path("PATH", empty.path().string());
