@@ -3,10 +3,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
+#include "archivers/registry.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -15,16 +17,7 @@ extern char **environ;
 namespace archivers {
 namespace {
 
-using platform::kPelzorApp;
-
 constexpr std::string_view kUnknownType = "Unknown archive type.";
-
-std::string programOf(const platform::Profile &ini, const ProgramSetting &setting) {
-    if (setting.key.empty())
-        return std::string(setting.fallback);
-    std::string program = ini.readString(kPelzorApp, setting.key, setting.fallback);
-    return platform::trim(program);
-}
 
 OpResult unknownKind() {
     OpResult r;
@@ -71,24 +64,27 @@ std::string directoryOf(const std::string &path) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-// A watched run. Cancelled, it leaves nothing of its own: no zip
-// temporary file, no half-extracted entry.
+// A watched run. Cancelled, it leaves nothing of its own: no temporary
+// file of the archiver's, no half-extracted entry.
 OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive) {
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
-    const std::vector<std::string> tempsBefore = zipTemporaryFiles(dir);
-    OutputWatch watch(*ctx.control, path);
+    const std::vector<std::string> tempsBefore = b.isLeftover ? temporaryFiles(dir, b.isLeftover)
+                                                              : std::vector<std::string>();
+    OutputWatch watch(*ctx.control, path, b.progressPrefixes);
     OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
     if (!r.cancelled)
         return r;
-    removeNewZipTemporaryFiles(dir, tempsBefore);
+    if (b.isLeftover)
+        removeNewTemporaryFiles(dir, tempsBefore, b.isLeftover);
     if (&op == &b.extract) {
         // What it had open for writing when stopped is exact; the entry its
         // output was on covers a system without /proc.
         for (const std::string &path : watch.filesBeingWritten())
             removeUnfinishedEntry(path, watch.started());
-        removeUnfinishedEntry(watch.currentEntry(), watch.started());
+        if (b.outputNamesPaths)
+            removeUnfinishedEntry(watch.currentEntry(), watch.started());
     }
     return r;
 }
@@ -266,6 +262,30 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
+// The entries a back-end that takes indexes is given: the place of each
+// listed entry of the name, counting from 0 (a name listed twice gives both).
+std::optional<FileList> indexesOf(const ArchiverContext &ctx, const FileList &files, OpResult &r) {
+    std::vector<std::string> listed;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        listed.push_back(entryNameOf(line));
+    FileList indexes;
+    for (const FileName &n : files.names()) {
+        bool found = false;
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i] == n.name) {
+                indexes.add({std::to_string(i), true});
+                found = true;
+            }
+        if (!found) {
+            r.rc = 1;
+            r.detail = "The name \"" + n.name + "\" is not in the archive's list; names cannot be "
+                       "given to this extractor as patterns. Nothing was extracted.";
+            return std::nullopt;
+        }
+    }
+    return indexes;
+}
+
 bool isAbsentEmptyOrLha(const std::string &archive) {
     const std::string file = platform::unquoted(archive);
     std::ifstream in(file, std::ios::binary);
@@ -280,6 +300,19 @@ OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
         r.rc = 1;
         r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
     }
+    return r;
+}
+
+// What a back-end cannot do is refused before anything runs.
+OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
+    OpResult r;
+    if (able)
+        return r;
+    r.rc = 1;
+    r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be " + std::string(what) +
+               " here (" + std::string(b.name) + ").";
+    if (!b.cannotChange.empty())
+        r.detail += "\n" + std::string(b.cannotChange);
     return r;
 }
 
@@ -300,16 +333,7 @@ Command operationCommand(const Backend &, const Operation &op, const ArchiverCon
 }
 
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive) {
-    switch (ArchiveKindOf(archive)) {
-    case ARCHIVE_ZIP:
-        // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
-        return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();
-    case ARCHIVE_LHA:
-        return speaksUnixLha(programOf(ini, lhaUnixBackend().add.program)) ? &lhaUnixBackend()
-                                                                             : &lhaBackend();
-    default:
-        return nullptr;
-    }
+    return backendOfKind(ini, ArchiveKindOf(archive));
 }
 
 OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
@@ -319,7 +343,11 @@ OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
 
 bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b && parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+    if (!b)
+        return false;
+    if (b->parse)
+        return parseListingFileWith(b->parse, ctx.capturePath, ctx.contentsListPath);
+    return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
 }
 
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
@@ -327,6 +355,9 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.add && (!options.move || b->can.move), "added to");
+        !refused.ok())
+        return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
     return run(*b, b->add, ctx, archive, &files, {}, options);
@@ -336,6 +367,8 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.remove, "deleted from"); !refused.ok())
+        return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
     return runInRuns(*b, b->remove, ctx, archive, files);
@@ -346,19 +379,41 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    // tar does not make its target directory; one that cannot be made is
+    // reported by the extractor.
+    if (b->makeTargetDir && !targetDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(platform::unquoted(targetDir), ec);
+    }
     // Every listed entry is the whole archive: no names at all, which is
     // also the quickest command.
     if (files.everyListedEntry())
         return run(*b, b->extract, ctx, archive, nullptr, targetDir, options);
     if (OpResult refused = refuseWildcardClashes(b->extract, ctx, files); !refused.ok())
         return refused;
+    if (b->namesByIndex) {
+        OpResult r;
+        const std::optional<FileList> indexes = indexesOf(ctx, files, r);
+        return indexes ? runInRuns(*b, b->extract, ctx, archive, *indexes, targetDir, options) : r;
+    }
     return runInRuns(*b, b->extract, ctx, archive, files, targetDir, options);
+}
+
+OpResult testArchive(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.test, "tested"); !refused.ok())
+        return refused;
+    return run(*b, b->test, ctx, archive);
 }
 
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.makeExe, "made self-extracting"); !refused.ok())
+        return refused;
     switch (b->makeExeKind) {
     case MakeExeKind::Unsupported: {
         OpResult r;

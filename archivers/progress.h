@@ -4,6 +4,7 @@
 // cancel. What a cancelled run may leave behind is cleaned up here too.
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -22,9 +23,10 @@ public:
     virtual void entry(std::string_view name) = 0;
 };
 
-// The entry an output line names ("  adding: a.txt (deflated 50%)",
-// "  inflating: dir/b.txt   ", "deleting: c"), or nothing.
-std::optional<std::string_view> entryOfLine(std::string_view line);
+// The entry an output line names after one of the prefixes, leading
+// blanks cut ("  adding: a.txt (deflated 50%)", "  inflating: dir/b.txt   ",
+// "deleting: c"), or nothing. An empty prefix takes every line whole.
+std::optional<std::string_view> entryOfLine(std::string_view line, std::span<const std::string_view> prefixes);
 
 // What a file's directory entry looked like; the same before and after
 // means the file was not replaced or written.
@@ -45,7 +47,7 @@ struct FileStamp {
 // its work and runs on to its end).
 class OutputWatch : public platform::RunWatch {
 public:
-    OutputWatch(RunControl &control, std::string archivePath);
+    OutputWatch(RunControl &control, std::string archivePath, std::span<const std::string_view> prefixes);
 
     bool cancelRequested() override { return control_.cancelRequested(); }
     void output(std::string_view text) override;
@@ -67,6 +69,7 @@ private:
 
     RunControl &control_;
     std::string archivePath_;
+    std::span<const std::string_view> prefixes_;
     FileStamp before_;
     std::string partial_;
     std::string lastEntry_;
@@ -74,10 +77,23 @@ private:
     std::chrono::system_clock::time_point started_;
 };
 
-// zip's temporary files ("zi" and six letters or digits) in a directory.
-std::vector<std::string> zipTemporaryFiles(const std::string &dir);
+// zip's temporary file name: "zi" and six letters or digits.
+bool isZipTemporaryName(std::string_view name);
+
+// An archiver's temporary files in a directory, by their names.
+using TemporaryName = bool (*)(std::string_view);
+std::vector<std::string> temporaryFiles(const std::string &dir, TemporaryName isTemporary);
 // Removes those of now that were not there before; how many.
-int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before);
+int removeNewTemporaryFiles(const std::string &dir, const std::vector<std::string> &before,
+                            TemporaryName isTemporary);
+
+// zip's temporary files in a directory.
+inline std::vector<std::string> zipTemporaryFiles(const std::string &dir) {
+    return temporaryFiles(dir, isZipTemporaryName);
+}
+inline int removeNewZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &before) {
+    return removeNewTemporaryFiles(dir, before, isZipTemporaryName);
+}
 
 // After a cancelled extract: removes the entry the extractor was writing
 // (OutputWatch::currentEntry) when it is a regular file written since the
