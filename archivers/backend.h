@@ -54,6 +54,14 @@ struct Format {
     std::span<const std::string_view> mimeTypes;  // offered for opening in the desktop entry
 };
 
+// The programs that take a whole compressed archive apart and put it
+// together again, each given "--" and a file, writing to standard output.
+struct Compressor {
+    std::string_view decompress; // "gzip -dc"
+    std::string_view compress;    // "gzip -c"
+    std::string_view package;
+};
+
 // What a back-end can do with its archives.
 struct Capabilities {
     bool list = true;
@@ -113,6 +121,12 @@ struct Backend {
     bool outputNamesPaths = false;
     // The extractor needs its target directory made first.
     bool makeTargetDir = false;
+    // Add and delete work on a copy beside the archive that replaces it only
+    // when they succeeded (the program changes the archive in place).
+    bool changesACopy = false;
+    // The programs that unpack and repack an archive of this name whole;
+    // none: it is not compressed as a whole.
+    const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;
 };
 
 extern const Format kZipFormat;

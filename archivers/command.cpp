@@ -17,6 +17,7 @@ bool holds(When when, const Options &o) {
     case When::Update: return o.addMode == 2;
     case When::ForSize: return !o.speed;
     case When::Collect: return o.collect;
+    case When::NoCollect: return !o.collect;
     case When::NoPaths: return !o.storePaths;
     case When::StorePaths: return o.storePaths;
     case When::CollectOrPaths: return o.collect || o.storePaths;

@@ -31,6 +31,7 @@ enum class When {
     Update,         // add mode 2
     ForSize,        // compress for size, not speed
     Collect,
+    NoCollect,
     NoPaths,        // store-paths off
     StorePaths,
     CollectOrPaths, // collect or store-paths or both

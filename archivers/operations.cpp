@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
@@ -59,6 +61,12 @@ void failOnUnmatched(const Operation &op, const ArchiverContext &ctx, const Comm
         r.detail += "\n" + lines;
 }
 
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 std::string directoryOf(const std::string &path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
@@ -66,13 +74,15 @@ std::string directoryOf(const std::string &path) {
 
 // A watched run. Cancelled, it leaves nothing of its own: no temporary
 // file of the archiver's, no half-extracted entry.
+// A run on a copy of the archive (onCopy) may always be ended: the archive
+// itself is replaced only after it.
 OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive) {
+                    const std::string &archive, bool onCopy) {
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
     const std::vector<std::string> tempsBefore = b.isLeftover ? temporaryFiles(dir, b.isLeftover)
                                                               : std::vector<std::string>();
-    OutputWatch watch(*ctx.control, path, b.progressPrefixes);
+    OutputWatch watch(*ctx.control, onCopy ? std::string() : path, b.progressPrefixes);
     OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
     if (!r.cancelled)
         return r;
@@ -90,13 +100,13 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
 }
 
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive) {
+                    const std::string &archive, bool onCopy = false) {
     if (!cmd.refused.empty())
         return refused(cmd);
     // Asked to stop before this run (or between two runs of one operation).
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
-    OpResult r = ctx.control ? runWatched(b, op, ctx, cmd, archive)
+    OpResult r = ctx.control ? runWatched(b, op, ctx, cmd, archive, onCopy)
                              : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
     if (r.cancelled)
         return r;
@@ -111,8 +121,8 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
 
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
-             const std::string &targetDir = {}, const Options &options = {}) {
-    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive);
+             const std::string &targetDir = {}, const Options &options = {}, bool onCopy = false) {
+    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive, onCopy);
 }
 
 // What one command's arguments may take: half the system's argument space
@@ -134,11 +144,11 @@ std::size_t nameBytes(const FileName &n) { return 2 * n.name.size() + 2 + sizeof
 // after the other; the first run that fails ends the operation.
 OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext &ctx,
                    const std::string &archive, const FileList &files, const std::string &targetDir = {},
-                   const Options &options = {}) {
+                   const Options &options = {}, bool onCopy = false) {
     const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
     const std::size_t budget = argumentBudget();
     if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
-        return runCommand(b, op, ctx, whole, archive);
+        return runCommand(b, op, ctx, whole, archive, onCopy);
 
     const FileList none;
     const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);
@@ -146,7 +156,7 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     FileList chunk;
     std::size_t bytes = fixed;
     const auto flush = [&] {
-        r = run(b, op, ctx, archive, &chunk, targetDir, options);
+        r = run(b, op, ctx, archive, &chunk, targetDir, options, onCopy);
         chunk = FileList();
         bytes = fixed;
     };
@@ -303,6 +313,87 @@ OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
     return r;
 }
 
+// One step of a change on a copy: the program's words, "--" and the file;
+// its output is the capture file given to runArchiver.
+Command stepCommand(std::string_view words, const std::string &file) {
+    Command cmd;
+    std::size_t pos = 0;
+    while ((pos = words.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const auto end = std::min(words.find(' ', pos), words.size());
+        cmd.argv.emplace_back(words.substr(pos, end - pos));
+        pos = end;
+    }
+    cmd.argv.insert(cmd.argv.end(), {"--", file});
+    cmd.text = "/C \"" + std::string(words) + " -- " + file + "\"";
+    return cmd;
+}
+
+OpResult failedStep(std::string text) {
+    OpResult r;
+    r.rc = 1;
+    r.detail = std::move(text);
+    return r;
+}
+
+// A change the program makes in place, or on a whole compressed archive,
+// is made on a copy beside the archive (decompressed when the archive is
+// compressed, compressed again afterwards) that replaces the archive only
+// when every step succeeded: a failure or a cancel leaves it byte for byte.
+OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+                       const std::string &archive, const FileList &files, const Options &options) {
+    namespace fs = std::filesystem;
+    const std::string path = platform::unquoted(archive);
+    std::string copy = directoryOf(path) + "/.pelzor-change-XXXXXX";
+    const int fd = ::mkstemp(copy.data());
+    if (fd < 0)
+        return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(errno) + ".");
+    ::close(fd);
+    const std::string packed = copy + ".packed";
+    struct Cleanup {
+        std::string a, b;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove(a, ec);
+            fs::remove(b, ec);
+        }
+    } cleanup{copy, packed};
+
+    const Compressor *compressor = b.compressorFor ? b.compressorFor(path) : nullptr;
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (!exists) {
+        fs::remove(copy, ec); // the archiver makes a new one
+    } else if (compressor) {
+        const OpResult r = runArchiver(ctx.runner, stepCommand(compressor->decompress, path), copy, 1,
+                                       compressor->package);
+        if (!r.ok())
+            return r;
+    } else if (!fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec)) {
+        return failedStep("Unable to copy " + path + ": " + ec.message() + ".");
+    }
+
+    OpResult r = &op == &b.remove ? runInRuns(b, op, ctx, platform::quotedIfBlank(copy), files, {}, options, true)
+                                  : run(b, op, ctx, platform::quotedIfBlank(copy), &files, {}, options, true);
+    if (!r.ok())
+        return r;
+    if (ctx.control && ctx.control->cancelRequested())
+        return cancelledResult(r.command);
+    std::string result = copy;
+    if (compressor) {
+        const OpResult c = runArchiver(ctx.runner, stepCommand(compressor->compress, copy), packed, 1,
+                                       compressor->package);
+        if (!c.ok())
+            return c;
+        result = packed;
+    }
+    const fs::perms mode = exists ? fs::status(path, ec).permissions() : fs::perms(0666 & ~currentUmask());
+    fs::permissions(result, mode, ec);
+    fs::rename(result, path, ec);
+    if (ec)
+        return failedStep("Unable to replace " + path + ": " + ec.message() + ".");
+    return r;
+}
+
 // What a back-end cannot do is refused before anything runs.
 OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
     OpResult r;
@@ -360,6 +451,8 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
+    if (b->changesACopy)
+        return changeOnACopy(*b, b->add, ctx, archive, files, options);
     return run(*b, b->add, ctx, archive, &files, {}, options);
 }
 
@@ -371,6 +464,8 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
+    if (b->changesACopy)
+        return changeOnACopy(*b, b->remove, ctx, archive, files, {});
     return runInRuns(*b, b->remove, ctx, archive, files);
 }
 

@@ -4,6 +4,9 @@
 // are not UTF-8 come back exactly; they go back to tar in the argument
 // vector after "--", wildcards off. "--force-local": an archive name with
 // a ':' is a file here, never a remote host.
+#include <cctype>
+#include <string>
+
 #include "archivers/backend.h"
 #include "archivers/contents_list.h"
 
@@ -32,6 +35,27 @@ constexpr Piece kExtract[] = {
     {K::TargetDir},
     {K::Text, " "},
     {K::Names},
+    {K::Capture, " > "},
+};
+
+// Appends (-r) or appends what is newer (-u: tar has no freshen); a folder
+// brings its contents only when asked to. Runs on a copy of the archive.
+constexpr Piece kAdd[] = {
+    {K::Program},
+    {K::Text, "--force-local "},
+    {K::Text, "-rv ", When::AddAll},
+    {K::Text, "-uv ", When::Freshen},
+    {K::Text, "-uv ", When::Update},
+    {K::Text, "--no-recursion ", When::NoCollect},
+    {K::Text, "-f "},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kDelete[] = {
+    {K::Program}, {K::Text, "--force-local --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
     {K::Capture, " > "},
 };
 
@@ -140,21 +164,50 @@ constexpr std::string_view kTarMimeTypes[] = {
 
 constexpr Format kTarFormat{ARCHIVE_TAR, "tar", kTarExtensions, kTarSignatures, kTarMimeTypes};
 
+// GNU tar changes only uncompressed archives: a compressed one is unpacked
+// beside, changed and packed again.
+struct Compression {
+    std::string_view endings[3];
+    Compressor programs;
+};
+
+constexpr Compression kCompressions[] = {
+    {{".gz", ".tgz", ".taz"}, {"gzip -dc", "gzip -c", "gzip"}},
+    {{".bz2", ".tbz", ".tbz2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
+    {{".tb2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
+    {{".xz", ".txz"}, {"xz -dc", "xz -c", "xz-utils"}},
+    {{".zst", ".tzst"}, {"zstd -dcq", "zstd -cq", "zstd"}},
+};
+
+const Compressor *compressorFor(std::string_view path) {
+    std::string name(path);
+    for (char &c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Compression &c : kCompressions)
+        for (std::string_view ending : c.endings)
+            if (!ending.empty() && std::string_view(name).ends_with(ending))
+                return &c.programs;
+    return nullptr;
+}
+
 const Backend kGnuTar{
     .name = "GNU tar",
     .list = {kTar, kList},
-    .add = {},
-    .remove = {},
+    .add = {kTar, kAdd, NameStyle::TarFiles},
+    .remove = {kTar, kDelete, NameStyle::TarEntries},
     .extract = {kTar, kExtract, NameStyle::TarEntries},
     .test = {kTar, kTest},
     .listing = {},
     .failureStatus = 2, // 1: some files differ (a warning)
     .format = &kTarFormat,
-    .can = {.test = true},
+    .can = {.add = true, .remove = true, .test = true},
     .progressPrefixes = kProgressPrefixes,
     .parse = parseTarListing,
-    .cannotChange = "Adding to and deleting from tar archives is not supported yet.",
+    .cannotChange = "tar has no way to move files into an archive and remove them only once the "
+                    "archive is written.",
     .makeTargetDir = true,
+    .changesACopy = true,
+    .compressorFor = compressorFor,
 };
 
 } // namespace

@@ -196,6 +196,72 @@ TEST_P(ConformanceTest, AMissingProgramIsNamedWithItsPackage) {
     }
 }
 
+// Asks for a cancel once the operation's own check before the run has
+// passed: the archiver is started and stopped before it is done.
+class CancelOnceStarted : public archivers::RunControl {
+public:
+    bool cancelRequested() override { return ++asked_ > 1; }
+    void entry(std::string_view) override {}
+
+private:
+    int asked_ = 0;
+};
+
+V filesIn(const std::string &dir) {
+    V names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return sorted(names);
+}
+
+// A cancelled run left the archive byte for byte and nothing beside it; a
+// run too quick to be stopped (zip replaces its archive at its very end and
+// is then let finish) did its work.
+void expectKeptOrDone(const OpResult &r, bool able, const std::string &archive, const std::string &before,
+                      const V &around, const std::string &dir) {
+    if (r.cancelled) {
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+    } else if (able) {
+        EXPECT_TRUE(r.ok()) << r.detail;
+    } else {
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+    }
+    EXPECT_EQ(filesIn(dir), around) << "a file was left beside the archive";
+}
+
+TEST_P(ConformanceTest, ACancelLeavesTheArchiveAsItWasAndNoPartialFile) {
+    listedNames(ctx, archive);
+    writeFile(dir / "-dash.txt", "dash");
+    const V around = filesIn(dir.path());
+    ScopedCwd cwd(dir.path());
+
+    CancelOnceStarted addControl;
+    archivers::ArchiverContext watched{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &addControl};
+    std::string before = readFile(archive);
+    const OpResult add = archivers::addFiles(watched, archive, FileList::literal({"-dash.txt"}), {});
+    expectKeptOrDone(add, backend().can.add, archive, before, around, dir.path());
+
+    CancelOnceStarted deleteControl;
+    watched.control = &deleteControl;
+    before = readFile(archive);
+    const OpResult del = archivers::deleteFiles(watched, archive, FileList::literal({"zero"}));
+    expectKeptOrDone(del, backend().can.remove, archive, before, around, dir.path());
+
+    CancelOnceStarted extractControl;
+    watched.control = &extractControl;
+    archivers::Options o;
+    o.restoreDirs = true;
+    const OpResult ex = archivers::extractFiles(watched, archive, FileList::literal({"deep/a/b/f.txt"}), out, o);
+    // Stopped before it wrote anything whole, or done: either way no file is half written.
+    if (ex.ok()) {
+        EXPECT_EQ(readFile(out + "/deep/a/b/f.txt"), contentOf("deep/a/b/f.txt"));
+    } else {
+        EXPECT_TRUE(ex.cancelled) << ex.detail;
+        EXPECT_FALSE(fs::exists(out + "/deep/a/b/f.txt"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, ConformanceTest, ::testing::ValuesIn(kCases),
                          [](const auto &info) { return std::string(info.param.name); });
 

@@ -182,3 +182,67 @@ TEST_F(SingleCompressedTest, ANameNotListedIsRefused) {
 
 } // namespace
 } // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// tar changes a copy beside the archive; the archive is replaced only when
+// every step succeeded.
+class TarChangeTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.ok()); }
+    std::vector<std::string> besideTheArchive() {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        return sorted(names);
+    }
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+};
+
+TEST_P(TarChangeTest, ANewArchiveIsMadeAndAFailedAddLeavesItByteForByte) {
+    const std::string archive = dir / ("new archive" + std::string(GetParam()));
+    writeFile(dir / "a.txt", "a\n");
+    testing_support::ScopedCwd cwd(dir.path());
+    OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt"}), {});
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(listedNames(ctx, archive), V{"a.txt"});
+    EXPECT_EQ(runTool({"tar", "-xOf", archive, "a.txt"}).text, "a\n"); // tar itself reads it back
+    const std::string before = readFile(archive);
+    const V around = besideTheArchive();
+
+    r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt", "missing.txt"}), {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("missing.txt"), std::string::npos) << r.detail;
+    EXPECT_TRUE(readFile(archive) == before);
+    EXPECT_EQ(besideTheArchive(), around);
+
+    r = archivers::deleteFiles(ctx, archive, FileList::literal({"not there"}));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(readFile(archive) == before);
+    EXPECT_EQ(besideTheArchive(), around);
+
+    archivers::Options move;
+    move.move = true;
+    r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt"}), move);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(fs::exists(dir / "a.txt"));
+    EXPECT_TRUE(readFile(archive) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
+                         ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
+                         [](const auto &info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace archivers_tests
