@@ -44,6 +44,10 @@ platform::LONG Toolbar_AddItem(platform::HMODULE module, platform::HWND bar, con
                                platform::LONG cy, platform::ULONG bitmapId, platform::ULONG pressedBitmapId,
                                bool raised, bool outline, const char *hintText);
 
+// Turns the buttons of a command off (drawn as an empty sunken field, not
+// pressed, its tool tip offText) or on again; false when the bar has none.
+bool Toolbar_EnableItem(platform::HWND bar, platform::ULONG command, bool on, const char *offText = nullptr);
+
 platform::MRESULT ToolbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                               platform::MPARAM mp2);
 

@@ -62,7 +62,8 @@ void enableMenuItems(INFO &info, bool on) {
         for (QAction *item : menu->actions()) {
             if (item->isSeparator())
                 continue;
-            item->setEnabled(runsWhileBusy(item->data().toUInt()) ? !on : on);
+            const ULONG id = item->data().toUInt();
+            item->setEnabled(runsWhileBusy(id) ? !on : on && commandRefusal(info, id).empty());
             any = any || item->isEnabled();
         }
         pullDown->setEnabled(any);
@@ -187,6 +188,11 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     WinEnableWindow(info->hWndClient, on);
     enableMenuItems(*info, on);
     WinEnableWindow(info->hWndToolbar, on);
+    // What the open archive's back-end cannot do is off, its tool tip says why.
+    for (Command id : formatCommands()) {
+        const std::string why = commandRefusal(*info, id);
+        Toolbar_EnableItem(info->hWndToolbar, id, why.empty(), why.c_str());
+    }
     if (on)
         endProgress(*info);
     return 0;
