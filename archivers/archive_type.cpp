@@ -49,12 +49,14 @@ ArchiveKind kindByEnding(std::string_view name) {
     return kind;
 }
 
-// The older rule for a one-part extension: the text from the last '.' on
-// holding a registered one (".zipx" is taken as ".zip").
+// The older rule for a one-part extension of the formats that keep it: the
+// text from the last '.' on holding a registered one (".zipx" is taken as
+// ".zip"; ".targa" is no tar archive).
 ArchiveKind kindByLastExtension(std::string_view extension) {
     for (const Format *f : allFormats())
         for (std::string_view ext : f->extensions)
-            if (ext.find('.', 1) == std::string_view::npos && extension.find(ext) != std::string_view::npos)
+            if (f->extensionWithin && ext.find('.', 1) == std::string_view::npos &&
+                extension.find(ext) != std::string_view::npos)
                 return f->kind;
     return ARCHIVE_UNKNOWN;
 }

@@ -52,6 +52,9 @@ struct Format {
     std::span<const std::string_view> extensions; // lower case, with the dot: ".tar.gz"
     std::span<const Signature> signatures;
     std::span<const std::string_view> mimeTypes;  // offered for opening in the desktop entry
+    // The older rule for its one-part extensions: an extension that holds
+    // one is taken too (".zipx" as ".zip").
+    bool extensionWithin = false;
 };
 
 // The programs that take a whole compressed archive apart and put it

@@ -76,7 +76,7 @@ constexpr std::string_view kMimeTypes[] = {
 
 } // namespace
 
-extern constexpr Format kZipFormat{ARCHIVE_ZIP, "ZIP", kExtensions, kSignatures, kMimeTypes};
+extern constexpr Format kZipFormat{ARCHIVE_ZIP, "ZIP", kExtensions, kSignatures, kMimeTypes, true};
 
 namespace {
 

@@ -75,7 +75,7 @@ constexpr std::string_view kMimeTypes[] = {"application/x-lha", "application/x-l
 
 } // namespace
 
-extern constexpr Format kLhaFormat{ARCHIVE_LHA, "LHA", kExtensions, kSignatures, kMimeTypes};
+extern constexpr Format kLhaFormat{ARCHIVE_LHA, "LHA", kExtensions, kSignatures, kMimeTypes, true};
 
 namespace {
 

@@ -48,6 +48,8 @@ const KindCase kKindCases[] = {
     {"SingleXzFile", "/x/notes.xz", archivers::ARCHIVE_COMPRESSED},
     {"SevenZip", "/x/a.7z", archivers::ARCHIVE_7Z},
     {"Rar", "/x/A.RAR", archivers::ARCHIVE_RAR},
+    {"NewFormatsMatchTheirExtensionsWhole", "/x/picture.targa", archivers::ARCHIVE_UNKNOWN},
+    {"NoSevenZipInsideAnotherExtension", "/x/a.7zip", archivers::ARCHIVE_UNKNOWN},
     {"Empty", "", archivers::ARCHIVE_UNKNOWN},
 };
 
