@@ -6,40 +6,18 @@
 #include <fstream>
 #include <string>
 
+#include "archivers/registry.h"
 #include "platform/file_helpers.h"
 
 namespace archivers {
-
-ArchiveKind ArchiveType(std::string_view held) {
-    const std::string path = platform::unquoted(platform::trimmed(held));
-    const auto dot = path.rfind('.');
-    if (dot == std::string::npos)
-        return ARCHIVE_UNKNOWN;
-    std::string extension(path.substr(dot));
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".zip")
-        return ARCHIVE_ZIP;
-    if (extension == ".lzh")
-        return ARCHIVE_LHA;
-    return ARCHIVE_UNKNOWN;
-}
-
 namespace {
 
-// How each kind's files start; '?' stands for any byte.
-struct Signature {
-    std::size_t offset;
-    std::string_view bytes;
-    ArchiveKind kind;
-};
-
-constexpr std::array kSignatures{
-    Signature{0, std::string_view("PK\x03\x04", 4), ARCHIVE_ZIP},
-    Signature{0, std::string_view("PK\x05\x06", 4), ARCHIVE_ZIP}, // an archive with no entries
-    Signature{2, "-lh?-", ARCHIVE_LHA},
-    Signature{2, "-lz?-", ARCHIVE_LHA},
-};
+std::string lowerCase(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return out;
+}
 
 bool startsWith(std::string_view head, const Signature &s) {
     if (head.size() < s.offset + s.bytes.size())
@@ -57,16 +35,45 @@ bool hasExtension(std::string_view path) {
     return dot != std::string_view::npos && dot > 0 && dot + 1 < base.size();
 }
 
+// The registered extension the name ends with, the longest one winning
+// (".tar.gz" before ".gz").
+ArchiveKind kindByEnding(std::string_view name) {
+    ArchiveKind kind = ARCHIVE_UNKNOWN;
+    std::size_t longest = 0;
+    for (const Format *f : allFormats())
+        for (std::string_view ext : f->extensions)
+            if (ext.size() > longest && name.ends_with(ext)) {
+                kind = f->kind;
+                longest = ext.size();
+            }
+    return kind;
+}
+
+// The most bytes a signature looks at (tar's magic stands at 257).
+constexpr std::size_t kHeadBytes = 512;
+
 } // namespace
+
+ArchiveKind ArchiveType(std::string_view path) {
+    path = platform::trimmed(path);
+    if (path.size() > 1 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos)
+        return ARCHIVE_UNKNOWN;
+    const std::string name = lowerCase(path);
+    return kindByEnding(name);
+}
 
 ArchiveKind ContentType(std::string_view path) {
     std::ifstream in(platform::unquoted(path), std::ios::binary);
-    std::array<char, 8> head{};
+    std::array<char, kHeadBytes> head{};
     in.read(head.data(), head.size());
     const std::string_view read(head.data(), static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-    for (const Signature &s : kSignatures)
-        if (startsWith(read, s))
-            return s.kind;
+    for (const Format *f : allFormats())
+        for (const Signature &s : f->signatures)
+            if (startsWith(read, s))
+                return f->kind;
     return ARCHIVE_UNKNOWN;
 }
 

@@ -8,17 +8,21 @@ enum ArchiveKind : std::uint16_t {
     ARCHIVE_UNKNOWN = 0,
     ARCHIVE_ZIP = 1,
     ARCHIVE_LHA = 2,
+    ARCHIVE_7Z = 3,
+    ARCHIVE_TAR = 4,         // plain or compressed as a whole
+    ARCHIVE_RAR = 5,
+    ARCHIVE_COMPRESSED = 6,  // one file compressed on its own (.gz, .xz...)
 };
 
-// The kind of an archive from its name: the text from the last '.' on,
-// compared without regard to case, is exactly ".zip" or ".lzh" (".zipx"
-// and "a.zip/b" are neither). The path
+// The kind of an archive from its name, compared without regard to case:
+// the longest extension a back-end registers that the name ends with
+// (".tar.gz" before ".gz"; ".zipx" and "a.zip/b" are no ".zip"). The path
 // itself is not changed (names are case-sensitive here), and a path in
 // double quotes is recognised too.
 ArchiveKind ArchiveType(std::string_view path);
 
-// The kind of a file from its first bytes: a ZIP local header or
-// empty-archive record, or an LHA header's method ("-lh5-"). Unknown for a
+// The kind of a file from its first bytes, by the back-ends' signatures
+// (a ZIP local header or empty-archive record, an LHA header's method...). Unknown for a
 // file that cannot be read, is shorter, or starts otherwise.
 ArchiveKind ContentType(std::string_view path);
 

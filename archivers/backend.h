@@ -3,22 +3,28 @@
 // setting names each program, the pieces of each command in order, how its
 // listing is laid out, and from which exit status a run has failed.
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "archivers/archive_type.h"
 #include "archivers/command.h"
 #include "archivers/listing_parser.h"
+
+namespace platform {
+class Profile;
+}
 
 namespace archivers {
 
 struct ProgramSetting {
-    std::string_view key;      // "" for a program that is not a setting
-    std::string_view fallback; // used while the key is absent
+    std::string_view key = {};      // "" for a program that is not a setting
+    std::string_view fallback = {}; // used while the key is absent
     std::string_view package = {}; // the Debian package that installs it
 };
 
 struct Operation {
-    ProgramSetting program;
-    std::span<const Piece> pieces;
+    ProgramSetting program = {};
+    std::span<const Piece> pieces = {};
     NameStyle names = NameStyle::Plain;
     ArchiveStyle archive = ArchiveStyle::Plain;
     // Output that says a given name was not found although the program
@@ -38,16 +44,57 @@ enum class MakeExeKind {
     JoinStub,    // the self-extractor stub followed by the archive
 };
 
+// How a kind's files start; '?' in the bytes stands for any byte.
+struct Signature {
+    std::size_t offset;
+    std::string_view bytes;
+};
+
+// What one archive format is, whichever programs serve it: the names and
+// contents it is known by and the MIME types the desktop knows it by.
+struct Format {
+    ArchiveKind kind;
+    std::string_view name;                        // "ZIP"
+    std::span<const std::string_view> extensions; // lower case, with the dot: ".tar.gz"
+    std::span<const Signature> signatures;
+    std::span<const std::string_view> mimeTypes;  // offered for opening in the desktop entry
+};
+
+// The programs that take a whole compressed archive apart and put it
+// together again, each given "--" and a file, writing to standard output.
+struct Compressor {
+    std::string_view decompress; // "gzip -dc"
+    std::string_view compress;    // "gzip -c"
+    std::string_view package;
+};
+
+// What a back-end can do with its archives.
+struct Capabilities {
+    bool list = true;
+    bool extract = true;
+    bool add = false;
+    bool remove = false;
+    bool move = false;
+    bool test = false;
+    bool makeExe = false;
+    bool encrypted = false; // lists and extracts encrypted entries
+};
+
+// Turns a listing of a format that is not a table into contents lines
+// (appended to contents); the number of entries.
+using ListingParser = std::size_t (*)(std::string_view listing, std::string &contents);
+
 struct Backend {
     std::string_view name;
-    Operation list;
-    Operation add;
-    Operation remove;
-    Operation extract;
+    Operation list = {};
+    Operation add = {};
+    Operation remove = {};
+    Operation extract = {};
+    Operation test = {};
     MakeExeKind makeExeKind = MakeExeKind::Unsupported;
-    Operation makeExe;          // for Command, and as the shown form of JoinStub
-    ProgramSetting stub;        // for JoinStub
-    ListingFormat listing;
+    Operation makeExe = {};     // for Command, and as the shown form of JoinStub
+    ProgramSetting stub = {};   // for JoinStub
+    ListingFormat listing = {};
     int failureStatus = 1;      // the lowest exit status that is an error
     // Add and delete change only a file that is absent, empty or an LHA
     // archive (the adding program writes a new archive over anything else).
@@ -61,13 +108,51 @@ struct Backend {
     // The extract command has a switch that leaves existing files alone
     // (Options::keepExisting); without one, such files are left out by name.
     bool extractCanKeepExisting = false;
+
+    const Format *format = nullptr;
+    Capabilities can;
+    // Whether the settings pick this back-end for its format; none: always
+    // (the registry asks the back-ends of a format in order).
+    bool (*chosen)(const platform::Profile &) = nullptr;
+    // What it prints as it starts on an entry (leading blanks cut); an
+    // empty prefix: each line of its output names an entry.
+    std::span<const std::string_view> progressPrefixes = {};
+    // A temporary file of its own that a stopped run may leave beside the
+    // archive (by its name); none: it leaves none there.
+    bool (*isLeftover)(std::string_view fileName) = nullptr;
+    // A parser of its own for a listing that is not a table; none: the
+    // table parser with `listing`.
+    ListingParser parse = nullptr;
+    // Why a command it cannot do is off, for the tool tip and the refusal.
+    std::string_view cannotChange = {};
+    // Entries are given to the extractor by their place in the listing
+    // (counting from 0), not by name.
+    bool namesByIndex = false;
+    // Its extract output names each file by the path it is written to (so
+    // the entry it was on when stopped can be found and removed).
+    bool outputNamesPaths = false;
+    // The extractor needs its target directory made first.
+    bool makeTargetDir = false;
+    // Add and delete work on a copy beside the archive that replaces it only
+    // when they succeeded (the program changes the archive in place).
+    bool changesACopy = false;
+    // The programs that unpack and repack an archive of this name whole;
+    // none: it is not compressed as a whole.
+    const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;
 };
+
+extern const Format kZipFormat;
+extern const Format kLhaFormat;
 
 const Backend &infoZipBackend();
 const Backend &pkzipBackend();
 const Backend &lhaBackend();
 // The Unix LHa programs: lhasa lists and extracts, jlha adds and deletes.
 const Backend &lhaUnixBackend();
+const Backend &gnuTarBackend();
+const Backend &sevenZipBackend();
+const Backend &rarBackend();        // lsar and unar: read only
+const Backend &compressedFileBackend(); // one file compressed on its own
 
 // True when the LHA archiver setting names a program of the Unix LHa family
 // (lha, lhasa, jlha), which gets lhaUnixBackend().

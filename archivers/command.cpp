@@ -18,6 +18,7 @@ bool holds(When when, const Options &o) {
     case When::Update: return o.addMode == 2;
     case When::ForSize: return !o.speed;
     case When::Collect: return o.collect;
+    case When::NoCollect: return !o.collect;
     case When::NoPaths: return !o.storePaths;
     case When::StorePaths: return o.storePaths;
     case When::CollectOrPaths: return o.collect || o.storePaths;
@@ -156,16 +157,33 @@ const FileName *appendNames(NameStyle style, const FileList &files, std::vector<
         argv.insert(argv.end(), {"-nw", "--"});
     } else if (style == NameStyle::ZipEntries) {
         argv.push_back("--");
+    } else if (style == NameStyle::TarEntries) {
+        const bool typed = std::any_of(files.names().begin(), files.names().end(),
+                                       [](const FileName &n) { return !n.literal; });
+        argv.insert(argv.end(), {typed ? "--wildcards" : "--no-wildcards", "--"});
+    } else if (style == NameStyle::TarFiles) {
+        argv.push_back("--");
     }
     for (const auto &n : files.names()) {
         switch (style) {
         case NameStyle::LhaFiles:
+        case NameStyle::TarFiles:
+        case NameStyle::SevenZipFiles:
             if (n.literal)
                 argv.push_back(n.name);
             else
                 appendExpanded(n.name, argv);
             break;
+        case NameStyle::SevenZipEntries: {
+            std::string arg = n.name;
+            // 7-Zip's names never end in '/'; the list shows a folder so.
+            if (n.literal && arg.size() > 1 && arg.back() == '/')
+                arg.pop_back();
+            argv.push_back(std::move(arg));
+            break;
+        }
         case NameStyle::LhasaEntries:
+        case NameStyle::TarEntries:
         case NameStyle::Plain:
             argv.push_back(n.name);
             break;

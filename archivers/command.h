@@ -35,6 +35,7 @@ enum class When {
     Update,         // add mode 2
     ForSize,        // compress for size, not speed
     Collect,
+    NoCollect,
     NoPaths,        // store-paths off
     StorePaths,
     CollectOrPaths, // collect or store-paths or both
@@ -76,6 +77,11 @@ enum class NameStyle {
     DosEntries,   // entries for a DOS-style program: a name it would misread is refused
     LhaFiles,     // files on disk: patterns expanded here, then as they are
     LhasaEntries, // as they are; '*' and '?' stay wildcards, lhasa has no escape for them
+    TarEntries,   // "--no-wildcards --" and the names as they are; typed patterns: "--wildcards --"
+    TarFiles,     // files on disk: patterns expanded here, then "--" and the names as they are
+    SevenZipEntries, // "--" after the archive, literal names as they are (wildcards off with -spd),
+                     // a folder's trailing '/' dropped; typed patterns keep their wildcards
+    SevenZipFiles,   // files on disk: patterns expanded here, then as they are (after "--")
 };
 
 // How the archive path reaches the program.

@@ -1,5 +1,7 @@
 // Info-ZIP: unzip lists and extracts, zip adds and deletes.
 #include "archivers/backend.h"
+#include "archivers/progress.h"
+#include "platform/profile.h"
 
 namespace archivers {
 namespace {
@@ -51,6 +53,43 @@ constexpr std::string_view kStart[] = {"------  ------"};
 // Debian's unzip ends the table with a wider rule than older versions.
 constexpr std::string_view kEnd[] = {"------          ------  ---", "--------          -------  ---"};
 
+constexpr std::string_view kExtensions[] = {".zip"};
+constexpr Signature kSignatures[] = {
+    {0, std::string_view("PK\x03\x04", 4)},
+    {0, std::string_view("PK\x05\x06", 4)}, // an archive with no entries
+};
+// Its own, and the common files that are ZIP archives under another name
+// (opened by their content).
+constexpr std::string_view kMimeTypes[] = {
+    "application/zip",
+    "application/x-java-archive",
+    "application/epub+zip",
+    "application/vnd.comicbook+zip",
+    "application/vnd.android.package-archive",
+    "application/x-xpinstall",
+    "application/vnd.oasis.opendocument.text",
+    "application/vnd.oasis.opendocument.spreadsheet",
+    "application/vnd.oasis.opendocument.presentation",
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document",
+    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet",
+    "application/vnd.openxmlformats-officedocument.presentationml.presentation",
+};
+
+} // namespace
+
+extern constexpr Format kZipFormat{ARCHIVE_ZIP, "ZIP", kExtensions, kSignatures, kMimeTypes};
+
+namespace {
+
+// What zip and unzip print as they start on an entry.
+constexpr std::string_view kProgressPrefixes[] = {
+    "adding: ",     "updating: ", "freshening: ", "deleting: ",
+    "inflating: ",  "extracting: ", "creating: ", "linking: ",
+};
+
+// Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
+bool infoZipChosen(const platform::Profile &ini) { return ini.readInt(platform::kPelzorApp, "InfoZIP", 1) != 0; }
+
 const Backend kInfoZip{
     .name = "InfoZIP",
     .list = {kUnZipper, kList, NameStyle::Plain, ArchiveStyle::UnzipPattern},
@@ -66,6 +105,12 @@ const Backend kInfoZip{
                 .skipAfterSixth = 2}, // two blanks between the CRC and the name
     .failureStatus = 2, // 1 is a warning for both zip and unzip
     .extractCanKeepExisting = true,
+    .format = &kZipFormat,
+    .can = {.add = true, .remove = true, .move = true, .makeExe = true, .encrypted = true},
+    .chosen = infoZipChosen,
+    .progressPrefixes = kProgressPrefixes,
+    .isLeftover = isZipTemporaryName,
+    .outputNamesPaths = true,
 };
 
 } // namespace

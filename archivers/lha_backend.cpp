@@ -8,7 +8,7 @@ namespace {
 using K = PieceKind;
 
 constexpr ProgramSetting kLhaer{"LHAer", "lh"};
-constexpr ProgramSetting kStub{"LHSEFile", ""};
+constexpr ProgramSetting kStub{"LHSEFile", "SE.EXE"};
 
 constexpr Piece kList[] = {
     {K::Program}, {K::Text, "L "}, {K::Archive}, {K::Text, "  /vsio"}, {K::Capture, " > "},
@@ -67,6 +67,9 @@ const Backend kLha{
                 .date = DateAdjust::RotateFirstPart,
                 .ratioIsPackedShare = true},
     .failureStatus = 1,
+    .format = &kLhaFormat,
+    .can = {.add = true, .remove = true, .move = true, .makeExe = true},
+    .outputNamesPaths = true,
 };
 
 } // namespace

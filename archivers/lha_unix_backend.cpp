@@ -8,6 +8,7 @@
 #include <cctype>
 
 #include "archivers/backend.h"
+#include "archivers/registry.h"
 
 namespace archivers {
 namespace {
@@ -16,7 +17,7 @@ using K = PieceKind;
 
 constexpr ProgramSetting kLister{"LHALister", "lhasa", "lhasa"};
 constexpr ProgramSetting kLhaer{"LHAer", "jlha", "jlha-utils"};
-constexpr ProgramSetting kStub{"LHSEFile", ""};
+constexpr ProgramSetting kStub{"LHSEFile", "SE.EXE"};
 
 constexpr Piece kList[] = {
     {K::Program}, {K::Text, "v "}, {K::Archive}, {K::Capture, " > "},
@@ -68,6 +69,18 @@ constexpr Column kColumns[] = {
 // jlha ends with status 0 whatever happened; these are its own words.
 constexpr std::string_view kFailureOutput[] = {"LHa: Error", "LHa: Fatal error", "LHa: Cannot access"};
 
+constexpr std::string_view kExtensions[] = {".lzh"};
+constexpr Signature kSignatures[] = {{2, "-lh?-"}, {2, "-lz?-"}};
+constexpr std::string_view kMimeTypes[] = {"application/x-lha", "application/x-lzh-compressed"};
+
+} // namespace
+
+extern constexpr Format kLhaFormat{ARCHIVE_LHA, "LHA", kExtensions, kSignatures, kMimeTypes};
+
+namespace {
+
+bool unixLhaChosen(const platform::Profile &ini);
+
 const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
@@ -88,10 +101,19 @@ const Backend kLhaUnix{
     .onlyLhaArchivesChange = true,
     .failureOutput = kFailureOutput,
     .addsFoldersWhole = true, // jlha would store what is in a folder twice
+    .format = &kLhaFormat,
+    .can = {.add = true, .remove = true, .move = true, .makeExe = true},
+    .chosen = unixLhaChosen,
+    .outputNamesPaths = true,
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};
 
+} // namespace
+
+namespace {
+// The table is decided by the "LHAer" setting alone, on every operation.
+bool unixLhaChosen(const platform::Profile &ini) { return speaksUnixLha(programOf(ini, kLhaer)); }
 } // namespace
 
 const Backend &lhaUnixBackend() { return kLhaUnix; }

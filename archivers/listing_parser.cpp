@@ -274,6 +274,21 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
     return entries;
 }
 
+bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
+                          const std::string &capturePath, const std::string &contentsListPath) {
+    const platform::MappedFile listing(capturePath);
+    ::unlink(contentsListPath.c_str()); // a new file, as below
+    std::ofstream contents(contentsListPath, std::ios::trunc);
+    if (!contents)
+        return false;
+    std::string out;
+    out.reserve(listing.text().size());
+    parse(listing.text(), out);
+    contents.write(out.data(), static_cast<std::streamsize>(out.size()));
+    contents.flush();
+    return static_cast<bool>(contents);
+}
+
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath) {
     const platform::MappedFile listing(capturePath);

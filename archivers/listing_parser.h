@@ -34,10 +34,10 @@ enum class Column {
 
 struct ListingFormat {
     // The table starts after the first line that holds one of these, untrimmed.
-    std::span<const std::string_view> startMarkers;
+    std::span<const std::string_view> startMarkers = {};
     // It ends at the first line that starts with one of these once trimmed
     // (not one that holds it further on: an entry's name may).
-    std::span<const std::string_view> endMarkers;
+    std::span<const std::string_view> endMarkers = {};
     // Characters passed over after the uncompressed size, the time and the
     // sixth field: the blank that ended the field and skip - 1 more. The
     // name starts right after the sixth field's skip and runs to the end of
@@ -76,5 +76,9 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
 // list file could not be written.
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath);
+
+// The same with a back-end's own parser.
+bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
+                          const std::string &capturePath, const std::string &contentsListPath);
 
 } // namespace archivers

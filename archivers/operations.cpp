@@ -3,6 +3,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
@@ -10,6 +13,7 @@
 #include "archivers/contents_list.h"
 #include "archivers/extract_failure.h"
 #include "archivers/extract_links.h"
+#include "archivers/registry.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
 
@@ -18,16 +22,7 @@ extern char **environ;
 namespace archivers {
 namespace {
 
-using platform::kPelzorApp;
-
 constexpr std::string_view kUnknownType = "Unknown archive type.";
-
-std::string programOf(const platform::Profile &ini, const ProgramSetting &setting) {
-    if (setting.key.empty())
-        return std::string(setting.fallback);
-    std::string program = ini.readString(kPelzorApp, setting.key, setting.fallback);
-    return platform::trim(program);
-}
 
 OpResult unknownKind() {
     OpResult r;
@@ -69,6 +64,12 @@ void failOnUnmatched(const Operation &op, const ArchiverContext &ctx, const Comm
         r.detail += "\n" + lines;
 }
 
+mode_t currentUmask() {
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
 std::string directoryOf(const std::string &path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
@@ -84,10 +85,12 @@ OpResult outOfSpace(const WriteLimits &limits, std::string command) {
     return r;
 }
 
-// A watched run. Cancelled, it leaves nothing of its own: no zip
-// temporary file, no half-extracted entry.
+// A watched run. Cancelled, it leaves nothing of its own: no temporary
+// file of the archiver's, no half-extracted entry.
+// A run on a copy of the archive (onCopy) may always be ended: the archive
+// itself is replaced only after it.
 OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive) {
+                    const std::string &archive, bool onCopy) {
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
     // Limits alone are watched too: no cancel, no progress.
@@ -95,25 +98,28 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
         bool cancelRequested() override { return false; }
         void entry(std::string_view) override {}
     } unwatched;
-    OutputWatch watch(ctx.control ? *ctx.control : unwatched, path, ctx.limits);
+    OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
+                      ctx.limits);
     OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
     if (!r.cancelled)
         return r;
     if (watch.ranOutOfSpace())
         r = outOfSpace(ctx.limits, r.command);
-    removeOwnZipTemporaryFiles(dir, watch.filesBeingWritten(), watch.stampsBeingWritten());
+    if (b.isLeftover)
+        removeOwnTemporaryFiles(dir, watch.filesBeingWritten(), watch.stampsBeingWritten(), b.isLeftover);
     if (&op == &b.extract) { // also after a stop for space
         // What it had open for writing when stopped is exact; the entry its
         // output was on covers a system without /proc.
         for (const std::string &path : watch.filesBeingWritten())
             removeUnfinishedEntry(path, watch.started());
-        removeUnfinishedEntry(watch.currentEntry(), watch.started());
+        if (b.outputNamesPaths)
+            removeUnfinishedEntry(watch.currentEntry(), watch.started());
     }
     return r;
 }
 
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive, const FileList *files = nullptr);
+                    const std::string &archive, const FileList *files = nullptr, bool onCopy = false);
 
 // Whether a typed name is a pattern for the program (then it proves nothing
 // by itself: the program warns when it matches none).
@@ -182,14 +188,14 @@ void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &
 }
 
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
-                    const std::string &archive, const FileList *files) {
+                    const std::string &archive, const FileList *files, bool onCopy) {
     if (!cmd.refused.empty())
         return refused(cmd);
     // Asked to stop before this run (or between two runs of one operation).
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
     const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
-    OpResult r = ctx.control || limited ? runWatched(b, op, ctx, cmd, archive)
+    OpResult r = ctx.control || limited ? runWatched(b, op, ctx, cmd, archive, onCopy)
                              : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
     if (r.cancelled)
         return r;
@@ -206,9 +212,9 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
 
 OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx,
              const std::string &archive, const FileList *files = nullptr,
-             const std::string &targetDir = {}, const Options &options = {}) {
+             const std::string &targetDir = {}, const Options &options = {}, bool onCopy = false) {
     return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive,
-                      files);
+                      files, onCopy);
 }
 
 // What one command's arguments may take: half the system's argument space
@@ -230,11 +236,11 @@ std::size_t nameBytes(const FileName &n) { return 2 * n.name.size() + 2 + sizeof
 // after the other; the first run that fails ends the operation.
 OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext &ctx,
                    const std::string &archive, const FileList &files, const std::string &targetDir = {},
-                   const Options &options = {}) {
+                   const Options &options = {}, bool onCopy = false) {
     const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
     const std::size_t budget = argumentBudget();
     if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
-        return runCommand(b, op, ctx, whole, archive, &files);
+        return runCommand(b, op, ctx, whole, archive, &files, onCopy);
 
     const FileList none;
     const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);
@@ -242,7 +248,7 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     FileList chunk;
     std::size_t bytes = fixed;
     const auto flush = [&] {
-        r = run(b, op, ctx, archive, &chunk, targetDir, options);
+        r = run(b, op, ctx, archive, &chunk, targetDir, options, onCopy);
         chunk = FileList();
         bytes = fixed;
     };
@@ -375,6 +381,30 @@ std::vector<std::string> namesOf(const FileList &files) {
     return names;
 }
 
+// The entries a back-end that takes indexes is given: the place of each
+// listed entry of the name, counting from 0 (a name listed twice gives both).
+std::optional<FileList> indexesOf(const ArchiverContext &ctx, const FileList &files, OpResult &r) {
+    std::vector<std::string> listed;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        listed.push_back(entryNameOf(line));
+    FileList indexes;
+    for (const FileName &n : files.names()) {
+        bool found = false;
+        for (std::size_t i = 0; i < listed.size(); ++i)
+            if (listed[i] == n.name) {
+                indexes.add({std::to_string(i), true});
+                found = true;
+            }
+        if (!found) {
+            r.rc = 1;
+            r.detail = "The name \"" + n.name + "\" is not in the archive's list; names cannot be "
+                       "given to this extractor as patterns. Nothing was extracted.";
+            return std::nullopt;
+        }
+    }
+    return indexes;
+}
+
 bool isAbsentEmptyOrLha(const std::string &archive) {
     const std::string file = platform::unquoted(archive);
     std::ifstream in(file, std::ios::binary);
@@ -389,6 +419,100 @@ OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
         r.rc = 1;
         r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
     }
+    return r;
+}
+
+// One step of a change on a copy: the program's words, "--" and the file;
+// its output is the capture file given to runArchiver.
+Command stepCommand(std::string_view words, const std::string &file) {
+    Command cmd;
+    std::size_t pos = 0;
+    while ((pos = words.find_first_not_of(' ', pos)) != std::string_view::npos) {
+        const auto end = std::min(words.find(' ', pos), words.size());
+        cmd.argv.emplace_back(words.substr(pos, end - pos));
+        pos = end;
+    }
+    cmd.argv.insert(cmd.argv.end(), {"--", file});
+    cmd.text = "/C \"" + std::string(words) + " -- " + file + "\"";
+    return cmd;
+}
+
+OpResult failedStep(std::string text) {
+    OpResult r;
+    r.rc = 1;
+    r.detail = std::move(text);
+    return r;
+}
+
+// A change the program makes in place, or on a whole compressed archive,
+// is made on a copy beside the archive (decompressed when the archive is
+// compressed, compressed again afterwards) that replaces the archive only
+// when every step succeeded: a failure or a cancel leaves it byte for byte.
+OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+                       const std::string &archive, const FileList &files, const Options &options) {
+    namespace fs = std::filesystem;
+    const std::string path = platform::unquoted(archive);
+    std::string copy = directoryOf(path) + "/.pelzor-change-XXXXXX";
+    const int fd = ::mkstemp(copy.data());
+    if (fd < 0)
+        return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(errno) + ".");
+    ::close(fd);
+    const std::string packed = copy + ".packed";
+    struct Cleanup {
+        std::string a, b;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove(a, ec);
+            fs::remove(b, ec);
+        }
+    } cleanup{copy, packed};
+
+    const Compressor *compressor = b.compressorFor ? b.compressorFor(path) : nullptr;
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (!exists) {
+        fs::remove(copy, ec); // the archiver makes a new one
+    } else if (compressor) {
+        const OpResult r = runArchiver(ctx.runner, stepCommand(compressor->decompress, path), copy, 1,
+                                       compressor->package);
+        if (!r.ok())
+            return r;
+    } else if (!fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec)) {
+        return failedStep("Unable to copy " + path + ": " + ec.message() + ".");
+    }
+
+    OpResult r = &op == &b.remove ? runInRuns(b, op, ctx, platform::quotedIfBlank(copy), files, {}, options, true)
+                                  : run(b, op, ctx, platform::quotedIfBlank(copy), &files, {}, options, true);
+    if (!r.ok())
+        return r;
+    if (ctx.control && ctx.control->cancelRequested())
+        return cancelledResult(r.command);
+    std::string result = copy;
+    if (compressor) {
+        const OpResult c = runArchiver(ctx.runner, stepCommand(compressor->compress, copy), packed, 1,
+                                       compressor->package);
+        if (!c.ok())
+            return c;
+        result = packed;
+    }
+    const fs::perms mode = exists ? fs::status(path, ec).permissions() : fs::perms(0666 & ~currentUmask());
+    fs::permissions(result, mode, ec);
+    fs::rename(result, path, ec);
+    if (ec)
+        return failedStep("Unable to replace " + path + ": " + ec.message() + ".");
+    return r;
+}
+
+// What a back-end cannot do is refused before anything runs.
+OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
+    OpResult r;
+    if (able)
+        return r;
+    r.rc = 1;
+    r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be " + std::string(what) +
+               " here (" + std::string(b.name) + ").";
+    if (!b.cannotChange.empty())
+        r.detail += "\n" + std::string(b.cannotChange);
     return r;
 }
 
@@ -409,16 +533,7 @@ Command operationCommand(const Backend &, const Operation &op, const ArchiverCon
 }
 
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive) {
-    switch (ArchiveKindOf(archive)) {
-    case ARCHIVE_ZIP:
-        // Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
-        return ini.readInt(kPelzorApp, "InfoZIP", 1) != 0 ? &infoZipBackend() : &pkzipBackend();
-    case ARCHIVE_LHA:
-        return speaksUnixLha(programOf(ini, lhaUnixBackend().add.program)) ? &lhaUnixBackend()
-                                                                             : &lhaBackend();
-    default:
-        return nullptr;
-    }
+    return backendOfKind(ini, ArchiveKindOf(archive));
 }
 
 OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
@@ -428,7 +543,11 @@ OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
 
 bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b && parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+    if (!b)
+        return false;
+    if (b->parse)
+        return parseListingFileWith(b->parse, ctx.capturePath, ctx.contentsListPath);
+    return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
 }
 
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
@@ -436,17 +555,21 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.add && (!options.move || b->can.move), "added to");
+        !refused.ok())
+        return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
     const bool whole = options.collect || b->addsFoldersWhole;
-    const std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
-    if (parts.size() < 2)
-        return run(*b, b->add, ctx, archive, parts.empty() ? &files : &parts.front(), {}, options);
+    std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
+    if (parts.empty())
+        parts.push_back(std::move(files));
     // One run per folder the names were chosen in; the first that fails
     // ends the add.
     OpResult r;
     for (const FileList &part : parts) {
-        r = run(*b, b->add, ctx, archive, &part, {}, options);
+        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, options)
+                            : run(*b, b->add, ctx, archive, &part, {}, options);
         if (!r.ok())
             break;
     }
@@ -457,8 +580,12 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.remove, "deleted from"); !refused.ok())
+        return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
+    if (b->changesACopy)
+        return changeOnACopy(*b, b->remove, ctx, archive, files, {});
     return runInRuns(*b, b->remove, ctx, archive, files);
 }
 
@@ -475,7 +602,15 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     }
     if (OpResult refused = refuseWildcardClashes(b.extract, ctx, files); !refused.ok())
         return refused;
-    OpResult r = runInRuns(b, b.extract, ctx, archive, files, targetDir, options);
+    OpResult r;
+    if (b.namesByIndex) {
+        const std::optional<FileList> indexes = indexesOf(ctx, files, r);
+        if (!indexes)
+            return r;
+        r = runInRuns(b, b.extract, ctx, archive, *indexes, targetDir, options);
+    } else {
+        r = runInRuns(b, b.extract, ctx, archive, files, targetDir, options);
+    }
     explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
     return r;
 }
@@ -494,6 +629,12 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    // tar does not make its target directory; one that cannot be made is
+    // reported by the extractor.
+    if (b->makeTargetDir && !targetDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(platform::unquoted(targetDir), ec);
+    }
     std::vector<ExtractedPath> paths =
         extractedPaths(entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx)
                                                                           : std::vector<std::string>()),
@@ -513,10 +654,21 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     return r;
 }
 
+OpResult testArchive(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.test, "tested"); !refused.ok())
+        return refused;
+    return run(*b, b->test, ctx, archive);
+}
+
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.makeExe, "made self-extracting"); !refused.ok())
+        return refused;
     switch (b->makeExeKind) {
     case MakeExeKind::Unsupported: {
         OpResult r;

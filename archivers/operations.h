@@ -1,7 +1,7 @@
 #pragma once
-// The six archive operations. Each picks the back-end from the archive's
-// kind and, for ZIP archives, the "InfoZIP" setting, read anew on every
-// call, and returns 0 (ok()) when the archiver did its work.
+// The archive operations. Each picks the back-end from the registry by the
+// archive's kind and the settings (read anew on every call), refuses what
+// that back-end cannot do, and returns 0 (ok()) when the archiver did its work.
 #include <string>
 #include <string_view>
 
@@ -42,6 +42,8 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                       const std::string &targetDir, const Options &options);
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive);
+// Has the archiver check the archive whole.
+OpResult testArchive(const ArchiverContext &ctx, const std::string &archive);
 
 // The command an operation of a back-end would run, for showing and tests.
 Command operationCommand(const Backend &backend, const Operation &op, const ArchiverContext &ctx,

@@ -1,6 +1,7 @@
 // PKZIP-style programs: one program lists, adds and deletes, another
 // extracts, and zip2exe makes a self-extracting program.
 #include "archivers/backend.h"
+#include "archivers/progress.h"
 
 namespace archivers {
 namespace {
@@ -51,6 +52,12 @@ constexpr Piece kMakeExe[] = {{K::Program}, {K::Archive}, {K::Close}};
 constexpr std::string_view kStart[] = {"------  ------   -----"};
 constexpr std::string_view kEnd[] = {"------          ------  ---"};
 
+// The PKZIP-style programs name their entries as Info-ZIP's do.
+constexpr std::string_view kProgressPrefixes[] = {
+    "adding: ",     "updating: ", "freshening: ", "deleting: ",
+    "inflating: ",  "extracting: ", "creating: ", "linking: ",
+};
+
 const Backend kPkzip{
     .name = "PKZIP",
     .list = {kZipper, kList},
@@ -65,6 +72,11 @@ const Backend kPkzip{
                 .skipAfterOrigSize = 10,
                 .skipAfterSixth = 7},
     .failureStatus = 1,
+    .format = &kZipFormat,
+    .can = {.add = true, .remove = true, .move = true, .makeExe = true},
+    .progressPrefixes = kProgressPrefixes,
+    .isLeftover = isZipTemporaryName,
+    .outputNamesPaths = true,
 };
 
 } // namespace

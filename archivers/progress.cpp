@@ -10,12 +10,6 @@
 namespace archivers {
 namespace {
 
-// What Info-ZIP prints as it starts on an entry, leading blanks cut.
-constexpr std::string_view kEntryPrefixes[] = {
-    "adding: ",     "updating: ", "freshening: ", "deleting: ",
-    "inflating: ",  "extracting: ", "creating: ", "linking: ",
-};
-
 // zip ends an added entry's line with how it was stored.
 constexpr std::string_view kStoredMethods[] = {"deflated", "stored", "bzipped"};
 
@@ -38,6 +32,8 @@ std::string_view cutTrailingBlanks(std::string_view s) {
     return s;
 }
 
+} // namespace
+
 bool isZipTemporaryName(std::string_view name) {
     return name.size() == 8 && name.starts_with("zi") &&
            std::all_of(name.begin() + 2, name.end(), [](char c) {
@@ -45,14 +41,17 @@ bool isZipTemporaryName(std::string_view name) {
            });
 }
 
-} // namespace
-
-std::optional<std::string_view> entryOfLine(std::string_view line) {
+std::optional<std::string_view> entryOfLine(std::string_view line, std::span<const std::string_view> prefixes) {
+    if (line.ends_with('\r'))
+        line.remove_suffix(1);
+    for (std::string_view prefix : prefixes)
+        if (prefix.empty())
+            return line.empty() ? std::nullopt : std::optional<std::string_view>(line);
     const auto start = line.find_first_not_of(' ');
     if (start == std::string_view::npos)
         return std::nullopt;
     line.remove_prefix(start);
-    for (std::string_view prefix : kEntryPrefixes)
+    for (std::string_view prefix : prefixes)
         if (line.starts_with(prefix))
             return withoutMethod(cutTrailingBlanks(line.substr(prefix.size())));
     return std::nullopt;
@@ -71,8 +70,9 @@ FileStamp FileStamp::of(const std::string &path) {
     return s;
 }
 
-OutputWatch::OutputWatch(RunControl &control, std::string archivePath, WriteLimits limits)
-    : control_(control), archivePath_(std::move(archivePath)), limits_(std::move(limits)),
+OutputWatch::OutputWatch(RunControl &control, std::string archivePath,
+                         std::span<const std::string_view> prefixes, WriteLimits limits)
+    : control_(control), archivePath_(std::move(archivePath)), prefixes_(prefixes), limits_(std::move(limits)),
       before_(FileStamp::of(archivePath_)), started_(std::chrono::system_clock::now()) {}
 
 bool OutputWatch::cancelRequested() {
@@ -112,40 +112,40 @@ bool OutputWatch::mayEnd(pid_t program) {
 }
 
 std::string OutputWatch::currentEntry() const {
-    if (const auto name = entryOfLine(partial_))
+    if (const auto name = entryOfLine(partial_, prefixes_))
         return std::string(*name);
     return lastEntry_;
 }
 
 void OutputWatch::line(std::string_view text) {
-    const auto name = entryOfLine(text);
+    const auto name = entryOfLine(text, prefixes_);
     if (!name)
         return;
     lastEntry_.assign(*name);
     control_.entry(*name);
 }
 
-std::vector<std::string> zipTemporaryFiles(const std::string &dir) {
+std::vector<std::string> temporaryFiles(const std::string &dir, TemporaryName isTemporary) {
     std::vector<std::string> names;
     DIR *d = ::opendir(dir.empty() ? "." : dir.c_str());
     if (!d)
         return names;
     while (const dirent *e = ::readdir(d))
-        if (isZipTemporaryName(e->d_name))
+        if (isTemporary(e->d_name))
             names.emplace_back(e->d_name);
     ::closedir(d);
     return names;
 }
 
-int removeOwnZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
-                               const std::vector<FileStamp> &heldStamps) {
+int removeOwnTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
+                            const std::vector<FileStamp> &heldStamps, TemporaryName isTemporary) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path folder = fs::weakly_canonical(fs::absolute(dir.empty() ? "." : dir, ec), ec);
     int removed = 0;
     for (std::size_t i = 0; i < held.size() && i < heldStamps.size(); ++i) {
         const fs::path path(held[i]);
-        if (!isZipTemporaryName(path.filename().string()) || path.parent_path() != folder)
+        if (!isTemporary(path.filename().string()) || path.parent_path() != folder)
             continue;
         // Still the file the stopped zip held: same inode, untouched since.
         if (FileStamp::of(held[i]) != heldStamps[i] ||

@@ -4,6 +4,7 @@
 // cancel. What a cancelled run may leave behind is cleaned up here too.
 #include <chrono>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
@@ -22,9 +23,10 @@ public:
     virtual void entry(std::string_view name) = 0;
 };
 
-// The entry an output line names ("  adding: a.txt (deflated 50%)",
-// "  inflating: dir/b.txt   ", "deleting: c"), or nothing.
-std::optional<std::string_view> entryOfLine(std::string_view line);
+// The entry an output line names after one of the prefixes, leading
+// blanks cut ("  adding: a.txt (deflated 50%)", "  inflating: dir/b.txt   ",
+// "deleting: c"), or nothing. An empty prefix takes every line whole.
+std::optional<std::string_view> entryOfLine(std::string_view line, std::span<const std::string_view> prefixes);
 
 // What a file's directory entry looked like; the same before and after
 // means the file was not replaced or written.
@@ -54,7 +56,8 @@ struct WriteLimits {
 // its work and runs on to its end).
 class OutputWatch : public platform::RunWatch {
 public:
-    OutputWatch(RunControl &control, std::string archivePath, WriteLimits limits = {});
+    OutputWatch(RunControl &control, std::string archivePath, std::span<const std::string_view> prefixes,
+                WriteLimits limits = {});
 
     // The user's cancel, or the free space fallen under the floor.
     bool cancelRequested() override;
@@ -82,6 +85,7 @@ private:
 
     RunControl &control_;
     std::string archivePath_;
+    std::span<const std::string_view> prefixes_;
     WriteLimits limits_;
     bool outOfSpace_ = false;
     FileStamp before_;
@@ -92,15 +96,29 @@ private:
     std::chrono::system_clock::time_point started_;
 };
 
-// zip's temporary files ("zi" and six letters or digits) in a directory.
-std::vector<std::string> zipTemporaryFiles(const std::string &dir);
-// After a cancelled zip run: removes the temporary files in the archive's
-// directory that this run's zip held open when it was stopped (paths and
-// stamps as OutputWatch noted them), each only while it is still that very
-// file. A temporary file that merely appeared (another window's zip on the
-// same archive) is never touched. How many were removed.
-int removeOwnZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
-                               const std::vector<FileStamp> &heldStamps);
+// zip's temporary file name: "zi" and six letters or digits.
+bool isZipTemporaryName(std::string_view name);
+
+// An archiver's temporary files in a directory, by their names.
+using TemporaryName = bool (*)(std::string_view);
+std::vector<std::string> temporaryFiles(const std::string &dir, TemporaryName isTemporary);
+
+// zip's temporary files in a directory.
+inline std::vector<std::string> zipTemporaryFiles(const std::string &dir) {
+    return temporaryFiles(dir, isZipTemporaryName);
+}
+
+// After a cancelled run: removes the archiver's temporary files in the
+// archive's directory that this run held open when it was stopped (paths
+// and stamps as OutputWatch noted them), each only while it is still that
+// very file. A temporary file that merely appeared (another window's run on
+// the same archive) is never touched. How many were removed.
+int removeOwnTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
+                            const std::vector<FileStamp> &heldStamps, TemporaryName isTemporary);
+inline int removeOwnZipTemporaryFiles(const std::string &dir, const std::vector<std::string> &held,
+                                      const std::vector<FileStamp> &heldStamps) {
+    return removeOwnTemporaryFiles(dir, held, heldStamps, isZipTemporaryName);
+}
 
 // After a cancelled extract: removes the entry the extractor was writing
 // (OutputWatch::currentEntry) when it is a regular file written since the

@@ -165,7 +165,8 @@ void paintItem(HPS hps, Item &item, bool barEnabled) {
         GpiBox(hps, DRO_OUTLINEFILL, &boxTo, 0, 0);
     }
 
-    if (item.kind == Field) {
+    // A button that is off is an empty sunken field: no picture to press.
+    if (item.kind == Field || !item.enabled) {
         detail::drawSunkenFrame(hps, item.rect);
         return;
     }
@@ -388,6 +389,26 @@ LONG Toolbar_ButtonX(LONG x) {
 }
 
 LONG Toolbar_Height() { return Toolbar_ButtonSize() + 10; }
+
+bool Toolbar_EnableItem(HWND hwnd, ULONG command, bool on, const char *offText) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return false;
+    bool found = false;
+    for (Item &item : bar->shown()) {
+        if (item.command != command || item.kind == Field)
+            continue;
+        found = true;
+        if (item.enabled == on)
+            continue;
+        item.enabled = on;
+        item.pressed = false;
+        WinSetToolTip(hwnd, static_cast<ULONG>(bar->indexOf(item)), item.rect,
+                      on ? item.hint : (offText ? offText : ""));
+        redraw(hwnd, item);
+    }
+    return found;
+}
 
 MRESULT ToolbarProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return dispatchMessage(kMessages, detail::barDefaultProc<kept>, hwnd, msg, mp1, mp2);

@@ -53,6 +53,9 @@ platform::LONG Toolbar_AddItem(platform::HMODULE module, platform::HWND bar, con
 platform::LONG Toolbar_ButtonSize();
 platform::LONG Toolbar_ButtonX(platform::LONG x);
 platform::LONG Toolbar_Height();
+// Turns the buttons of a command off (drawn as an empty sunken field, not
+// pressed, its tool tip offText) or on again; false when the bar has none.
+bool Toolbar_EnableItem(platform::HWND bar, platform::ULONG command, bool on, const char *offText = nullptr);
 
 platform::MRESULT ToolbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                               platform::MPARAM mp2);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "archivers/registry.h"
 #include "platform/profile.h"
 
 namespace app {
@@ -15,6 +16,11 @@ std::string expandHome(std::string_view text) {
 }
 
 } // namespace
+
+StringSetting archiverProgram(std::string_view key) {
+    const archivers::ProgramSetting *setting = archivers::programSetting(key);
+    return setting ? StringSetting{setting->key, setting->fallback} : StringSetting{key, ""};
+}
 
 std::string readSetting(const platform::Profile &ini, const StringSetting &s) {
     if (auto value = ini.read(platform::kPelzorApp, s.key))

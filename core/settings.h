@@ -38,12 +38,19 @@ inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
 inline constexpr IntSetting kAskBeforeReplacing{"AskBeforeReplace", 1};
 // Absent means Info-ZIP: the only ZIP programs Debian ships.
 inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
-inline constexpr StringSetting kZipperInArchivers{"Zipper", "zip"};
-inline constexpr StringSetting kUnZipperInArchivers{"UnZipper", "unzip"};
+} // namespace settings
+
+// An archiver program's key with the default its back-end gives it (the
+// first back-end in the registry that has the key).
+StringSetting archiverProgram(std::string_view key);
+
+namespace settings {
+inline const StringSetting kZipperInArchivers = archiverProgram("Zipper");
+inline const StringSetting kUnZipperInArchivers = archiverProgram("UnZipper");
 // Debian's LHA programs: jlha adds and deletes, lhasa lists and extracts.
-inline constexpr StringSetting kLhaerInArchivers{"LHAer", "jlha"};
-inline constexpr StringSetting kLhaListerInArchivers{"LHALister", "lhasa"};
-inline constexpr StringSetting kLhSeFileInArchivers{"LHSEFile", "SE.EXE"};
+inline const StringSetting kLhaerInArchivers = archiverProgram("LHAer");
+inline const StringSetting kLhaListerInArchivers = archiverProgram("LHALister");
+inline const StringSetting kLhSeFileInArchivers = archiverProgram("LHSEFile");
 } // namespace settings
 
 std::string readSetting(const platform::Profile &ini, const StringSetting &setting);

@@ -46,18 +46,19 @@ constexpr DlgItem kArchivers[] = {
 constexpr DlgTemplate kTemplate = {IDW_ARCHIVERS, "idw_Archivers", "Archivers", kArchivers};
 namespace keys = app::settings;
 
+// Each program's key; its default comes from the back-end that has it.
 struct ProgramField {
     ULONG field;
     ULONG selectButton;
-    const app::StringSetting &setting;
+    std::string_view key;
 };
 
 constexpr ProgramField kFields[] = {
-    {ID_ZIPPER, ID_SELECT_ZIPPER, keys::kZipperInArchivers},
-    {ID_UNZIPPER, ID_SELECT_UNZIPPER, keys::kUnZipperInArchivers},
-    {ID_LHAER, ID_SELECT_LHAER, keys::kLhaerInArchivers},
-    {ID_LHA_LISTER, ID_SELECT_LHA_LISTER, keys::kLhaListerInArchivers},
-    {ID_LHSE_FILE, ID_SELECT_LHSE_FILE, keys::kLhSeFileInArchivers},
+    {ID_ZIPPER, ID_SELECT_ZIPPER, "Zipper"},
+    {ID_UNZIPPER, ID_SELECT_UNZIPPER, "UnZipper"},
+    {ID_LHAER, ID_SELECT_LHAER, "LHAer"},
+    {ID_LHA_LISTER, ID_SELECT_LHA_LISTER, "LHALister"},
+    {ID_LHSE_FILE, ID_SELECT_LHSE_FILE, "LHSEFile"},
 };
 
 constexpr auto kBeside = [] {
@@ -72,7 +73,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     arrangeControls(hwnd, kBeside);
     const Profile &ini = infoOf(hwnd).program->ini;
     for (const ProgramField &f : kFields)
-        setEntryText(hwnd, f.field, app::readSetting(ini, f.setting));
+        setEntryText(hwnd, f.field, app::readSetting(ini, app::archiverProgram(f.key)));
     WinCheckButton(hwnd, ID_INFOZIP, app::readSetting(ini, keys::kInfoZipInArchivers) != 0);
     return 0;
 }

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "archivers/registry.h"
+
 namespace nolmex {
 namespace {
 
@@ -46,12 +48,13 @@ std::string desktopEntry(const Locations &where) {
            "Type=Application\n"
            "Name=Pelzor\n"
            "GenericName=Archive Manager\n"
-           "Comment=List, add to, extract from and view ZIP and LHA archives\n"
+           "Comment=List, add to, extract from and view archives\n"
            "Exec=" + execLine(where.pelzor, {}, "%f") + "\n"
            "Icon=" + kIcon + "\n"
            "Terminal=false\n"
            "Categories=Qt;Utility;Archiving;Compression;\n"
-           "MimeType=" + kPelzorMimeTypes + "\n";
+           // Every format's types, from the back-ends' registry.
+           "MimeType=" + archivers::mimeTypeList() + "\n";
 }
 
 // A Dolphin service menu (KF5 from 5.85 and KF6 read share/kio/servicemenus;

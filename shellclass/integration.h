@@ -27,17 +27,6 @@ inline constexpr const char *kSetupVerb = "--setup";
 inline constexpr const char *kAddToText = "Add to ZIP archive...";
 
 inline constexpr const char *kArchiveMimeType = "application/zip";
-// What pelzor.desktop offers to open: its own kinds, and the common files
-// that are ZIP archives under another name (opened by their content).
-inline constexpr const char *kPelzorMimeTypes =
-    "application/zip;application/x-lha;application/x-lzh-compressed;"
-    "application/x-java-archive;application/epub+zip;application/vnd.comicbook+zip;"
-    "application/vnd.android.package-archive;application/x-xpinstall;"
-    "application/vnd.oasis.opendocument.text;application/vnd.oasis.opendocument.spreadsheet;"
-    "application/vnd.oasis.opendocument.presentation;"
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document;"
-    "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet;"
-    "application/vnd.openxmlformats-officedocument.presentationml.presentation;";
 inline constexpr const char *kTemplateName = "ZIP archive.zip";
 
 struct Locations {

@@ -66,10 +66,21 @@ void enableMenuItems(INFO &info, bool on) {
             if (item->isSeparator())
                 continue;
             const ULONG id = item->data().toUInt();
-            item->setEnabled(runsWhileBusy(id) ? !on : on && (!needsArchive(id) || !info.szArchive.empty()));
+            item->setEnabled(runsWhileBusy(id) ? !on
+                                               : on && (!needsArchive(id) || !info.szArchive.empty()) &&
+                                                     commandRefusal(info, id).empty());
             any = any || item->isEnabled();
         }
         pullDown->setEnabled(any);
+    }
+}
+
+// What the open archive's back-end cannot do is off on the tool bar, its
+// tool tip says why.
+void showToolbarAbilities(INFO &info) {
+    for (Command id : formatCommands()) {
+        const std::string why = commandRefusal(info, id);
+        Toolbar_EnableItem(info.hWndToolbar, id, why.empty(), why.c_str());
     }
 }
 
@@ -195,6 +206,7 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     WinEnableWindow(info->hWndClient, on);
     enableMenuItems(*info, on);
     WinEnableWindow(info->hWndToolbar, on);
+    showToolbarAbilities(*info);
     if (on)
         endProgress(*info);
     return 0;
@@ -465,7 +477,10 @@ bool openArchiveNamedAtStart(INFO &info) {
     return true;
 }
 
-void showCommandState(INFO &info) { enableMenuItems(info, info.iPending == 0 && WinIsWindowEnabled(info.hWndClient)); }
+void showCommandState(INFO &info) {
+    enableMenuItems(info, info.iPending == 0 && WinIsWindowEnabled(info.hWndClient));
+    showToolbarAbilities(info);
+}
 
 INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
 

@@ -13,6 +13,7 @@
 #include "window/replace_question.h"
 #include "core/thread2.h"
 #include "archivers/archive_type.h"
+#include "archivers/operations.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
 #include "dialogs/archivers_dialog.h"
@@ -90,8 +91,22 @@ MRESULT exitProgram(HWND hwnd, ULONG, MPARAM, MPARAM) {
 }
 
 // mp2 carries the dropped names when the command comes from a drop.
+// A command the open archive's back-end cannot do, reached by a key or a
+// drop while its menu item is off, is refused in words.
+bool refusedForFormat(INFO &info, Command id) {
+    const std::string why = commandRefusal(info, id);
+    if (why.empty())
+        return false;
+    info.program->boxes->error(why);
+    return true;
+}
+
 MRESULT addFiles(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
+    if (refusedForFormat(info, CMD_ADD)) {
+        info.fDropped = false;
+        return 0;
+    }
     if (info.fDropped && mp2)
         info.Files = *PVOIDFROMMP<archivers::FileList>(mp2);
     const bool ok = dialogs::runDialog(hwnd, info, dialogs::addFilesDialog);
@@ -124,6 +139,8 @@ bool disposeOfArchive(INFO &info) {
 
 MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
+    if (refusedForFormat(info, CMD_DELETE))
+        return 0;
     if (!dialogs::runDialog(hwnd, info, dialogs::deleteFilesDialog))
         return 0;
     if (info.fDeleteSelected) {
@@ -176,6 +193,8 @@ MRESULT archiversCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT makeExe(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
+    if (refusedForFormat(info, CMD_MAKE_EXE))
+        return 0;
     setStatus(info, "Creating EXE file...");
     postRequest(info, REQ_MAKE_EXE);
     return 0;
@@ -361,6 +380,43 @@ std::span<const ToolButton> toolButtons() {
 std::string_view menuHint(ULONG id) {
     const CommandRow *row = rowOf(id);
     return row ? row->hint : std::string_view();
+}
+
+namespace {
+
+// The commands a back-end may not be able to do, with its ability.
+struct AbilityRow {
+    Command id;
+    bool archivers::Capabilities::*can;
+    const char *doing; // "... cannot be <doing> here"
+};
+
+constexpr AbilityRow kAbilities[] = {
+    {CMD_ADD, &archivers::Capabilities::add, "added to"},
+    {CMD_DELETE, &archivers::Capabilities::remove, "deleted from"},
+    {CMD_MAKE_EXE, &archivers::Capabilities::makeExe, "made self-extracting"},
+};
+
+constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
+
+} // namespace
+
+std::span<const Command> formatCommands() { return kFormatCommands; }
+
+std::string commandRefusal(const INFO &info, ULONG id) {
+    if (info.szArchive.empty() || !info.program)
+        return {};
+    for (const AbilityRow &row : kAbilities) {
+        if (row.id != id)
+            continue;
+        const archivers::Backend *b = archivers::backendFor(info.program->ini, info.szArchive);
+        if (!b || b->can.*row.can)
+            return {};
+        if (!b->cannotChange.empty())
+            return std::string(b->cannotChange);
+        return std::string(b->format->name) + " archives cannot be " + row.doing + " here.";
+    }
+    return {};
 }
 
 bool runsWhileBusy(ULONG id) {

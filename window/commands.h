@@ -5,6 +5,7 @@
 // are produced from it. An id that is not in the table is a programming
 // error (see platform/assertion.h).
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -59,6 +60,12 @@ std::span<const platform::AccelRow> mainAccelerators();
 std::span<const ToolButton> toolButtons();
 // The status text while a menu item is selected; "" for none.
 std::string_view menuHint(platform::ULONG id);
+// Why the open archive's back-end cannot do the command, for its tool tip;
+// "" when it can, or when the command does not depend on the format.
+std::string commandRefusal(const INFO &info, platform::ULONG id);
+// The commands that depend on what the archive's back-end can do.
+std::span<const Command> formatCommands();
+
 // Whether the command stays available while a request runs (and the
 // window is otherwise disabled): only while one runs.
 bool runsWhileBusy(platform::ULONG id);

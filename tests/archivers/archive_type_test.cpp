@@ -42,7 +42,18 @@ const KindCase kKindCases[] = {
     {"OldLhaIsUnknown", "A.LZH.OLD", archivers::ARCHIVE_UNKNOWN},
     {"ZipThenAnotherExtension", "/x/a.zip.txt", archivers::ARCHIVE_UNKNOWN},
     {"BlanksAndTabsAround", "  /x/a.zip\t", archivers::ARCHIVE_ZIP},
-    {"OtherArchiveKind", "/x/a.tar.gz", archivers::ARCHIVE_UNKNOWN},
+    {"OtherArchiveKind", "/x/a.cab", archivers::ARCHIVE_UNKNOWN},
+    {"CompressedTar", "/x/a.tar.gz", archivers::ARCHIVE_TAR},
+    {"CompressedTarShortName", "/x/a.TGZ", archivers::ARCHIVE_TAR},
+    {"ZstdTar", "/x/a.tar.zst", archivers::ARCHIVE_TAR},
+    {"XzTarUpperCase", "/x/A.TAR.XZ", archivers::ARCHIVE_TAR},
+    {"PlainTar", "/x/a.tar", archivers::ARCHIVE_TAR},
+    {"SingleCompressedFile", "/x/notes.txt.gz", archivers::ARCHIVE_COMPRESSED},
+    {"SingleXzFile", "/x/notes.xz", archivers::ARCHIVE_COMPRESSED},
+    {"SevenZip", "/x/a.7z", archivers::ARCHIVE_7Z},
+    {"Rar", "/x/A.RAR", archivers::ARCHIVE_RAR},
+    {"NewFormatsMatchTheirExtensionsWhole", "/x/picture.targa", archivers::ARCHIVE_UNKNOWN},
+    {"NoSevenZipInsideAnotherExtension", "/x/a.7zip", archivers::ARCHIVE_UNKNOWN},
     {"Empty", "", archivers::ARCHIVE_UNKNOWN},
 };
 
@@ -89,7 +100,7 @@ TEST_F(DispatchTest, InfoZipSettingChoosesTheZipBackEndOnEveryCall) {
 }
 
 TEST_F(DispatchTest, UnknownKindRunsNothingAndFails) {
-    const std::string archive = "/x/a.tar";
+    const std::string archive = "/x/a.cab";
     const archivers::FileList files = archivers::FileList::typed("a.txt");
     EXPECT_FALSE(archivers::listArchive(ctx, archive).ok());
     EXPECT_FALSE(archivers::parseArchiveListing(ctx, archive));

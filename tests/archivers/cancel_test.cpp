@@ -366,7 +366,7 @@ TEST(EntryOfLine, NamesTheEntryOfEachOperationsLines) {
         {"", nullptr},
     };
     for (const Case &c : cases) {
-        const auto entry = archivers::entryOfLine(c.line);
+        const auto entry = archivers::entryOfLine(c.line, archivers::infoZipBackend().progressPrefixes);
         if (!c.entry) {
             EXPECT_FALSE(entry) << c.line;
         } else {

@@ -20,13 +20,16 @@ using V = std::vector<std::string>;
 
 // A level-0 LHA header as far as the method: size, checksum, "-lh5-".
 const std::string kLhaHead = std::string("\x22\x00", 2) + "-lh5-" + std::string(20, '\0');
+// A RAR 5 archive's marker (no program here writes RAR).
+const std::string kRarHead = std::string("Rar!\x1A\x07\x01\x00", 8) + std::string(24, '\0');
 // The end record of a ZIP archive with no entries.
 const std::string kEmptyZip = std::string("PK\x05\x06", 4) + std::string(18, '\0');
 
 struct ContentCase {
     const char *name;
     const char *file;    // under the test's directory
-    const char *content; // "zip": made by zip; "lha", "emptyzip": the bytes above; else the text
+    const char *content; // "zip", "tar", "7z": made by that program; "lha", "emptyzip", "rar": the
+                         // bytes above; else the text
     ArchiveKind kind;
 
     friend void PrintTo(const ContentCase &c, std::ostream *os) { *os << c.name; }
@@ -44,10 +47,19 @@ TEST_P(ContentTypeTest, KindOfAnExistingFile) {
     if (content == "zip") {
         writeFile(dir / "entry.txt", "text\n");
         ASSERT_EQ(runTool({"zip", "-q", "-j", path, dir / "entry.txt"}).status, 0);
+    } else if (content == "tar") {
+        writeFile(dir / "entry.txt", "text\n");
+        ASSERT_EQ(runTool({"tar", "-cf", path, "-C", dir.path().string(), "entry.txt"}).status, 0);
+    } else if (content == "7z") {
+        writeFile(dir / "entry.txt", "text\n");
+        ASSERT_EQ(runTool({"7z", "a", "-bd", path, dir / "entry.txt"}).status, 0);
     } else if (content == "dir") {
         fs::create_directories(path);
     } else {
-        writeFile(path, content == "lha" ? kLhaHead : content == "emptyzip" ? kEmptyZip : content);
+        writeFile(path, content == "lha"        ? kLhaHead
+                        : content == "emptyzip" ? kEmptyZip
+                        : content == "rar"      ? kRarHead
+                                                : content);
     }
     EXPECT_EQ(ArchiveKindOf(path), c.kind);
 }
@@ -64,6 +76,9 @@ const ContentCase kContentCases[] = {
     {"Xpi", "addon.xpi", "zip", archivers::ARCHIVE_ZIP},
     {"EmptyZipArchive", "empty.jar", "emptyzip", archivers::ARCHIVE_ZIP},
     {"LhaUnderAnotherName", "old.lha", "lha", archivers::ARCHIVE_LHA},
+    {"ComicBookTar", "issue 2.cbt", "tar", archivers::ARCHIVE_TAR},
+    {"ComicBookSevenZip", "issue 3.cb7", "7z", archivers::ARCHIVE_7Z},
+    {"ComicBookRar", "issue 4.cbr", "rar", archivers::ARCHIVE_RAR},
     {"TextNamedJar", "notes.jar", "just text, not an archive\n", archivers::ARCHIVE_UNKNOWN},
     {"EmptyFile", "nothing.jar", "", archivers::ARCHIVE_UNKNOWN},
     {"ShorterThanAHeader", "short.jar", "PK", archivers::ARCHIVE_UNKNOWN},

@@ -34,7 +34,7 @@ TEST(Progress, RecordedOutputsOfEachOperation) {
         for (std::size_t piece : {std::size_t(1), std::size_t(7), output.size()}) {
             SCOPED_TRACE(std::string(c.file) + ", pieces of " + std::to_string(piece));
             Counting counting;
-            archivers::OutputWatch watch(counting, "/nonexistent/a.zip");
+            archivers::OutputWatch watch(counting, "/nonexistent/a.zip", archivers::infoZipBackend().progressPrefixes);
             for (std::size_t at = 0; at < output.size(); at += piece)
                 watch.output(std::string_view(output).substr(at, piece));
             EXPECT_EQ(counting.names.size(), c.entries);
@@ -51,7 +51,7 @@ TEST(Progress, RecordedOutputsOfEachOperation) {
 // line is the one being written.
 TEST(Progress, CurrentEntryIsTheOneOnAnUnfinishedLine) {
     Counting counting;
-    archivers::OutputWatch watch(counting, "/nonexistent/a.zip");
+    archivers::OutputWatch watch(counting, "/nonexistent/a.zip", archivers::infoZipBackend().progressPrefixes);
     watch.output("Archive:  a.zip\n  inflating: out/a.txt          \n  inflating: out/b.txt     ");
     EXPECT_EQ(watch.lastEntry(), "out/a.txt");
     EXPECT_EQ(watch.currentEntry(), "out/b.txt");

@@ -1,0 +1,40 @@
+#pragma once
+// The registry: every back-end, in the order they are asked. The kind of an
+// archive, the back-end an operation runs, the Archivers dialog's programs
+// and the desktop's MIME types are all read from here; a new format is one
+// back-end file and one line of this registry.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archivers/backend.h"
+
+namespace platform {
+class Profile;
+}
+
+namespace archivers {
+
+std::span<const Backend *const> allBackends();
+// Each format once, in the order of its first back-end.
+std::vector<const Format *> allFormats();
+
+// The back-end the settings pick for a kind; nullptr for an unknown kind.
+const Backend *backendOfKind(const platform::Profile &ini, ArchiveKind kind);
+
+// The program a setting names: the profile's value, trimmed, or the
+// setting's default while the key is absent.
+std::string programOf(const platform::Profile &ini, const ProgramSetting &setting);
+
+// Every program setting of every back-end, each key once, in registry
+// order (the Archivers dialog's rows, the settings' defaults).
+std::vector<ProgramSetting> allProgramSettings();
+// The setting of that key; nullptr when no back-end has it.
+const ProgramSetting *programSetting(std::string_view key);
+
+// The MIME types Pelzor opens, each once, as the desktop entry lists them
+// ("a;b;").
+std::string mimeTypeList();
+
+} // namespace archivers

@@ -1,0 +1,165 @@
+// 7-Zip (7z from p7zip-full, or 7zz; the "SevenZip" setting names it).
+// The technical listing (-slt) gives one "key = value" block per entry, so
+// a name is exactly the text after "Path = ". Names reach it literally:
+// "-spd" turns wildcards off, "--" ends the switches before the archive.
+#include "archivers/backend.h"
+#include "archivers/contents_list.h"
+
+namespace archivers {
+namespace {
+
+using K = PieceKind;
+
+constexpr ProgramSetting kProgram{"SevenZip", "7z", "p7zip-full"};
+
+constexpr Piece kList[] = {
+    {K::Program}, {K::Text, "l -slt -- "}, {K::Archive}, {K::Capture, " > "},
+};
+
+// -bb1: a line per entry ("+ name", "- name") as it goes (the progress).
+constexpr Piece kAdd[] = {
+    {K::Program},
+    {K::Text, "a ", When::AddAll},
+    {K::Text, "u -ur0 ", When::Freshen}, // only what the archive holds already
+    {K::Text, "u ", When::Update},
+    {K::Text, "-bd -bb1 -spd "},
+    {K::Text, "-mx9 ", When::ForSize},
+    {K::Text, "-sdel ", When::Move},
+    {K::Text, "-- "},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kDelete[] = {
+    {K::Program}, {K::Text, "d -bd -bb1 -spd -- "}, {K::Archive}, {K::Text, " "}, {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kExtract[] = {
+    {K::Program},
+    {K::Text, "x ", When::RestoreDirs},
+    {K::Text, "e ", When::FlatExtract},
+    {K::Text, "-y -bd -bb1 -spd "},
+    {K::Text, "-o"},
+    {K::GluedDir, ""},
+    {K::Text, " -- "},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kTest[] = {
+    {K::Program}, {K::Text, "t -bd -- "}, {K::Archive}, {K::Capture, " > "},
+};
+
+constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U "};
+
+// 7-Zip writes temporary files beside the archive as it changes it:
+// "NAME.tmp", "NAME.tmp1"...
+bool isSevenZipTemporaryName(std::string_view name) {
+    const auto tmp = name.rfind(".tmp");
+    if (tmp == std::string_view::npos || tmp == 0)
+        return false;
+    return name.find_first_not_of("0123456789", tmp + 4) == std::string_view::npos;
+}
+
+std::string_view valueOf(std::string_view line, std::string_view key) {
+    return line.starts_with(key) ? line.substr(key.size()) : std::string_view();
+}
+
+struct Entry {
+    std::string name;
+    std::string_view date, size, packed;
+    bool folder = false;
+};
+
+void appendEntry(const Entry &e, std::string &contents) {
+    std::string name = e.name;
+    if (e.folder)
+        name += '/';
+    const std::string_view size = e.size.empty() ? std::string_view("0") : e.size;
+    const std::string_view packed = e.packed.empty() ? size : e.packed;
+    appendContentsLine(contents, {name, e.date.substr(0, 10), packed, size, ""});
+    contents += '\n';
+}
+
+// The blocks after the line of ten dashes; the archive's own block before it.
+std::size_t parseTechnicalListing(std::string_view listing, std::string &contents) {
+    bool started = false;
+    std::size_t entries = 0;
+    Entry e;
+    bool inEntry = false;
+    const auto finish = [&] {
+        if (inEntry && !e.name.empty()) {
+            appendEntry(e, contents);
+            ++entries;
+        }
+        e = Entry();
+        inEntry = false;
+    };
+    while (!listing.empty()) {
+        const auto lf = listing.find('\n');
+        if (lf == std::string_view::npos)
+            break; // cut off
+        std::string_view line = listing.substr(0, lf);
+        listing.remove_prefix(lf + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (!started) {
+            started = line == "----------";
+            continue;
+        }
+        if (line.empty()) {
+            finish();
+            continue;
+        }
+        if (line.starts_with("Path = ")) {
+            finish();
+            e.name = std::string(valueOf(line, "Path = "));
+            inEntry = true;
+        } else if (line.starts_with("Size = ")) {
+            e.size = valueOf(line, "Size = ");
+        } else if (line.starts_with("Packed Size = ")) {
+            e.packed = valueOf(line, "Packed Size = ");
+        } else if (line.starts_with("Modified = ")) {
+            e.date = valueOf(line, "Modified = ");
+        } else if (line.starts_with("Folder = ")) {
+            e.folder = e.folder || valueOf(line, "Folder = ") == "+";
+        } else if (line.starts_with("Attributes = ")) {
+            e.folder = e.folder || valueOf(line, "Attributes = ").starts_with("D");
+        }
+    }
+    // The last block ends at a blank line; without one it was cut off.
+    return entries;
+}
+
+constexpr std::string_view kExtensions[] = {".7z"};
+constexpr Signature kSignatures[] = {{0, std::string_view("7z\xBC\xAF\x27\x1C", 6)}};
+constexpr std::string_view kMimeTypes[] = {"application/x-7z-compressed"};
+
+constexpr Format kSevenZipFormat{ARCHIVE_7Z, "7z", kExtensions, kSignatures, kMimeTypes};
+
+const Backend kSevenZip{
+    .name = "7-Zip",
+    .list = {kProgram, kList},
+    .add = {kProgram, kAdd, NameStyle::SevenZipFiles},
+    .remove = {kProgram, kDelete, NameStyle::SevenZipEntries},
+    .extract = {kProgram, kExtract, NameStyle::SevenZipEntries},
+    .test = {kProgram, kTest},
+    .listing = {},
+    .failureStatus = 2, // 1 is a warning
+    .format = &kSevenZipFormat,
+    .can = {.add = true, .remove = true, .move = true, .test = true, .encrypted = true},
+    .progressPrefixes = kProgressPrefixes,
+    .isLeftover = isSevenZipTemporaryName,
+    .parse = parseTechnicalListing,
+};
+
+} // namespace
+
+const Backend &sevenZipBackend() { return kSevenZip; }
+
+} // namespace archivers

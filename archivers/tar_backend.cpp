@@ -1,0 +1,217 @@
+// GNU tar, plain or compressed as a whole (gzip, bzip2, xz, zstd): tar
+// finds the compression itself when it reads. Names are listed in C
+// quoting, so blanks, a leading '-', wildcards, backslashes and bytes that
+// are not UTF-8 come back exactly; they go back to tar in the argument
+// vector after "--", wildcards off. "--force-local": an archive name with
+// a ':' is a file here, never a remote host.
+#include <cctype>
+#include <string>
+
+#include "archivers/backend.h"
+#include "archivers/contents_list.h"
+
+namespace archivers {
+namespace {
+
+using K = PieceKind;
+
+constexpr ProgramSetting kTar{"Tar", "tar", "tar"};
+
+constexpr Piece kList[] = {
+    {K::Program},
+    {K::Text, "--force-local --numeric-owner --quoting-style=c -tvf "},
+    {K::Archive},
+    {K::Capture, " > "},
+};
+
+// -v: one line per entry as tar starts on it (the progress).
+constexpr Piece kExtract[] = {
+    {K::Program},
+    {K::Text, "--force-local -xv "},
+    {K::Text, "--keep-newer-files ", When::NewerOnly},
+    {K::Text, "-f "},
+    {K::Archive},
+    {K::Text, " -C "},
+    {K::TargetDir},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+// Appends (-r) or appends what is newer (-u: tar has no freshen); a folder
+// brings its contents only when asked to. Runs on a copy of the archive.
+constexpr Piece kAdd[] = {
+    {K::Program},
+    {K::Text, "--force-local "},
+    {K::Text, "-rv ", When::AddAll},
+    {K::Text, "-uv ", When::Freshen},
+    {K::Text, "-uv ", When::Update},
+    {K::Text, "--no-recursion ", When::NoCollect},
+    {K::Text, "-f "},
+    {K::Archive},
+    {K::Text, " "},
+    {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kDelete[] = {
+    {K::Program}, {K::Text, "--force-local --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
+    {K::Capture, " > "},
+};
+
+constexpr Piece kTest[] = {
+    {K::Program}, {K::Text, "--force-local -tf "}, {K::Archive}, {K::Capture, " > "},
+};
+
+// Every line of tar -v is an entry's name.
+constexpr std::string_view kProgressPrefixes[] = {""};
+
+int octal(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
+
+// The name in C quoting from the opening quote at pos; pos moves past the
+// closing one. A line feed stays spelled "\n": a contents line cannot hold it.
+bool unquoteC(std::string_view line, std::size_t &pos, std::string &name) {
+    if (pos >= line.size() || line[pos] != '"')
+        return false;
+    ++pos;
+    name.clear();
+    while (pos < line.size()) {
+        const char c = line[pos++];
+        if (c == '"')
+            return true;
+        if (c != '\\' || pos >= line.size()) {
+            name += c;
+            continue;
+        }
+        const char e = line[pos++];
+        switch (e) {
+        case 'n': name += "\\n"; break;
+        case 't': name += '\t'; break;
+        case 'r': name += '\r'; break;
+        case 'a': name += '\a'; break;
+        case 'b': name += '\b'; break;
+        case 'f': name += '\f'; break;
+        case 'v': name += '\v'; break;
+        default:
+            if (octal(e) >= 0) {
+                int value = octal(e);
+                for (int i = 0; i < 2 && pos < line.size() && octal(line[pos]) >= 0; ++i)
+                    value = value * 8 + octal(line[pos++]);
+                name += static_cast<char>(value);
+            } else {
+                name += e; // \\ and \"
+            }
+        }
+    }
+    return false;
+}
+
+bool word(std::string_view line, std::size_t &pos, std::string_view &out) {
+    while (pos < line.size() && line[pos] == ' ')
+        ++pos;
+    const std::size_t start = pos;
+    while (pos < line.size() && line[pos] != ' ')
+        ++pos;
+    out = line.substr(start, pos - start);
+    return !out.empty();
+}
+
+bool allDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "-rw-r--r-- 0/0   12 2024-01-02 03:04 "name"" (a link goes on with
+// " -> "target"" or " link to "target"", a device shows "major,minor").
+std::size_t parseTarListing(std::string_view listing, std::string &contents) {
+    std::size_t entries = 0;
+    std::string name;
+    while (!listing.empty()) {
+        const auto lf = listing.find('\n');
+        if (lf == std::string_view::npos)
+            break; // cut off
+        const std::string_view line = listing.substr(0, lf);
+        listing.remove_prefix(lf + 1);
+        std::size_t pos = 0;
+        std::string_view mode, owner, size, date, time;
+        if (!word(line, pos, mode) || !word(line, pos, owner) || !word(line, pos, size) ||
+            !word(line, pos, date) || !word(line, pos, time) || mode.size() != 10)
+            continue;
+        while (pos < line.size() && line[pos] == ' ')
+            ++pos;
+        if (!unquoteC(line, pos, name) || name.empty())
+            continue;
+        const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
+        appendContentsLine(contents, {name, date, bytes, bytes, ""});
+        contents += '\n';
+        ++entries;
+    }
+    return entries;
+}
+
+constexpr std::string_view kTarExtensions[] = {
+    ".tar", ".tar.gz", ".tgz", ".taz", ".tar.bz2", ".tbz", ".tbz2", ".tb2",
+    ".tar.xz", ".txz", ".tar.zst", ".tzst",
+};
+constexpr Signature kTarSignatures[] = {{257, "ustar"}};
+constexpr std::string_view kTarMimeTypes[] = {
+    "application/x-tar",
+    "application/x-compressed-tar",
+    "application/x-bzip-compressed-tar",
+    "application/x-bzip2-compressed-tar",
+    "application/x-xz-compressed-tar",
+    "application/x-zstd-compressed-tar",
+};
+
+constexpr Format kTarFormat{ARCHIVE_TAR, "tar", kTarExtensions, kTarSignatures, kTarMimeTypes};
+
+// GNU tar changes only uncompressed archives: a compressed one is unpacked
+// beside, changed and packed again.
+struct Compression {
+    std::string_view endings[3];
+    Compressor programs;
+};
+
+constexpr Compression kCompressions[] = {
+    {{".gz", ".tgz", ".taz"}, {"gzip -dc", "gzip -c", "gzip"}},
+    {{".bz2", ".tbz", ".tbz2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
+    {{".tb2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
+    {{".xz", ".txz"}, {"xz -dc", "xz -c", "xz-utils"}},
+    {{".zst", ".tzst"}, {"zstd -dcq", "zstd -cq", "zstd"}},
+};
+
+const Compressor *compressorFor(std::string_view path) {
+    std::string name(path);
+    for (char &c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const Compression &c : kCompressions)
+        for (std::string_view ending : c.endings)
+            if (!ending.empty() && std::string_view(name).ends_with(ending))
+                return &c.programs;
+    return nullptr;
+}
+
+const Backend kGnuTar{
+    .name = "GNU tar",
+    .list = {kTar, kList},
+    .add = {kTar, kAdd, NameStyle::TarFiles},
+    .remove = {kTar, kDelete, NameStyle::TarEntries},
+    .extract = {kTar, kExtract, NameStyle::TarEntries},
+    .test = {kTar, kTest},
+    .listing = {},
+    .failureStatus = 2, // 1: some files differ (a warning)
+    .format = &kTarFormat,
+    .can = {.add = true, .remove = true, .test = true},
+    .progressPrefixes = kProgressPrefixes,
+    .parse = parseTarListing,
+    .cannotChange = "tar has no way to move files into an archive and remove them only once the "
+                    "archive is written.",
+    .makeTargetDir = true,
+    .changesACopy = true,
+    .compressorFor = compressorFor,
+};
+
+} // namespace
+
+const Backend &gnuTarBackend() { return kGnuTar; }
+
+} // namespace archivers

@@ -1,0 +1,269 @@
+// One table of behaviours, run for every back-end on its real program: an
+// archive of awkward names is listed exactly, one entry is extracted and
+// deleted exactly, a file whose name starts with '-' is added, a damaged
+// archive and a missing program are reported in words.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archivers/archive_type.h"
+#include "archivers/registry.h"
+#include "archivers_test_support.h"
+#include "platform/work_dir.h"
+
+namespace archivers_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using archivers::FileList;
+using archivers::OpResult;
+using testing_support::readFile;
+using testing_support::ScopedCwd;
+using testing_support::writeFile;
+using V = std::vector<std::string>;
+
+// The files of the fixture: blanks at both ends, a leading '-', wildcard
+// characters, a per cent sign, a backslash, a byte that is not UTF-8, a
+// deep folder, an empty folder and an empty file.
+const V kFiles = {" both ", "-lead", "w*?[]", "%pc", "back\\slash", "non\xffutf", "deep/a/b/f.txt", "zero"};
+const V kFolders = {"deep/", "deep/a/", "deep/a/b/", "empty/"};
+// What the archiver is given to store: the top names.
+const V kTopNames = {" both ", "-lead", "w*?[]", "%pc", "back\\slash", "non\xffutf", "deep", "empty", "zero"};
+
+std::string contentOf(const std::string &name) { return name == "zero" ? "" : "content of [" + name + "]"; }
+
+struct BackendCase {
+    const char *name;
+    const char *archive;   // its file name
+    V (*create)(const std::string &archive); // the argument vector that makes it from the fixture's names
+    std::string_view programKey;
+    std::string_view package;
+    V notExact = {};       // names this program cannot keep exactly (documented)
+
+    friend void PrintTo(const BackendCase &c, std::ostream *os) { *os << c.name; }
+};
+
+V withNames(V argv) {
+    argv.insert(argv.end(), kTopNames.begin(), kTopNames.end());
+    return argv;
+}
+
+V zipCreate(const std::string &a) { return withNames({"zip", "-q", "-r", a, "-nw", "--"}); }
+V tarCreate(const std::string &a) { return withNames({"tar", "-caf", a, "--"}); }
+V sevenZipCreate(const std::string &a) { return withNames({"7z", "a", "-bd", "-spd", "--", a}); }
+
+const BackendCase kCases[] = {
+    {"InfoZip", "a.zip", zipCreate, "UnZipper", ""},
+    {"Tar", "a.tar", tarCreate, "Tar", "tar"},
+    {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar"},
+    {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar"},
+    {"TarXz", "a.tar.xz", tarCreate, "Tar", "tar"},
+    {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar"},
+    // p7zip stores names as UTF-16: a byte that is not UTF-8 does not survive.
+    {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}},
+};
+
+class ConformanceTest : public ::testing::TestWithParam<BackendCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(work.ok());
+        for (const std::string &f : kFiles)
+            writeFile(src + "/" + f, contentOf(f));
+        fs::create_directories(src + "/empty");
+        ScopedCwd cwd(src);
+        const ToolRun made = runTool(GetParam().create(archive));
+        ASSERT_EQ(made.status, 0) << made.text;
+        ASSERT_NE(archivers::backendFor(profile.ini(), archive), nullptr);
+    }
+
+    bool exact(const std::string &name) const {
+        const V &odd = GetParam().notExact;
+        return std::find(odd.begin(), odd.end(), name) == odd.end();
+    }
+
+    // Every name of the fixture that this program keeps exactly.
+    V expectedNames() const {
+        V names;
+        for (const V *set : {&kFiles, &kFolders})
+            for (const std::string &n : *set)
+                if (exact(n))
+                    names.push_back(n);
+        return sorted(names);
+    }
+
+    V listedExactly() {
+        V names;
+        for (const std::string &n : listedNames(ctx, archive))
+            if (exact(n))
+                names.push_back(n);
+        return sorted(names);
+    }
+
+    const archivers::Backend &backend() { return *archivers::backendFor(profile.ini(), archive); }
+
+    TempDir dir;
+    const std::string src = dir / "src";
+    const std::string archive = dir / GetParam().archive;
+    const std::string out = dir / "out";
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+};
+
+TEST_P(ConformanceTest, ListsEveryAwkwardNameExactly) {
+    const V all = listedNames(ctx, archive);
+    EXPECT_EQ(listedExactly(), expectedNames());
+    // Nothing else: every row is one entry of the fixture.
+    EXPECT_EQ(all.size(), kFiles.size() + kFolders.size()) << ::testing::PrintToString(all);
+}
+
+TEST_P(ConformanceTest, ExtractsOneEntryExactly) {
+    for (const std::string name : {"w*?[]", "-lead", " both ", "back\\slash"}) {
+        SCOPED_TRACE(name);
+        listedNames(ctx, archive);
+        fs::remove_all(out);
+        archivers::Options o;
+        o.restoreDirs = true;
+        const OpResult r = archivers::extractFiles(ctx, archive, FileList::literal({name}), out, o);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(out), V{name});
+        EXPECT_EQ(readFile(out + "/" + name), contentOf(name));
+    }
+}
+
+TEST_P(ConformanceTest, ExtractsEveryEntry) {
+    listedNames(ctx, archive);
+    FileList every = FileList::literal({});
+    every.setEveryListedEntry(true);
+    archivers::Options o;
+    o.restoreDirs = true;
+    const OpResult r = archivers::extractFiles(ctx, archive, every, out, o);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(readFile(out + "/deep/a/b/f.txt"), contentOf("deep/a/b/f.txt"));
+    EXPECT_TRUE(fs::is_directory(out + "/empty"));
+    EXPECT_EQ(readFile(out + "/zero"), "");
+}
+
+TEST_P(ConformanceTest, DeletesOneEntryExactly) {
+    listedNames(ctx, archive);
+    const OpResult r = archivers::deleteFiles(ctx, archive, FileList::literal({"w*?[]"}));
+    if (!backend().can.remove) {
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.detail.empty());
+        return;
+    }
+    ASSERT_TRUE(r.ok()) << r.detail;
+    V rest = expectedNames();
+    rest.erase(std::find(rest.begin(), rest.end(), "w*?[]"));
+    EXPECT_EQ(listedExactly(), rest);
+}
+
+TEST_P(ConformanceTest, AddsAFileWhoseNameStartsWithADash) {
+    writeFile(dir / "-dash.txt", "dash");
+    ScopedCwd cwd(dir.path());
+    archivers::Options o;
+    o.storePaths = true;
+    const OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"-dash.txt"}), o);
+    if (!backend().can.add) {
+        EXPECT_FALSE(r.ok());
+        EXPECT_FALSE(r.detail.empty());
+        return;
+    }
+    ASSERT_TRUE(r.ok()) << r.detail;
+    const V listed = listedNames(ctx, archive);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "-dash.txt"), listed.end());
+}
+
+TEST_P(ConformanceTest, ADamagedArchiveIsAFailureInTheProgramsWords) {
+    const std::string whole = readFile(archive);
+    const std::string damaged = dir / ("damaged-" + std::string(GetParam().archive));
+    // Cut inside an entry's data: a plain tar's second half may be padding,
+    // and GNU tar takes a cut inside a header block for the archive's end.
+    writeFile(damaged, whole.substr(0, std::min(whole.size() - 1, whole.size() / 4 + 600)));
+    const OpResult r = archivers::listArchive(ctx, damaged);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("ended with exit status"), std::string::npos) << r.detail;
+}
+
+TEST_P(ConformanceTest, AMissingProgramIsNamedWithItsPackage) {
+    profile.set(GetParam().programKey, "pelzor-no-such-archiver");
+    const OpResult r = archivers::listArchive(ctx, archive);
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("Unable to start \"pelzor-no-such-archiver\""), std::string::npos) << r.detail;
+    if (!GetParam().package.empty()) {
+        EXPECT_NE(r.detail.find("\"" + std::string(GetParam().package) + "\""), std::string::npos) << r.detail;
+    }
+}
+
+// Asks for a cancel once the operation's own check before the run has
+// passed: the archiver is started and stopped before it is done.
+class CancelOnceStarted : public archivers::RunControl {
+public:
+    bool cancelRequested() override { return ++asked_ > 1; }
+    void entry(std::string_view) override {}
+
+private:
+    int asked_ = 0;
+};
+
+V filesIn(const std::string &dir) {
+    V names;
+    for (const auto &e : fs::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    return sorted(names);
+}
+
+// A cancelled run left the archive byte for byte and nothing beside it; a
+// run too quick to be stopped (zip replaces its archive at its very end and
+// is then let finish) did its work.
+void expectKeptOrDone(const OpResult &r, bool able, const std::string &archive, const std::string &before,
+                      const V &around, const std::string &dir) {
+    if (r.cancelled) {
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+    } else if (able) {
+        EXPECT_TRUE(r.ok()) << r.detail;
+    } else {
+        EXPECT_FALSE(r.ok());
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+    }
+    EXPECT_EQ(filesIn(dir), around) << "a file was left beside the archive";
+}
+
+TEST_P(ConformanceTest, ACancelLeavesTheArchiveAsItWasAndNoPartialFile) {
+    listedNames(ctx, archive);
+    writeFile(dir / "-dash.txt", "dash");
+    const V around = filesIn(dir.path());
+    ScopedCwd cwd(dir.path());
+
+    CancelOnceStarted addControl;
+    archivers::ArchiverContext watched{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &addControl};
+    std::string before = readFile(archive);
+    const OpResult add = archivers::addFiles(watched, archive, FileList::literal({"-dash.txt"}), {});
+    expectKeptOrDone(add, backend().can.add, archive, before, around, dir.path());
+
+    CancelOnceStarted deleteControl;
+    watched.control = &deleteControl;
+    before = readFile(archive);
+    const OpResult del = archivers::deleteFiles(watched, archive, FileList::literal({"zero"}));
+    expectKeptOrDone(del, backend().can.remove, archive, before, around, dir.path());
+
+    CancelOnceStarted extractControl;
+    watched.control = &extractControl;
+    archivers::Options o;
+    o.restoreDirs = true;
+    const OpResult ex = archivers::extractFiles(watched, archive, FileList::literal({"deep/a/b/f.txt"}), out, o);
+    // Stopped before it wrote anything whole, or done: either way no file is half written.
+    if (ex.ok()) {
+        EXPECT_EQ(readFile(out + "/deep/a/b/f.txt"), contentOf("deep/a/b/f.txt"));
+    } else {
+        EXPECT_TRUE(ex.cancelled) << ex.detail;
+        EXPECT_FALSE(fs::exists(out + "/deep/a/b/f.txt"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ConformanceTest, ::testing::ValuesIn(kCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace archivers_tests

@@ -1,0 +1,55 @@
+// The README's table of formats is the registry's: this test writes the
+// table from the back-ends and finds it, line for line, in the README.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "archivers/registry.h"
+#include "support/test_support.h"
+
+namespace archivers_tests {
+namespace {
+
+std::string yesNo(bool can) { return can ? "yes" : "-"; }
+
+std::string programsOf(const archivers::Backend &b) {
+    std::vector<std::string> seen;
+    std::string text;
+    for (const archivers::Operation *op : {&b.list, &b.extract, &b.add, &b.remove, &b.test, &b.makeExe}) {
+        const archivers::ProgramSetting &p = op->program;
+        if (p.fallback.empty() || std::find(seen.begin(), seen.end(), p.fallback) != seen.end())
+            continue;
+        seen.emplace_back(p.fallback);
+        if (!text.empty())
+            text += ", ";
+        text += "`" + std::string(p.fallback) + "`";
+        if (!p.key.empty())
+            text += " (`" + std::string(p.key) + "`" + (p.package.empty() ? "" : ", " + std::string(p.package)) + ")";
+    }
+    return text;
+}
+
+std::string formatTable() {
+    std::string table = "| format | names | back-end: programs (setting, Debian package) | list | extract | add | "
+                        "delete | move | test | self-extracting |\n"
+                        "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (const archivers::Backend *b : archivers::allBackends()) {
+        std::string names;
+        for (std::string_view ext : b->format->extensions)
+            names += (names.empty() ? "`" : ", `") + std::string(ext) + "`";
+        table += "| " + std::string(b->format->name) + " | " + names + " | " + std::string(b->name) + ": " +
+                 programsOf(*b) + " | " + yesNo(b->can.list) + " | " + yesNo(b->can.extract) + " | " +
+                 yesNo(b->can.add) + " | " + yesNo(b->can.remove) + " | " + yesNo(b->can.move) + " | " +
+                 yesNo(b->can.test) + " | " + yesNo(b->can.makeExe) + " |\n";
+    }
+    return table;
+}
+
+TEST(FormatTable, TheReadmeHoldsTheRegistrysTable) {
+    const std::string readme = testing_support::readFile(std::string(PELZOR_SOURCE_DIR) + "/README.md");
+    const std::string table = formatTable();
+    EXPECT_NE(readme.find(table), std::string::npos) << "README.md should hold this table:\n" << table;
+}
+
+} // namespace
+} // namespace archivers_tests

@@ -1,0 +1,248 @@
+// The back-ends with listings of their own (GNU tar, 7-Zip's technical
+// listing, lsar's structured one) against recorded listings, the read-only
+// back-ends' refusals, and single compressed files on the real programs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "archivers/archive_type.h"
+#include "archivers/registry.h"
+#include "archivers_test_support.h"
+#include "platform/work_dir.h"
+
+namespace archivers_tests {
+namespace {
+
+namespace fs = std::filesystem;
+using archivers::Backend;
+using archivers::FileList;
+using archivers::OpResult;
+using testing_support::readFile;
+using testing_support::writeFile;
+using V = std::vector<std::string>;
+
+struct RecordedCase {
+    const char *name;
+    const Backend &(*backend)();
+    const char *listing;
+    const char *contents;
+
+    friend void PrintTo(const RecordedCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class OwnParserTest : public ::testing::TestWithParam<RecordedCase> {
+protected:
+    std::string parse(const std::string &listing) {
+        std::string out;
+        GetParam().backend().parse(listing, out);
+        return out;
+    }
+    std::string listing() { return readFile(dataPath(GetParam().listing)); }
+    std::string expected() { return readFile(dataPath(GetParam().contents)); }
+};
+
+TEST_P(OwnParserTest, WritesOneContentsLinePerEntry) {
+    ASSERT_NE(GetParam().backend().parse, nullptr);
+    ASSERT_FALSE(listing().empty());
+    TempDir dir;
+    const std::string contents = dir / "fv.lst";
+    writeFile(contents, "left over from the last archive\n");
+    ASSERT_TRUE(archivers::parseListingFileWith(GetParam().backend().parse, dataPath(GetParam().listing), contents));
+    EXPECT_EQ(readFile(contents), expected());
+}
+
+TEST_P(OwnParserTest, CarriageReturnsAtLineEndsChangeNothing) {
+    std::string crlf;
+    for (char c : listing()) {
+        if (c == '\n')
+            crlf += '\r';
+        crlf += c;
+    }
+    // tar's lines end at the name's closing quote; a CR after it is no part of it.
+    EXPECT_EQ(parse(crlf), expected());
+}
+
+// A listing cut anywhere gives only entries that arrived whole: never a
+// name cut short.
+TEST_P(OwnParserTest, ACutListingGivesOnlyWholeEntries) {
+    const std::string whole = listing();
+    const V all = [&] {
+        V lines;
+        std::string e = expected();
+        for (std::size_t at = 0; at < e.size();) {
+            const auto lf = e.find('\n', at);
+            lines.push_back(e.substr(at, lf - at));
+            at = lf + 1;
+        }
+        return lines;
+    }();
+    for (std::size_t cut = 0; cut < whole.size(); cut += 7) {
+        const std::string got = parse(whole.substr(0, cut));
+        for (std::size_t at = 0; at < got.size();) {
+            const auto lf = got.find('\n', at);
+            ASSERT_NE(lf, std::string::npos);
+            const std::string line = got.substr(at, lf - at);
+            EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << "cut at " << cut << ": " << line;
+            at = lf + 1;
+        }
+    }
+}
+
+const RecordedCase kRecorded[] = {
+    // C quoting: blanks, a leading '-', wildcards, a backslash, a byte that
+    // is not UTF-8, folders.
+    {"GnuTar", archivers::gnuTarBackend, "tar-names.txt", "tar-names.lst"},
+    // One block per entry; folders get their '/'.
+    {"SevenZipTechnical", archivers::sevenZipBackend, "7z-names.txt", "7z-names.lst"},
+    {"LsarJson", archivers::rarBackend, "lsar-names.txt", "lsar-names.lst"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Recorded, OwnParserTest, ::testing::ValuesIn(kRecorded),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(LsarListing, EscapesAndNestedValuesAreRead) {
+    const std::string listing = R"({"lsarFormatVersion": 2, "lsarContents": [
+  {"XADFileName": "caf\u00e9 \"q\" a\\b \ud83d\ude00", "XADFileSize": 5, "XADCompressedSize": 3,
+   "XADSolidObject": {"a": [1, 2, {"b": "}"}]}, "XADLastModificationDate": "2001-02-03 04:05:06 +0000"},
+  {"XADFileName": "dir", "XADIsDirectory": 1, "XADFileSize": 0},
+  {"XADFileName": "new\nline", "XADFileSize": 1}
+], "lsarFormatName": "RAR 5"})";
+    std::string out;
+    EXPECT_EQ(archivers::rarBackend().parse(listing, out), 3u);
+    EXPECT_EQ(out, "caf\xc3\xa9 \"q\" a\\b \xf0\x9f\x98\x80*2001-02-03*3*5*\n"
+                   "dir/**0*0*\n"
+                   "new\\nline**1*1*\n");
+}
+
+// What a back-end cannot do is refused in words, and nothing runs.
+TEST(ReadOnlyBackends, AddAndDeleteAreRefusedWithoutRunningAnything) {
+    TestProfile profile;
+    RecordingRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, "/tmp/capture", "/tmp/contents"};
+    for (const char *archive : {"/x/a.rar", "/x/notes.txt.gz"}) {
+        SCOPED_TRACE(archive);
+        const OpResult add = archivers::addFiles(ctx, archive, FileList::typed("a.txt"), {});
+        EXPECT_FALSE(add.ok());
+        EXPECT_NE(add.detail.find("cannot be added to"), std::string::npos) << add.detail;
+        const OpResult del = archivers::deleteFiles(ctx, archive, FileList::literal({"a.txt"}));
+        EXPECT_FALSE(del.ok());
+        EXPECT_NE(del.detail.find("cannot be deleted from"), std::string::npos) << del.detail;
+        const OpResult exe = archivers::makeExe(ctx, archive);
+        EXPECT_FALSE(exe.ok());
+    }
+    EXPECT_TRUE(runner.calls.empty());
+}
+
+// A file compressed on its own is one entry, named by the program, and
+// extracts to that name.
+class SingleCompressedTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.ok()); }
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+};
+
+TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
+    const std::string program = GetParam();
+    writeFile(dir / "-notes 1.txt", "some notes\n");
+    ASSERT_EQ(runTool({program, "-k", "--", dir / "-notes 1.txt"}).status, 0);
+    const std::string suffix = program == "gzip" ? ".gz" : program == "xz" ? ".xz" : ".bz2";
+    const std::string archive = dir / ("-notes 1.txt" + suffix);
+    ASSERT_EQ(archivers::ArchiveKindOf(archive), archivers::ARCHIVE_COMPRESSED);
+    EXPECT_EQ(listedNames(ctx, archive), V{"-notes 1.txt"});
+
+    const std::string out = dir / "out";
+    archivers::Options o;
+    o.restoreDirs = true;
+    const OpResult r = archivers::extractFiles(ctx, archive, FileList::literal({"-notes 1.txt"}), out, o);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(treeOf(out), V{"-notes 1.txt"});
+    EXPECT_EQ(readFile(out + "/-notes 1.txt"), "some notes\n");
+
+    const OpResult test = archivers::testArchive(ctx, archive);
+    EXPECT_TRUE(test.ok()) << test.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, SingleCompressedTest, ::testing::Values("gzip", "xz", "bzip2"));
+
+// A name the list does not hold cannot be given by index: refused, nothing extracted.
+TEST_F(SingleCompressedTest, ANameNotListedIsRefused) {
+    writeFile(dir / "a.txt", "a\n");
+    ASSERT_EQ(runTool({"gzip", "-k", dir / "a.txt"}).status, 0);
+    const std::string archive = dir / "a.txt.gz";
+    listedNames(ctx, archive);
+    const OpResult r = archivers::extractFiles(ctx, archive, FileList::literal({"b.txt"}), dir / "out", {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("\"b.txt\""), std::string::npos) << r.detail;
+    EXPECT_FALSE(fs::exists(dir / "out/a.txt"));
+}
+
+} // namespace
+} // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// tar changes a copy beside the archive; the archive is replaced only when
+// every step succeeded.
+class TarChangeTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.ok()); }
+    std::vector<std::string> besideTheArchive() {
+        std::vector<std::string> names;
+        for (const auto &e : fs::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        return sorted(names);
+    }
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+};
+
+TEST_P(TarChangeTest, ANewArchiveIsMadeAndAFailedAddLeavesItByteForByte) {
+    const std::string archive = dir / ("new archive" + std::string(GetParam()));
+    writeFile(dir / "a.txt", "a\n");
+    testing_support::ScopedCwd cwd(dir.path());
+    OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt"}), {});
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(listedNames(ctx, archive), V{"a.txt"});
+    EXPECT_EQ(runTool({"tar", "-xOf", archive, "a.txt"}).text, "a\n"); // tar itself reads it back
+    const std::string before = readFile(archive);
+    const V around = besideTheArchive();
+
+    r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt", "missing.txt"}), {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("missing.txt"), std::string::npos) << r.detail;
+    EXPECT_TRUE(readFile(archive) == before);
+    EXPECT_EQ(besideTheArchive(), around);
+
+    r = archivers::deleteFiles(ctx, archive, FileList::literal({"not there"}));
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(readFile(archive) == before);
+    EXPECT_EQ(besideTheArchive(), around);
+
+    archivers::Options move;
+    move.move = true;
+    r = archivers::addFiles(ctx, archive, FileList::literal({"a.txt"}), move);
+    EXPECT_FALSE(r.ok());
+    EXPECT_TRUE(fs::exists(dir / "a.txt"));
+    EXPECT_TRUE(readFile(archive) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
+                         ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
+                         [](const auto &info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace archivers_tests

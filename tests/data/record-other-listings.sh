@@ -1,0 +1,28 @@
+#!/bin/sh
+# Records the listings of GNU tar (tar-names.txt), 7-Zip's technical
+# listing (7z-names.txt) and lsar's structured listing (lsar-names.txt)
+# that the parser tests read, all of one set of awkward names. Run once
+# from tests/data with Debian's tar, p7zip-full and unar; the expected
+# contents lists beside them (*.lst) are written by hand, so check them
+# again after re-recording. No program here writes RAR: lsar's listing of
+# a ZIP archive has the shape of its listing of a RAR archive.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+mkdir -p src/deep/a src/empty && cd src
+for n in ' both ' '-lead' 'w*?[]' '%pc' 'back\slash' 'deep/a/f.txt'; do
+    printf '%s\n' "$n" > "./$n"
+done
+: > zero
+printf 'x\n' > "$(printf 'non\377utf')"
+touch -d "1995-01-02 12:00:00" -- * deep/a deep/a/f.txt .
+names="$(printf 'non\377utf')"
+tar --numeric-owner -cf ../names.tar -- ' both ' '-lead' 'w*?[]' '%pc' 'back\slash' "$names" deep empty zero
+7z a -bd -spd -- ../names.7z ' both ' '-lead' 'w*?[]' '%pc' 'back\slash' deep empty zero > /dev/null
+zip -q -r ../names.zip -nw -- ' both ' '-lead' 'w*?[]' '%pc' deep empty zero
+cd ..
+tar --force-local --numeric-owner --quoting-style=c -tvf names.tar > "$here/tar-names.txt"
+7z l -slt -- names.7z > "$here/7z-names.txt"
+lsar -j names.zip > "$here/lsar-names.txt"
