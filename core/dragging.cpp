@@ -123,8 +123,8 @@ void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
     for (std::string &path : offeredPaths(job.staging, job.entries))
         if (arrived(path))
             job.offered.push_back(std::move(path));
-    job.extracted = !job.offered.empty();
-    if (!job.extracted && !job.leftOut.empty())
+    job.extracted = true;
+    if (job.offered.empty() && !job.leftOut.empty())
         job.detail = leftOutText(job.leftOut);
 }
 

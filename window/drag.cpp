@@ -134,7 +134,10 @@ void dragOutReport(INFO &info, const DragJob &job) {
     }
     if (!dragItemsReady(job)) {
         removeDirectory(job.staging);
-        info.program->boxes->error(kUnableToCompleteDrag);
+        std::string message = kUnableToCompleteDrag;
+        if (!job.detail.empty())
+            message += "\n\n" + job.detail;
+        info.program->boxes->error(message);
         return;
     }
     DragRunner &runner = runnerOf(*info.program);

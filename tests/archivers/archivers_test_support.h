@@ -60,6 +60,8 @@ public:
     platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
                                   const std::string &capturePath, platform::RunWatch *) override {
         calls.push_back({argv, capturePath, workingDir});
+        if (!output.empty())
+            std::ofstream(capturePath, std::ios::binary | std::ios::trunc) << output;
         return result;
     }
 

@@ -446,6 +446,22 @@ std::vector<std::string> awaitEntries(const std::string &zip, const std::vector<
     return entries;
 }
 
+// Waits until no process has the archive on its command line any more (the
+// Pelzor a request started has ended), or a while has passed.
+void awaitPelzorsOn(const std::string &zip) {
+    const auto running = [&zip] {
+        std::error_code ec;
+        for (const auto &e : fs::directory_iterator("/proc", ec)) {
+            const std::string cmdline = readFile((e.path() / "cmdline").string());
+            if (cmdline.find(zip + '\0') != std::string::npos && cmdline.find("pelzor") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 600 && running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 // "Add to ZIP archive..." and drops on an archive object, the whole way on
 // the real program: each file is stored by its name and each folder under
 // its own name with everything in it, hidden files too, whatever the
@@ -483,6 +499,7 @@ TEST_F(LaunchTest, RealPelzorStoresWhatWasChosenRelativeToItsFolder) {
         Object o = makeObject(zip);
         EXPECT_EQ(drop(o.get(), c.dropped, DO_DEFAULT, confirm), RC_DROP_DROPCOMPLETE);
         EXPECT_EQ(awaitEntries(zip, c.entries), c.entries);
+        awaitPelzorsOn(zip); // it lists the archive again before it ends
         fs::remove(zip);
     }
     EXPECT_TRUE(boxes.empty());
