@@ -39,7 +39,7 @@ struct DragJob {
     // when nothing that was extracted can be dragged.
     std::vector<std::string> offered;
     std::vector<std::uint64_t> listedSizes = {}; // of the entries, as the archive lists them
-    std::vector<std::string> leftOut; // links (or other non-files) removed from staging, relative to it
+    std::vector<std::string> leftOut = {}; // links (or other non-files) removed from staging, relative to it
 };
 
 // Removes from the directory, at any depth, everything that is neither a
