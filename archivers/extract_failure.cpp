@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "archivers/backend.h"
 #include "archivers/progress.h"
 
 namespace archivers {
@@ -55,12 +56,15 @@ std::string listOf(const std::vector<std::string> &entries) {
     return text;
 }
 
+// The words are unzip's: its lines that start on an entry.
+std::span<const std::string_view> unzipEntryLines() { return infoZipBackend().progressPrefixes; }
+
 } // namespace
 
 std::string failedWriteOf(const std::string &capturePath) {
     for (const std::string &line : linesOf(capturePath)) {
         // An entry's own line may hold the words in its name: never taken.
-        if (entryOfLine(line))
+        if (entryOfLine(line, unzipEntryLines()))
             continue;
         if (const auto at = line.find(kWriteError); at != std::string::npos && at > 0)
             return line.substr(0, at);
@@ -72,7 +76,7 @@ std::vector<std::string> entriesNotDone(const std::string &capturePath, const st
                                         bool flat, const std::string &failed) {
     std::vector<std::string> done;
     for (const std::string &line : linesOf(capturePath))
-        if (const auto entry = entryOfLine(line); entry && *entry != failed)
+        if (const auto entry = entryOfLine(line, unzipEntryLines()); entry && *entry != failed)
             done.emplace_back(*entry);
     std::vector<std::string> notDone;
     for (const std::string &entry : asked) {
