@@ -34,6 +34,8 @@ inline constexpr IntSetting kCreateFolderAfterExtract{"CreateFolder", 1};
 inline constexpr IntSetting kCreateFolderInSettings{"CreateFolder", 0};
 inline constexpr IntSetting kExSel{"ExSel", 0};
 inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
+// The list shows one folder at a time (0: the flat list of every entry).
+inline constexpr IntSetting kFolderView{"FolderView", 0};
 // Absent means Info-ZIP: the only ZIP programs Debian ships.
 inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
 inline constexpr StringSetting kZipperInArchivers{"Zipper", "zip"};
