@@ -4,6 +4,7 @@
 
 #include "window/client.h"
 #include "window/contents_view.h"
+#include "window/folder_view.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -223,11 +224,12 @@ constexpr CommandRow kCommands[] = {
     {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
     {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles},
     {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles},
-    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewCommand},
+    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewUnlessFolder},
     {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles},
     {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe},
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll},
     {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll},
+    {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {}, folderViewCommand},
     {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
     {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},
