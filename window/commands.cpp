@@ -140,8 +140,10 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
+    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog)) {
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
+        styleFolderView(info);
+    }
     return 0;
 }
 

@@ -361,6 +361,11 @@ void refillFolderView(INFO &info) {
         pane->rebuild();
 }
 
+void styleFolderView(INFO &info) {
+    if (FolderPane *pane = paneOf(info))
+        WinSetWindowULong(pane->list(), QWL_STYLE, listStyle(info.fExSel));
+}
+
 void selectAllShown(INFO &info, bool select) {
     if (FolderPane *pane = paneOf(info))
         pane->selectAll(select);

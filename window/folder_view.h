@@ -23,6 +23,8 @@ void placeFolderView(INFO &info);
 // staying in the folder they were in while it still exists.
 void refillFolderView(INFO &info);
 bool folderViewShown(const INFO &info);
+// The folder list takes the flat list's selection style (after Settings).
+void styleFolderView(INFO &info);
 // Select All and Deselect All in the folder view: the rows it shows.
 void selectAllShown(INFO &info, bool select);
 // With a folder among the selected rows and a back-end that takes patterns
