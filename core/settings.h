@@ -36,6 +36,8 @@ inline constexpr IntSetting kExSel{"ExSel", 0};
 inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
 // 0: an extract writes over existing files without asking.
 inline constexpr IntSetting kAskBeforeReplacing{"AskBeforeReplace", 1};
+// The list shows one folder at a time (0: the flat list of every entry).
+inline constexpr IntSetting kFolderView{"FolderView", 0};
 // Absent means Info-ZIP: the only ZIP programs Debian ships.
 inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
 } // namespace settings

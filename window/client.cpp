@@ -8,6 +8,7 @@
 
 #include "window/commands.h"
 #include "window/contents_view.h"
+#include "window/folder_view.h"
 #include "window/drag.h"
 #include "core/command_line.h"
 #include "core/program.h"
@@ -171,7 +172,8 @@ MRESULT onSize(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 }
 
 MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
-    if (SHORT1FROMMP(mp1) == ID_LIST && static_cast<ULONG>(SHORT2FROMMP(mp1)) == LN_ENTER)
+    const ULONG id = SHORT1FROMMP(mp1);
+    if ((id == ID_LIST || id == ID_FOLDER_LIST) && static_cast<ULONG>(SHORT2FROMMP(mp1)) == LN_ENTER)
         sendCommand(hwnd, CMD_VIEW);
     return 0;
 }

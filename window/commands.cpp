@@ -5,6 +5,7 @@
 #include "window/client.h"
 #include "window/contents_view.h"
 #include "window/space_check.h"
+#include "window/folder_view.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -181,8 +182,10 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
+    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog)) {
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
+        styleFolderView(info);
+    }
     return 0;
 }
 
@@ -269,11 +272,12 @@ constexpr CommandRow kCommands[] = {
     {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
     {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
     {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
-    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewCommand, false, true},
+    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewUnlessFolder, false, true},
     {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles, false, true},
     {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll, false, true},
+    {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {}, folderViewCommand},
     {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
     {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "window/client.h"
+#include "window/folder_view.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -73,6 +74,7 @@ void createContentsList(INFO &info) {
     });
     if (!WinRestoreWindowPos(info.program->userProfile, kPelzorApp, "ListWindow", list))
         WinSetPresParam(list, PP_FONTNAMESIZE, "8.Helv");
+    createFolderView(info);
 }
 
 void placeContentsList(INFO &info, int width, int height) {
@@ -80,6 +82,7 @@ void placeContentsList(INFO &info, int width, int height) {
     WinSetWindowPos(info.hList, HWND_TOP, 0, 25, width - 1, height - 25 - controls::Toolbar_Height(),
                     SWP_MOVE | SWP_SIZE | SWP_SHOW);
     WinSetFocus(HWND_DESKTOP, info.hList);
+    placeFolderView(info);
 }
 
 void fillContentsList(INFO &info, const std::string &contentsListPath) {
@@ -93,11 +96,19 @@ void fillContentsList(INFO &info, const std::string &contentsListPath) {
         WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
     }
     WinEnableWindowUpdate(info.hList, true);
+    refillFolderView(info);
 }
 
-void clearContentsList(INFO &info) { WinSendMsg(info.hList, LM_DELETEALL, 0, 0); }
+void clearContentsList(INFO &info) {
+    WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
+    refillFolderView(info);
+}
 
 void selectAllEntries(INFO &info, bool select) {
+    if (folderViewShown(info)) {
+        selectAllShown(info, select);
+        return;
+    }
     for (MRESULT row = 0; row < WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0); ++row)
         WinSendMsg(info.hList, LM_SELECTITEM, row, select ? 1 : 0);
 }
@@ -139,6 +150,8 @@ bool confirmSharedNames(INFO &info, const std::vector<std::string> &names,
 } // namespace
 
 std::optional<archivers::FileList> selectedEntries(INFO &info) {
+    if (auto patterns = selectedFolderPatterns(info))
+        return patterns;
     MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
     if (row == LIT_NONE) {
         info.program->boxes->error("No files selected.");

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "window/client.h"
+#include "window/folder_view.h"
 #include "window/commands.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -72,6 +73,7 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
     if (readSetting(program.ini, settings::kOpenDirAtStartUp).empty() &&
         dialogs::runDialog(window.client, info, dialogs::settingsDialog)) {
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
+        styleFolderView(info);
         dialogs::runDialog(window.client, info, dialogs::archiversDialog);
     }
     if (!initialise(program, programPath, words, info, *program.boxes))

@@ -54,6 +54,7 @@ TEST_F(SettingsTest, EachReaderHasItsOwnDefault) {
         {"CreateFolder in Settings", s::kCreateFolderInSettings, 0L},
         {"ExSel", s::kExSel, 0L},
         {"ExtProgram", s::kExtProgram, 0L},
+        {"FolderView", s::kFolderView, 0L},
         {"InfoZIP in Archivers", s::kInfoZipInArchivers, 1L},
         {"Zipper in Archivers", s::kZipperInArchivers, std::string("zip")},
         {"UnZipper in Archivers", s::kUnZipperInArchivers, std::string("unzip")},

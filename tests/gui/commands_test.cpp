@@ -302,6 +302,11 @@ TEST_F(CommandsTest, SettingsSwitchesTheListToExtendedSelectionAtOnce) {
     });
     command(301);
     EXPECT_EQ(list()->selectionMode(), QAbstractItemView::ExtendedSelection);
+    // The folder view's list too.
+    auto *client = dynamic_cast<QWidget *>(info().hWndClient);
+    auto *folderList = client->findChild<QWidget *>("pelzorFolderView")->findChild<QTreeView *>();
+    ASSERT_NE(folderList, nullptr);
+    EXPECT_EQ(folderList->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(program->ini.readInt(kPelzorApp, "ExSel", -1), 1);
 }
 

@@ -1,0 +1,196 @@
+#include "core/folder_tree.h"
+
+#include <algorithm>
+
+#include "archivers/command.h"
+#include "archivers/contents_list.h"
+#include "archivers/contents_order.h"
+
+namespace app {
+
+FolderTree::FolderTree() {
+    folders_.emplace_back();
+    direct_.emplace_back();
+    byPath_.emplace(std::string(), kTop);
+}
+
+FolderTree FolderTree::fromContentsLines(const std::vector<std::string_view> &lines) {
+    FolderTree tree;
+    for (const std::string_view line : lines) {
+        const auto fields = archivers::splitContentsFields(line);
+        if (!fields) {
+            // Kept as a file of the top, so that rows and tree stay in step.
+            tree.addRow(line, 0, 0);
+            continue;
+        }
+        tree.addRow(fields->name, archivers::sizeValue(fields->size).value_or(0),
+                    archivers::sizeValue(fields->origSize).value_or(0));
+    }
+    tree.finish();
+    return tree;
+}
+
+// The folder of a path ending in '/', made with its parents when new.
+int FolderTree::folderOf(std::string_view path) {
+    if (path.empty())
+        return kTop;
+    // Entries of one folder mostly stand together.
+    if (path == lastPath_)
+        return lastFolder_;
+    const int index = makeFolder(path);
+    lastPath_.assign(path);
+    lastFolder_ = index;
+    return index;
+}
+
+int FolderTree::makeFolder(std::string_view path) {
+    if (const auto found = byPath_.find(std::string(path)); found != byPath_.end())
+        return found->second;
+    const std::size_t cut = path.substr(0, path.size() - 1).rfind('/');
+    const int parent = folderOf(cut == std::string_view::npos ? std::string_view() : path.substr(0, cut + 1));
+    const int index = static_cast<int>(folders_.size());
+    Folder folder;
+    folder.path = std::string(path);
+    folder.parent = parent;
+    folders_.push_back(std::move(folder));
+    direct_.emplace_back();
+    folders_[static_cast<std::size_t>(parent)].folders.push_back(index);
+    byPath_.emplace(std::string(path), index);
+    return index;
+}
+
+void FolderTree::addRow(std::string_view name, std::uint64_t size, std::uint64_t origSize) {
+    const int row = static_cast<int>(rowCount_++);
+    const bool isFolder = !name.empty() && name.back() == '/';
+    const std::string_view inside = isFolder ? name.substr(0, name.size() - 1) : name;
+    const std::size_t cut = inside.rfind('/');
+    const int parent = folderOf(cut == std::string_view::npos ? std::string_view() : name.substr(0, cut + 1));
+    direct_[static_cast<std::size_t>(parent)].size += size;
+    direct_[static_cast<std::size_t>(parent)].origSize += origSize;
+    if (isFolder)
+        folders_[static_cast<std::size_t>(folderOf(name))].ownRows.push_back(row);
+    else
+        folders_[static_cast<std::size_t>(parent)].files.push_back(row);
+}
+
+void FolderTree::finish() {
+    // A folder is made after its parent, so going backwards adds each one
+    // to its parent once it is whole.
+    // Recounted from the rows kept, so finish() may run more than once.
+    for (std::size_t i = 0; i < folders_.size(); ++i) {
+        folders_[i].entries = 0;
+        folders_[i].size = direct_[i].size;
+        folders_[i].origSize = direct_[i].origSize;
+    }
+    for (std::size_t i = folders_.size(); i-- > 0;) {
+        Folder &f = folders_[i];
+        f.entries += f.files.size();
+        for (const int sub : f.folders)
+            f.entries += folders_[static_cast<std::size_t>(sub)].ownRows.size();
+        if (f.parent < 0)
+            continue;
+        Folder &parent = folders_[static_cast<std::size_t>(f.parent)];
+        parent.entries += f.entries;
+        parent.size += f.size;
+        parent.origSize += f.origSize;
+    }
+}
+
+int FolderTree::find(std::string_view path) const {
+    std::string key(path);
+    if (!key.empty() && key.back() != '/')
+        key += '/';
+    const auto found = byPath_.find(key);
+    return found == byPath_.end() ? -1 : found->second;
+}
+
+std::string_view FolderTree::name(int index) const {
+    const std::string_view path = folder(index).path;
+    if (path.empty())
+        return path;
+    const std::string_view inside = path.substr(0, path.size() - 1);
+    const std::size_t cut = inside.rfind('/');
+    return cut == std::string_view::npos ? inside : inside.substr(cut + 1);
+}
+
+std::vector<int> FolderTree::chain(int index) const {
+    std::vector<int> folders;
+    for (int f = index; f >= 0; f = folder(f).parent)
+        folders.push_back(f);
+    std::reverse(folders.begin(), folders.end());
+    return folders;
+}
+
+void FolderTree::collectRows(int index, std::vector<int> &rows) const {
+    const Folder &f = folder(index);
+    rows.insert(rows.end(), f.ownRows.begin(), f.ownRows.end());
+    rows.insert(rows.end(), f.files.begin(), f.files.end());
+    for (const int sub : f.folders)
+        collectRows(sub, rows);
+}
+
+std::vector<int> FolderTree::rowsBeneath(int index) const {
+    std::vector<int> rows;
+    collectRows(index, rows);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+} // namespace app
+
+namespace app {
+
+namespace {
+
+// As the listings print a ratio: the share saved, in whole percent.
+std::string ratioText(std::uint64_t size, std::uint64_t origSize) {
+    if (origSize == 0 || size >= origSize)
+        return "0%";
+    const std::uint64_t saved = ((origSize - size) * 100 + origSize / 2) / origSize;
+    return std::to_string(saved) + "%";
+}
+
+} // namespace
+
+std::string folderLine(const FolderTree &tree, int folder) {
+    const FolderTree::Folder &f = tree.folder(folder);
+    const std::string count = std::to_string(f.entries) + (f.entries == 1 ? " entry" : " entries");
+    const std::string size = std::to_string(f.size);
+    const std::string origSize = std::to_string(f.origSize);
+    const std::string ratio = ratioText(f.size, f.origSize);
+    std::string name(tree.name(folder));
+    name += '/';
+    std::string line;
+    archivers::appendContentsLine(line, {name, count, size, origSize, ratio});
+    return line;
+}
+
+std::string folderPattern(std::string_view path) {
+    std::string pattern;
+    if (!path.empty() && (path.front() == '-' || path.front() == '/'))
+        pattern += '\\';
+    pattern += archivers::escapeWildcards(path);
+    pattern += '*';
+    return pattern;
+}
+
+std::vector<int> foldersFirstOrder(const std::vector<std::string> &lines, int column, bool descending) {
+    std::vector<std::string> folders, files;
+    std::vector<int> folderRows, fileRows;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string name = archivers::entryNameOf(lines[i]);
+        const bool isFolder = !name.empty() && name.back() == '/';
+        (isFolder ? folders : files).push_back(lines[i]);
+        (isFolder ? folderRows : fileRows).push_back(static_cast<int>(i));
+    }
+    const auto column_ = static_cast<archivers::ContentsColumn>(column);
+    std::vector<int> order;
+    order.reserve(lines.size());
+    for (const int i : archivers::contentsOrder(folders, column_, descending))
+        order.push_back(folderRows[static_cast<std::size_t>(i)]);
+    for (const int i : archivers::contentsOrder(files, column_, descending))
+        order.push_back(fileRows[static_cast<std::size_t>(i)]);
+    return order;
+}
+
+} // namespace app

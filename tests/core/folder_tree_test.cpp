@@ -1,0 +1,167 @@
+// The folder tree made from the flat list: folders known only as prefixes,
+// folder entries ending in '/', counts and sizes beneath each folder, the
+// lines of one folder and their order.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archivers/contents_list.h"
+#include "archivers/contents_order.h"
+#include "core/folder_tree.h"
+
+namespace {
+
+using app::FolderRows;
+using app::FolderTree;
+
+std::string line(const std::string &name, int size = 10, int origSize = 20) {
+    return archivers::contentsLine({name, "2024-05-06", std::to_string(size), std::to_string(origSize), "50%"});
+}
+
+std::vector<std::string> linesOf(const std::vector<std::string> &names) {
+    std::vector<std::string> lines;
+    for (const std::string &n : names)
+        lines.push_back(line(n));
+    return lines;
+}
+
+FolderTree treeOf(const std::vector<std::string> &lines) {
+    std::vector<std::string_view> views(lines.begin(), lines.end());
+    return FolderTree::fromContentsLines(views);
+}
+
+// What a folder holds, by name, as a test reads it.
+struct Holds {
+    std::vector<std::string> folders;
+    std::vector<int> files;
+    std::vector<int> ownRows;
+    std::size_t entries;
+};
+
+Holds holdsOf(const FolderTree &tree, int index) {
+    const FolderTree::Folder &f = tree.folder(index);
+    Holds h{{}, f.files, f.ownRows, f.entries};
+    for (const int sub : f.folders)
+        h.folders.emplace_back(tree.folder(sub).path);
+    return h;
+}
+
+TEST(FolderTreeTest, FoldersComeFromPrefixesAndFromEntriesEndingInSlash) {
+    const struct {
+        const char *what;
+        std::vector<std::string> names;
+        const char *folder;
+        Holds expected;
+    } cases[] = {
+        {"top of a flat archive", {"a.txt", "b.txt"}, "", {{}, {0, 1}, {}, 2}},
+        {"a folder known only as a prefix", {"x/y/f.txt", "g.txt"}, "", {{"x/"}, {1}, {}, 2}},
+        {"... and its own sub-folder", {"x/y/f.txt", "g.txt"}, "x/", {{"x/y/"}, {}, {}, 1}},
+        {"a folder entry is the folder's own row", {"d/", "d/f.txt"}, "d/", {{}, {1}, {0}, 1}},
+        {"a folder entry after its files", {"d/f.txt", "d/"}, "d/", {{}, {0}, {1}, 1}},
+        {"the entry of a sub-folder counts in its parent", {"d/", "d/e/", "d/e/f"}, "d",
+         {{"d/e/"}, {}, {0}, 2}},
+        {"an empty folder entry", {"empty/"}, "", {{"empty/"}, {}, {}, 1}},
+        {"sub-folders in the order they appear", {"b/1", "a/1", "b/2", "c/"}, "",
+         {{"b/", "a/", "c/"}, {}, {}, 4}},
+        {"a name with wildcard characters", {"w[1]*?/f", "w[1]*?/"}, "w[1]*?/", {{}, {0}, {1}, 1}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const FolderTree tree = treeOf(linesOf(c.names));
+        const int index = tree.find(c.folder);
+        ASSERT_GE(index, 0);
+        const Holds h = holdsOf(tree, index);
+        EXPECT_EQ(h.folders, c.expected.folders);
+        EXPECT_EQ(h.files, c.expected.files);
+        EXPECT_EQ(h.ownRows, c.expected.ownRows);
+        EXPECT_EQ(h.entries, c.expected.entries);
+    }
+}
+
+TEST(FolderTreeTest, RowsBeneathAFolderAreEveryRowUnderItInTheArchivesOrder) {
+    const FolderTree tree = treeOf(linesOf({"a/x", "b/y", "a/", "a/s/z", "ab", "a/s/", "b/a/w"}));
+    EXPECT_EQ(tree.rowsBeneath(tree.find("a/")), (std::vector<int>{0, 2, 3, 5}));
+    EXPECT_EQ(tree.rowsBeneath(tree.find("a/s")), (std::vector<int>{3, 5}));
+    // "ab" and "b/a/w" only look like they are in "a".
+    EXPECT_EQ(tree.rowsBeneath(tree.find("b/")), (std::vector<int>{1, 6}));
+    EXPECT_EQ(tree.rowsBeneath(FolderTree::kTop).size(), 7u);
+    EXPECT_EQ(tree.find("c/"), -1);
+    EXPECT_EQ(tree.find("a/x"), -1); // a file is no folder
+}
+
+TEST(FolderTreeTest, NameAndChainOfAFolder) {
+    const FolderTree tree = treeOf(linesOf({"one/two/three/f"}));
+    const int three = tree.find("one/two/three/");
+    ASSERT_GE(three, 0);
+    EXPECT_EQ(tree.name(three), "three");
+    std::vector<std::string> paths;
+    for (const int f : tree.chain(three))
+        paths.push_back(tree.folder(f).path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"", "one/", "one/two/", "one/two/three/"}));
+}
+
+TEST(FolderTreeTest, AFoldersSizesAreThoseOfEverythingBeneathIt) {
+    const std::vector<std::string> lines{line("d/", 0, 0), line("d/a", 30, 100), line("d/e/b", 20, 100),
+                                         line("top", 5, 5)};
+    const FolderTree tree = treeOf(lines);
+    const FolderTree::Folder &d = tree.folder(tree.find("d"));
+    EXPECT_EQ(d.size, 50u);
+    EXPECT_EQ(d.origSize, 200u);
+    EXPECT_EQ(tree.folder(FolderTree::kTop).origSize, 205u);
+    EXPECT_EQ(app::folderLine(tree, tree.find("d")), "d/*2 entries*50*200*75%");
+    EXPECT_EQ(app::folderLine(tree, tree.find("d/e")), "e/*1 entry*20*100*80%");
+}
+
+TEST(FolderTreeTest, AFoldersLinesAreItsSubFoldersThenItsFilesUnderTheirOwnNames) {
+    const std::vector<std::string> lines = linesOf({"d/z.txt", "d/", "d/sub/f", "d/a.txt", "other"});
+    const FolderTree tree = treeOf(lines);
+    const FolderRows shown =
+        app::folderRows(tree, tree.find("d/"), [&](int row) -> std::string_view { return lines[row]; });
+    std::vector<std::string> names;
+    for (const std::string &l : shown.lines)
+        names.push_back(archivers::entryNameOf(l));
+    EXPECT_EQ(names, (std::vector<std::string>{"sub/", "z.txt", "a.txt"}));
+    EXPECT_EQ(shown.rows, (std::vector<int>{FolderRows::folderMark(tree.find("d/sub/")), 0, 3}));
+    EXPECT_EQ(shown.lines[1], "z.txt*2024-05-06*10*20*50%");
+}
+
+TEST(FolderTreeTest, FoldersStayFirstWhicheverWayTheLinesAreSorted) {
+    const std::vector<std::string> lines{"b.txt*2024-01-01*1*1*0%", "zdir/*3 entries*9*9*0%",
+                                         "a.txt*2024-01-01*5*5*0%", "adir/*1 entry*1*1*0%"};
+    const int name = static_cast<int>(archivers::ContentsColumn::Name);
+    const int size = static_cast<int>(archivers::ContentsColumn::OrigSize);
+    EXPECT_EQ(app::foldersFirstOrder(lines, name, false), (std::vector<int>{3, 1, 2, 0}));
+    EXPECT_EQ(app::foldersFirstOrder(lines, name, true), (std::vector<int>{1, 3, 0, 2}));
+    EXPECT_EQ(app::foldersFirstOrder(lines, size, true), (std::vector<int>{1, 3, 2, 0}));
+}
+
+TEST(FolderTreeTest, AFolderPatternMatchesOnlyThatFolder) {
+    const struct {
+        const char *path;
+        const char *pattern;
+    } cases[] = {
+        {"docs/", "docs/*"},
+        {"w[1]*?/", "w\\[1\\]\\*\\?/*"},
+        {"back\\slash/", "back\\\\slash/*"},
+        {"-opt/", "\\-opt/*"},
+        {"/abs/", "\\/abs/*"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(app::folderPattern(c.path), c.pattern) << c.path;
+}
+
+TEST(FolderTreeTest, TheRecordedInfoZipListingHasItsOneFolder) {
+    const auto lines = archivers::readContentsList(std::string(PELZOR_TEST_DATA) + "/infozip-names.lst");
+    ASSERT_FALSE(lines.empty());
+    const FolderTree tree = treeOf(lines);
+    EXPECT_EQ(tree.rowCount(), lines.size());
+    ASSERT_EQ(tree.folder(FolderTree::kTop).folders.size(), 1u);
+    const int dir = tree.find("dir/");
+    EXPECT_EQ(tree.rowsBeneath(dir), (std::vector<int>{2, 3}));
+    // Every row is in exactly one place.
+    EXPECT_EQ(tree.rowsBeneath(FolderTree::kTop).size(), lines.size());
+}
+
+} // namespace

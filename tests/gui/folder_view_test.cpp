@@ -1,0 +1,214 @@
+// The folder view on real archives made with zip: walking in and out,
+// folders known only by their entries' names, a folder row standing for
+// everything beneath it, and the folder kept over a re-list.
+#include <QToolButton>
+
+#include "core/settings.h"
+#include "platform/file_helpers.h"
+#include "platform/process.h"
+#include "tests/gui/gui_fixture.h"
+
+namespace {
+
+using namespace gui_testing;
+using testing_support::writeFile;
+
+constexpr ULONG kFolderViewCommand = 209;
+
+class FolderViewTest : public MainWindowTest {
+protected:
+    QWidget *pane() { return dynamic_cast<QWidget *>(info().hWndClient)->findChild<QWidget *>("pelzorFolderView"); }
+    ListBox *folderList() { return dynamic_cast<ListBox *>(pane()->findChild<QTreeView *>()); }
+
+    // The shown rows' names, top to bottom.
+    std::vector<std::string> shownNames() {
+        std::vector<std::string> names;
+        for (int place = 0; place < folderList()->model()->rowCount(); ++place)
+            names.push_back(folderList()->model()->index(place, 0).data().toString().toStdString());
+        return names;
+    }
+    std::string shownCell(int place, int column) {
+        return folderList()->model()->index(place, column).data().toString().toStdString();
+    }
+    std::vector<std::string> pathParts() {
+        std::vector<std::string> parts;
+        for (QToolButton *b : pane()->findChildren<QToolButton *>())
+            parts.push_back(b->text().toStdString());
+        return parts;
+    }
+    QToolButton *pathPart(const std::string &text) {
+        for (QToolButton *b : pane()->findChildren<QToolButton *>())
+            if (b->text().toStdString() == text)
+                return b;
+        return nullptr;
+    }
+    void clickRow(int place, Qt::KeyboardModifiers modifiers = {}) {
+        const QRect cell = folderList()->visualRect(folderList()->model()->index(place, 0));
+        QTest::mouseClick(folderList()->viewport(), Qt::LeftButton, modifiers, cell.center());
+    }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(folderList(), k, modifiers); }
+    void enterRow(int place) {
+        folderList()->selectionModel()->setCurrentIndex(folderList()->model()->index(place, 0),
+                                                        QItemSelectionModel::NoUpdate);
+        key(Qt::Key_Return);
+    }
+
+    // An archive of the files (name, text), made in its own folder with zip
+    // -r, with or without entries of their folders.
+    std::string makeArchive(const std::vector<std::pair<std::string, std::string>> &files, bool folderEntries) {
+        const std::filesystem::path source = work / "source";
+        // -nw: names such as "w[1]" are no patterns.
+        std::vector<std::string> argv{"zip", "-q", "-r", "-nw"};
+        if (!folderEntries)
+            argv.push_back("-D");
+        const std::string archive = work / "made.zip";
+        argv.push_back(archive);
+        argv.push_back("--");
+        const std::size_t firstName = argv.size();
+        for (const auto &[name, text] : files) {
+            writeFile(source / name, text);
+            const std::string top = name.substr(0, name.find('/'));
+            if (std::find(argv.begin() + static_cast<long>(firstName), argv.end(), top) == argv.end())
+                argv.push_back(top);
+        }
+        const std::filesystem::path was = std::filesystem::current_path();
+        std::filesystem::current_path(source);
+        const auto result = platform::runProcess(argv, work / "zip.out");
+        std::filesystem::current_path(was);
+        EXPECT_EQ(result.status, platform::ProcessResult::Status::Exited);
+        EXPECT_EQ(result.code, 0);
+        return archive;
+    }
+
+    void openInFolderView(const std::string &archive, int flatRows) {
+        start({archive});
+        ASSERT_TRUE(waitUntil([&] { return rows() == flatRows && idle(); }));
+        // The view stays on from one start to the next.
+        if (app::readSetting(program->ini, app::settings::kFolderView) == 0)
+            command(kFolderViewCommand);
+        ASSERT_TRUE(pane()->isVisible());
+    }
+};
+
+TEST_F(FolderViewTest, TheFlatListComesFirstAndTheToggleIsRemembered) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_FALSE(pane()->isVisible());
+    command(kFolderViewCommand);
+    EXPECT_TRUE(pane()->isVisible());
+    EXPECT_FALSE(list()->isVisible());
+    EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), 1);
+    command(kFolderViewCommand);
+    EXPECT_TRUE(list()->isVisible());
+    EXPECT_FALSE(pane()->isVisible());
+    EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), 0);
+}
+
+TEST_F(FolderViewTest, WalksIntoAFolderAndOutByKeysMouseAndPathBar) {
+    openInFolderView(sampleCopy(), 4);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"docs/", "readme.txt"})) << "sub-folders first";
+    EXPECT_EQ(shownCell(0, 1), "2 entries");
+    EXPECT_EQ(pathParts(), (std::vector<std::string>{"sample.zip"}));
+    const std::vector<std::string> inDocs{"how to add.txt", "numbers.txt"};
+    enterRow(0);
+    EXPECT_EQ(shownNames(), inDocs);
+    EXPECT_EQ(pathParts(), (std::vector<std::string>{"sample.zip", "docs"}));
+    EXPECT_EQ(title(), "Pelzor [" + platform::unquoted(info().szArchive) + "] docs/");
+    key(Qt::Key_Backspace);
+    EXPECT_EQ(shownNames()[0], "docs/");
+    QTest::mouseDClick(folderList()->viewport(), Qt::LeftButton, {},
+                       folderList()->visualRect(folderList()->model()->index(0, 0)).center());
+    EXPECT_EQ(shownNames(), inDocs);
+    key(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(shownNames()[0], "docs/");
+    enterRow(0);
+    ASSERT_NE(pathPart("sample.zip"), nullptr);
+    pathPart("sample.zip")->click();
+    EXPECT_EQ(shownNames()[0], "docs/");
+    EXPECT_EQ(commandsSeen, std::vector<ULONG>{kFolderViewCommand}) << "nothing was viewed";
+}
+
+struct KnownFolderCase {
+    const char *what;
+    bool folderEntries;
+    int flatRows;
+    const char *count; // of the top folder's row
+};
+
+class KnownFolderTest : public FolderViewTest, public ::testing::WithParamInterface<KnownFolderCase> {};
+
+TEST_P(KnownFolderTest, FoldersKnownOnlyByNamesAndFolderEntriesShowAlike) {
+    const KnownFolderCase &c = GetParam();
+    const std::string archive =
+        makeArchive({{"p/q/f.txt", "f\n"}, {"p/r/g.txt", "g\n"}, {"top.txt", "t\n"}}, c.folderEntries);
+    openInFolderView(archive, c.flatRows);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"p/", "top.txt"}));
+    EXPECT_EQ(shownCell(0, 1), c.count);
+    enterRow(0);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"q/", "r/"}));
+    enterRow(1);
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"g.txt"}));
+    EXPECT_EQ(pathParts(), (std::vector<std::string>{"made.zip", "p", "r"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, KnownFolderTest,
+                         ::testing::Values(KnownFolderCase{"OnlyPrefixesOfNames", false, 3, "2 entries"},
+                                           KnownFolderCase{"EntriesEndingInSlash", true, 6, "4 entries"}),
+                         [](const auto &info) { return std::string(info.param.what); });
+
+TEST_F(FolderViewTest, AFolderWithWildcardCharactersIsExtractedExactly) {
+    const std::string archive = makeArchive(
+        {{"w[1]/a.txt", "a\n"}, {"w[1]/deep/b.txt", "b\n"}, {"w1/c.txt", "c\n"}, {"other.txt", "o\n"}}, true);
+    openInFolderView(archive, 7);
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"w[1]/", "w1/", "other.txt"}));
+    clickRow(0);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; })) << "the folder stands for all beneath it";
+    const std::string target = work / "out";
+    std::filesystem::create_directory(target);
+    answerDialog([&target](HWND d) {
+        WinCheckButton(d, 4, true);
+        WinCheckButton(d, 9, true); // with their folders
+        WinSetDlgItemText(d, 7, target);
+    });
+    command(204);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    std::set<std::string> written;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(target))
+        written.insert(std::filesystem::relative(e.path(), target).string());
+    EXPECT_EQ(written, (std::set<std::string>{"w[1]", "w[1]/a.txt", "w[1]/deep", "w[1]/deep/b.txt"}));
+    // One pattern for the folder, not its names.
+    EXPECT_NE(info().szLastCommand.find("w\\[1\\]/*"), std::string::npos) << info().szLastCommand;
+    EXPECT_EQ(info().szLastCommand.find("a.txt"), std::string::npos) << info().szLastCommand;
+}
+
+TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
+    openInFolderView(sampleCopy(), 4);
+    clickRow(0);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 3; }));
+    command(203);
+    EXPECT_EQ(status(), "A folder cannot be viewed: Enter opens it.");
+    EXPECT_TRUE(idle()) << "no request was posted";
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(202);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 1; }));
+    EXPECT_EQ(entriesOf(platform::unquoted(info().szArchive)), (std::set<std::string>{"readme.txt"}));
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"readme.txt"}));
+}
+
+TEST_F(FolderViewTest, ARelistAfterADeleteKeepsTheUserInTheFolder) {
+    openInFolderView(sampleCopy(), 4);
+    enterRow(0);
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"how to add.txt", "numbers.txt"}));
+    clickRow(1);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 1; }));
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(202);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 3; }));
+    EXPECT_EQ(shownNames(), (std::vector<std::string>{"how to add.txt"}));
+    EXPECT_EQ(pathParts(), (std::vector<std::string>{"sample.zip", "docs"}));
+}
+
+} // namespace

@@ -1,0 +1,43 @@
+#pragma once
+// The folder view: the archive's entries one folder at a time, with a path
+// bar of clickable parts above them. It stands where the flat list stands,
+// which stays filled and hidden behind it: a folder view row selected
+// selects its entries (everything beneath a folder) on the flat list, so
+// every operation that reads the flat list's selection acts on them.
+#include <optional>
+#include <string>
+
+#include "core/info.h"
+#include "archivers/file_list.h"
+#include "platform/messages.h"
+
+namespace app {
+
+inline constexpr platform::ULONG ID_FOLDER_LIST = 4;
+
+// Made hidden beside the flat list; shown when the setting says so.
+void createFolderView(INFO &info);
+// Takes the flat list's place (called wherever the flat list is placed).
+void placeFolderView(INFO &info);
+// After the flat list was filled or emptied: the folders anew, the user
+// staying in the folder they were in while it still exists.
+void refillFolderView(INFO &info);
+bool folderViewShown(const INFO &info);
+// The folder list takes the flat list's selection style (after Settings).
+void styleFolderView(INFO &info);
+// Select All and Deselect All in the folder view: the rows it shows.
+void selectAllShown(INFO &info, bool select);
+// With a folder among the selected rows and a back-end that takes patterns
+// (Info-ZIP): each selected folder as the pattern of everything beneath it,
+// each selected file by its name. nullopt where the flat list's names serve.
+std::optional<archivers::FileList> selectedFolderPatterns(INFO &info);
+// The folder the user is in, "" for the top (or in the flat list).
+std::string currentFolder(const INFO &info);
+
+// The commands: the toggle, and View, which a folder refuses.
+platform::MRESULT folderViewCommand(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
+                                    platform::MPARAM mp2);
+platform::MRESULT viewUnlessFolder(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
+                                   platform::MPARAM mp2);
+
+} // namespace app
