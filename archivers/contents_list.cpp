@@ -12,12 +12,32 @@ std::string contentsLine(const ContentsRow &row) {
     return line;
 }
 
+namespace {
+
+// The four fields after the name never hold the separator: a line is read
+// back from its end, so one there would move the name's end. A program's
+// placeholder such as lhasa's "******" for a folder's ratio shows nothing.
+void appendField(std::string &out, std::string_view field) {
+    if (field.find(kContentsSeparator) == std::string_view::npos) {
+        out.append(field);
+        return;
+    }
+    for (const char c : field)
+        if (c != kContentsSeparator)
+            out += c;
+}
+
+} // namespace
+
 void appendContentsLine(std::string &out, const ContentsFields &fields) {
     out.append(fields.name) += kContentsSeparator;
-    out.append(fields.date) += kContentsSeparator;
-    out.append(fields.size) += kContentsSeparator;
-    out.append(fields.origSize) += kContentsSeparator;
-    out.append(fields.ratio);
+    appendField(out, fields.date);
+    out += kContentsSeparator;
+    appendField(out, fields.size);
+    out += kContentsSeparator;
+    appendField(out, fields.origSize);
+    out += kContentsSeparator;
+    appendField(out, fields.ratio);
 }
 
 std::optional<ContentsFields> splitContentsFields(std::string_view line) {

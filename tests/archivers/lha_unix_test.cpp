@@ -268,6 +268,22 @@ TEST_F(LhaUnixTest, ChosenFilesAndFoldersAreStoredFromTheirFolderEachOnce) {
     EXPECT_EQ(listing.find("picked"), std::string::npos) << listing;
 }
 
+// lhasa shows a folder's ratio as "******"; its row keeps its own name and
+// no field holds the contents list's separator.
+TEST_F(LhaUnixTest, AFolderRowKeepsItsName) {
+    file("Holiday Photos/notes.txt", "d\n");
+    {
+        ScopedCwd cwd(src);
+        ASSERT_TRUE(archivers::addFiles(ctx, archive, FileList::literal({"Holiday Photos"}), addMode(0)).ok());
+    }
+    EXPECT_EQ(sorted(open(archive)), sorted(V{"Holiday Photos/", "Holiday Photos/notes.txt"}));
+    for (const auto &line : archivers::readContentsList(ctx.contentsListPath)) {
+        const auto row = archivers::splitContentsLine(line);
+        ASSERT_TRUE(row) << line;
+        EXPECT_EQ(row->ratio.find('*'), std::string::npos) << line;
+    }
+}
+
 TEST_F(LhaUnixTest, AddInEachModeMoveAndDelete) {
     file("a.txt", "old a\n");
     file("b.txt", "b\n");
