@@ -7,12 +7,12 @@ set -euo pipefail
 # and zstd serves tar archives, p7zip-full 7z archives, unar (lsar, unar)
 # RAR archives and single compressed files. qt6-svg-dev draws the SVG
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
-# accessibility test.
+# accessibility test. ccache keeps the test builds short.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
-          desktop-file-utils python3
+          desktop-file-utils python3 ccache
           at-spi2-core dbus-daemon python3-pyatspi)
 missing=()
 for p in "${packages[@]}"; do
