@@ -364,13 +364,18 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
-// The entries of the contents list that are files (a folder's entry ends
-// in '/').
-std::vector<std::string> listedFiles(const ArchiverContext &ctx) {
-    std::vector<std::string> names;
+// The entries of the contents list, in its order.
+std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
+    std::vector<std::string> entries;
     for (const std::string &line : readContentsList(ctx.contentsListPath))
-        if (std::string name = entryNameOf(line); !name.empty() && name.back() != '/')
-            names.push_back(std::move(name));
+        entries.push_back(entryNameOf(line));
+    return entries;
+}
+
+// Those that are files (a folder's entry ends in '/').
+std::vector<std::string> listedFiles(const ArchiverContext &ctx) {
+    std::vector<std::string> names = listedEntries(ctx);
+    std::erase_if(names, [](const std::string &name) { return name.empty() || name.back() == '/'; });
     return names;
 }
 
@@ -384,9 +389,7 @@ std::vector<std::string> namesOf(const FileList &files) {
 // The entries a back-end that takes indexes is given: the place of each
 // listed entry of the name, counting from 0 (a name listed twice gives both).
 std::optional<FileList> indexesOf(const ArchiverContext &ctx, const FileList &files, OpResult &r) {
-    std::vector<std::string> listed;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        listed.push_back(entryNameOf(line));
+    const std::vector<std::string> listed = listedEntries(ctx);
     FileList indexes;
     for (const FileName &n : files.names()) {
         bool found = false;
@@ -613,13 +616,6 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     }
     explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
     return r;
-}
-
-std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
-    std::vector<std::string> entries;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        entries.push_back(entryNameOf(line));
-    return entries;
 }
 
 } // namespace
