@@ -20,6 +20,7 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "archivers/contents_list.h"
 #include "window/contents_view.h"
 #include "core/info.h"
 #include "core/program.h"
@@ -107,7 +108,8 @@ int main(int argc, char **argv) {
     QApplication::processEvents();
 
     auto start = Clock::now();
-    app::fillContentsList(info, file);
+    // The rows as an open's report brings them, then into the list.
+    app::fillContentsList(info, archivers::readContentsList(file));
     const double fill = millisecondsSince(start);
 
     auto *list = dynamic_cast<platform::ListBox *>(info.hList);

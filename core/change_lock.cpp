@@ -2,19 +2,17 @@
 
 #include <poll.h>
 
-#include "core/requests.h"
 #include "platform/file_helpers.h"
 #include "platform/process.h"
 
 namespace app {
 
-bool changesArchive(int code) { return code == REQ_ADD || code == REQ_DELETE; }
-
 std::string waitingText(const std::string &archive) {
     return "Waiting: another Pelzor is changing " + platform::unquoted(archive) + "...";
 }
 
-HeldLock lockForChange(const std::string &archive, platform::HWND status, archivers::RunControl &control) {
+HeldLock lockForChange(const std::string &archive, const std::function<void(const std::string &)> &say,
+                       archivers::RunControl &control) {
     HeldLock held;
     held.lock = std::make_unique<platform::ArchiveLock>(platform::unquoted(archive));
     if (!held.lock->usable()) {
@@ -27,7 +25,7 @@ HeldLock lockForChange(const std::string &archive, platform::HWND status, archiv
             return held;
         }
         if (!held.waited)
-            platform::WinSetWindowText(status, waitingText(archive));
+            say(waitingText(archive));
         held.waited = true;
         if (control.cancelRequested()) {
             held.cancelled = true;

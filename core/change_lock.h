@@ -3,17 +3,14 @@
 // manager's add and move) take turns: each holds the archive's lock while
 // its archiver runs, and the one that comes second waits, saying so, until
 // the first is done or the user cancels.
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "archivers/progress.h"
 #include "platform/archive_lock.h"
-#include "platform/messages.h"
 
 namespace app {
-
-// Whether a request changes the archive, and so takes its lock.
-bool changesArchive(int code);
 
 // What the status says while a change waits for another.
 std::string waitingText(const std::string &archive);
@@ -24,10 +21,11 @@ struct HeldLock {
     bool waited = false;                         // another held it first
 };
 
-// Takes the archive's lock; while another holds it, sets waitingText() on
-// the status window and asks the control for a cancel every
+// Takes the archive's lock; while another holds it, says waitingText()
+// (once) through say and asks the control for a cancel every
 // kWatchIntervalMs. A lock file that cannot be made does not stop the
 // change (the lock is a courtesy among Pelzor processes).
-HeldLock lockForChange(const std::string &archive, platform::HWND status, archivers::RunControl &control);
+HeldLock lockForChange(const std::string &archive, const std::function<void(const std::string &)> &say,
+                       archivers::RunControl &control);
 
 } // namespace app

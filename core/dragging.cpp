@@ -113,6 +113,7 @@ void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
     limited.limits = copyLimits(job.staging, largest, total, job.entries.size());
     const archivers::OpResult r = archivers::extractFiles(
         limited, job.archive, archivers::FileList::literal(job.entries), job.staging, options);
+    job.command = r.command;
     if (!r.ok()) {
         job.detail = r.detail;
         platform::removeDirectory(job.staging); // no part of a copy stays

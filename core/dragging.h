@@ -40,6 +40,7 @@ struct DragJob {
     std::vector<std::string> offered;
     std::vector<std::uint64_t> listedSizes = {}; // of the entries, as the archive lists them
     std::vector<std::string> leftOut = {}; // links (or other non-files) removed from staging, relative to it
+    std::string command = {};              // the archiver command it ran, as shown
 };
 
 // Removes from the directory, at any depth, everything that is neither a

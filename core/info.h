@@ -39,8 +39,10 @@ struct INFO {
     // of the command line, Open or New; empty when no archive is open.
     std::string szArchive;
     std::string szListFile;
-    // The last archiver command, as shown; its output is in the capture file.
+    // The last archiver command, as shown, and what it printed (both from
+    // the worker's reports).
     std::string szLastCommand;
+    std::string szLastOutput;
     // The names of the operation being prepared; its request takes them.
     std::optional<archivers::FileList> Files;
     bool fSelection = false;
@@ -67,6 +69,11 @@ struct INFO {
     // Requests posted and not yet reported; the window stays disabled while
     // one is pending, so a second operation cannot overwrite its parameters.
     int iPending = 0;
+    // Steps waiting for their pause to end (the re-list after an add or a
+    // delete), and whether a cancel came meanwhile: the request such a step
+    // posts goes out cancelled.
+    int iPausedSteps = 0;
+    bool fCancelNextRequest = false;
     // The command-line action waits until the worker is ready.
     bool fStartupPending = false;
     // The worker's ready report has been handled (it may come while the

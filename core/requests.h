@@ -1,15 +1,26 @@
 #pragma once
 // The conversation between the main window and the background worker: the
-// message numbers, the request codes (the same numbers as the commands that
-// post them), the values a request and its report carry, and the fixed
-// texts of each request's failure.
+// message numbers, the kinds of request (each a struct with its inputs and,
+// as attributes, its code, its progress text and its failure texts), the
+// request and report values, and what a report carries back.
 //
-// WMP_REQUEST carries the code in mp1 and a WorkRequest value; WMP_DONE and
-// WMP_FAILED carry the code in mp1 and a WorkResult value (see
-// platform::WinPostValue). The two threads share nothing else.
+// WMP_REQUEST carries the kind's code in mp1 and a WorkRequest value;
+// WMP_DONE and WMP_FAILED carry the code in mp1 and a WorkResult value;
+// WMP_STATUS a status text (std::string) the worker has to say while it
+// runs (see platform::WinPostValue). The two threads share nothing else but
+// the cancel each request can be given (Worker::cancel).
+//
+// A new kind of request is a struct below, its alternative in RequestKind,
+// its handler on the worker (core/thread2.cpp) and its report on the
+// window (window/client.cpp): both are one std::visit, so a kind that
+// either side does not handle does not compile.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
 
 #include "core/info.h"
 #include "archivers/command.h"
@@ -31,7 +42,12 @@ inline constexpr platform::ULONG WMP_REQUEST = 5098;
 inline constexpr platform::ULONG WMP_DONE = 5099;
 // worker -> client while an archiver runs: a WorkProgress value.
 inline constexpr platform::ULONG WMP_PROGRESS = 5101;
+// worker -> client: a status text (std::string), e.g. while a change waits
+// for its turn.
+inline constexpr platform::ULONG WMP_STATUS = 5102;
 
+// The codes in mp1 of the reports (the same numbers as the commands that
+// post the requests). REQ_READY is the worker's own first report.
 enum Request : int {
     REQ_READY = 1,
     REQ_OPEN = 102,
@@ -43,26 +59,128 @@ enum Request : int {
     REQ_DRAG_OUT = 4097, // started by WMP_DRAGOUT
 };
 
-// What one request works on, taken from the info record when the request
-// is posted. A new kind of request adds its code, its row in the worker's
-// table and, when it needs one, its input here.
-struct WorkRequest {
+// Attributes every kind has: code, doing (what the status bar says while
+// its archiver runs), failure (the worker's text, carried by WMP_FAILED;
+// null for kinds that report their failures inside their job),
+// clientMessage (the main window's error box; %s: the archive), takesNames
+// (the record's names go with it), changesArchive (it takes the archive's
+// lock, core/change_lock.h).
+
+// Lists the archive; the report carries its rows.
+struct OpenRequest {
+    static constexpr int code = REQ_OPEN;
+    static constexpr const char *doing = "Getting file list";
+    static constexpr const char *failure = "Unable to open this archive.";
+    static constexpr const char *clientMessage = "An error occurred opening %s:\n%s";
+    static constexpr bool takesNames = false;
+    static constexpr bool changesArchive = false;
     std::string archive; // as the info record holds it (quoted when it has a blank)
+};
+
+struct AddRequest {
+    static constexpr int code = REQ_ADD;
+    static constexpr const char *doing = "Adding";
+    static constexpr const char *failure = "Unable to add the specified files.";
+    static constexpr const char *clientMessage = "An error adding files to %s.";
+    static constexpr bool takesNames = true;
+    static constexpr bool changesArchive = true;
+    std::string archive;
     std::optional<archivers::FileList> files;
     // An add started from the command line without names: one add per line
     // of this file.
     std::optional<std::string> listFile;
     archivers::Options options;
-    std::string targetDir; // where an extract writes
+};
+
+struct DeleteRequest {
+    static constexpr int code = REQ_DELETE;
+    static constexpr const char *doing = "Deleting";
+    static constexpr const char *failure = "Unable to delete the specified files.";
+    static constexpr const char *clientMessage = "An error occurred deleting files from %s.";
+    static constexpr bool takesNames = true;
+    static constexpr bool changesArchive = true;
+    std::string archive;
+    std::optional<archivers::FileList> files;
+};
+
+struct ExtractRequest {
+    static constexpr int code = REQ_EXTRACT;
+    static constexpr const char *doing = "Extracting";
+    static constexpr const char *failure = "Unable to extract the specified files.";
+    static constexpr const char *clientMessage = "An error occurred extracting files from %s.";
+    static constexpr bool takesNames = true;
+    static constexpr bool changesArchive = false;
+    std::string archive;
+    std::optional<archivers::FileList> files;
+    archivers::Options options;
+    std::string targetDir; // where it writes
     // An extract that keeps existing files: these are extracted first,
     // replacing what is there (the user's answers file by file).
     std::optional<archivers::FileList> replaceFirst;
-    std::optional<ViewJob> view; // the entries a View extracts, each into its own directory
-    std::optional<DragJob> drag; // the entries a drag out of the list extracts
-    platform::HWND status = nullptr; // the window that shows the worker's status texts
+};
+
+struct MakeExeRequest {
+    static constexpr int code = REQ_MAKE_EXE;
+    static constexpr const char *doing = "Creating EXE file";
+    static constexpr const char *failure = "Unable to create an .EXE file from this archive.";
+    static constexpr const char *clientMessage = "An error occurred making an EXE file from %s.";
+    static constexpr bool takesNames = false;
+    static constexpr bool changesArchive = false;
+    std::string archive;
+};
+
+// The entries a View extracts, each into its own directory; the report
+// carries the job back with what became of each.
+struct ViewRequest {
+    static constexpr int code = REQ_VIEW;
+    static constexpr const char *doing = "Extracting";
+    static constexpr const char *failure = nullptr;
+    static constexpr const char *clientMessage = nullptr;
+    static constexpr bool takesNames = false;
+    static constexpr bool changesArchive = false;
+    ViewJob view;
+};
+
+// The entries a drag out of the list extracts; the report carries what the
+// drag offers.
+struct DragOutRequest {
+    static constexpr int code = REQ_DRAG_OUT;
+    static constexpr const char *doing = "Working";
+    static constexpr const char *failure = nullptr;
+    static constexpr const char *clientMessage = nullptr;
+    static constexpr bool takesNames = false;
+    static constexpr bool changesArchive = false;
+    DragJob drag;
+};
+
+using RequestKind = std::variant<OpenRequest, AddRequest, DeleteRequest, ExtractRequest, MakeExeRequest,
+                                 ViewRequest, DragOutRequest>;
+
+// One request as it travels to the worker.
+struct WorkRequest {
+    RequestKind kind;
     // The rows of the list, for the progress of an operation on every entry.
     std::size_t listedEntries = 0;
+    // Given by Worker::post; a cancel names the requests it ends by it.
+    std::uint64_t id = 0;
 };
+
+inline int codeOf(const RequestKind &kind) {
+    return std::visit([](const auto &k) { return std::decay_t<decltype(k)>::code; }, kind);
+}
+
+// The progress text of the kind with this code ("Working" for a code no
+// kind has), read from the kinds themselves: no table to keep in step.
+inline const char *progressText(int code) {
+    const char *text = "Working";
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((std::variant_alternative_t<I, RequestKind>::code == code
+              ? void(text = std::variant_alternative_t<I, RequestKind>::doing)
+              : void()),
+         ...);
+    }(std::make_index_sequence<std::variant_size_v<RequestKind>>{});
+    return text;
+}
 
 // How far a running request has come, posted a few times a second.
 struct WorkProgress {
@@ -71,87 +189,59 @@ struct WorkProgress {
     std::size_t total = 0; // entries expected; 0 when not known
 };
 
-// What the status bar says while a request's archiver runs.
-struct ProgressText {
-    int code;
-    const char *doing;
-};
-
-inline constexpr ProgressText kProgressTexts[] = {
-    {REQ_OPEN, "Getting file list"}, {REQ_ADD, "Adding"},         {REQ_DELETE, "Deleting"},
-    {REQ_VIEW, "Extracting"},        {REQ_EXTRACT, "Extracting"}, {REQ_MAKE_EXE, "Creating EXE file"},
-};
-
-inline const char *progressText(int code) {
-    for (const auto &t : kProgressTexts)
-        if (t.code == code)
-            return t.doing;
-    return "Working";
-}
-
 // What a request came to. WMP_FAILED: failure is the worker's fixed text
 // and detail says what went wrong (with the archiver's last lines);
 // WMP_DONE: notice is what the user should see, if anything.
 struct WorkResult {
+    // The request as it came back (a View's and a drag's jobs with what
+    // became of them); none in the ready report and for a code no kind has.
+    std::optional<RequestKind> request;
     const char *failure = nullptr;
     std::string detail;
     std::string notice;
-    std::optional<ViewJob> view; // a View's entries, each with what became of it
-    std::optional<DragJob> drag; // a drag's entries, extracted, and what the drag offers
-    bool cancelled = false;      // WMP_FAILED: stopped on the user's request
-    std::string command;         // the last command run, as shown
+    bool cancelled = false; // WMP_FAILED: stopped on the user's request
+    std::string command;    // the last command run, as shown
+    std::string output;     // what it printed
+    // The status text once the report is handled, when the worker has one.
+    std::optional<std::string> status;
+    // An open's entries, as the contents list holds them (one row each).
+    std::vector<std::string> rows;
 };
 
-// Whether the request hands names to the archiver: only those take the
-// record's names with them.
-inline bool takesNames(int code) { return code == REQ_ADD || code == REQ_DELETE || code == REQ_EXTRACT; }
-
-// The request's inputs, moved out of the record (its names only for a
-// request that uses them).
-inline WorkRequest takeRequest(INFO &info, int code) {
-    WorkRequest r;
-    r.archive = info.szArchive;
-    if (takesNames(code)) {
-        r.files = std::move(info.Files);
+// The request of this code with its inputs moved out of the record (its
+// names only for a kind that uses them); none for a code that builds its
+// request elsewhere (View, drag) or no kind has.
+inline std::optional<RequestKind> takeRequest(INFO &info, int code) {
+    const auto names = [&info] {
+        std::optional<archivers::FileList> files = std::move(info.Files);
         info.Files.reset();
+        return files;
+    };
+    switch (code) {
+    case REQ_OPEN:
+        return OpenRequest{info.szArchive};
+    case REQ_ADD: {
+        AddRequest r{info.szArchive, names(), std::nullopt, info.options()};
+        if (info.fAutoClose && !r.files)
+            r.listFile = info.szListFile;
+        return r;
     }
-    if (code == REQ_ADD && info.fAutoClose && !r.files)
-        r.listFile = info.szListFile;
-    r.options = info.options();
-    r.targetDir = info.szExtractDir;
-    if (code == REQ_EXTRACT) {
-        r.replaceFirst = std::move(info.ReplaceFirst);
+    case REQ_DELETE:
+        return DeleteRequest{info.szArchive, names()};
+    case REQ_EXTRACT: {
+        ExtractRequest r{info.szArchive, names(), info.options(), info.szExtractDir, std::move(info.ReplaceFirst)};
         info.ReplaceFirst.reset();
         info.fKeepExisting = false;
+        return r;
     }
-    r.status = info.hWndStatus;
-    return r;
+    case REQ_MAKE_EXE:
+        return MakeExeRequest{info.szArchive};
+    default:
+        return std::nullopt;
+    }
 }
-
-struct RequestTexts {
-    int code;
-    const char *failure;       // the worker's text, carried by WMP_FAILED
-    const char *clientMessage; // the main window's error box; %s: the archive
-};
-
-inline constexpr RequestTexts kRequestTexts[] = {
-    {REQ_OPEN, "Unable to open this archive.", "An error occurred opening %s:\n%s"},
-    {REQ_ADD, "Unable to add the specified files.", "An error adding files to %s."},
-    {REQ_DELETE, "Unable to delete the specified files.", "An error occurred deleting files from %s."},
-    {REQ_EXTRACT, "Unable to extract the specified files.",
-     "An error occurred extracting files from %s."},
-    {REQ_MAKE_EXE, "Unable to create an .EXE file from this archive.",
-     "An error occurred making an EXE file from %s."},
-};
 
 inline constexpr const char *kUnknownArchiveType = "Unknown archive type.";
 inline constexpr const char *kUnableToBuildFileList = "Unable to build file list.";
-
-inline const RequestTexts *requestTexts(int code) {
-    for (const auto &t : kRequestTexts)
-        if (t.code == code)
-            return &t;
-    return nullptr;
-}
 
 } // namespace app

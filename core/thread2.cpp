@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
+#include "archivers/contents_list.h"
 #include "archivers/list_file.h"
 #include "core/command_line.h"
 #include "core/change_lock.h"
@@ -22,11 +24,10 @@ using namespace platform;
 using archivers::ArchiverContext;
 using archivers::OpResult;
 
-// A request's outcome: the report, then (when set) the status text the
-// worker shows after posting it.
+// A request's outcome: the report, with the status text the window shows
+// after it (when set).
 struct Outcome {
     WorkResult result;
-    std::optional<std::string> status;
 };
 
 Outcome done(std::string notice = {}) {
@@ -39,31 +40,32 @@ Outcome failed(const char *text, std::string detail, std::optional<std::string> 
     Outcome o;
     o.result.failure = text;
     o.result.detail = std::move(detail);
-    o.status = std::move(status);
+    o.result.status = std::move(status);
     return o;
 }
 
 // Add, delete, extract and make EXE end alike: a failure clears the status;
 // a cancel is no failure of the archive, the window says so itself.
-Outcome finished(int code, const OpResult &r) {
+template <typename Kind> Outcome finished(const OpResult &r) {
     Outcome o = r.ok() ? done(r.notice)
-                       : failed(requestTexts(code)->failure, r.detail,
+                       : failed(Kind::failure, r.detail,
                                 r.cancelled ? std::nullopt : std::optional<std::string>(std::string()));
     o.result.cancelled = r.cancelled;
     o.result.command = r.command;
     return o;
 }
 
-Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
+// Every kind has its handler here; one missing does not compile (see run).
+Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
     const OpResult r = archivers::listArchive(ctx, request.archive);
     if (r.cancelled)
-        return finished(REQ_OPEN, r);
+        return finished<OpenRequest>(r);
     if (!r.ok()) {
         char status[64];
         std::snprintf(status, sizeof status, ", error code = %d", r.rc);
-        Outcome o = failed(requestTexts(REQ_OPEN)->failure, r.detail, "Unable to open " + request.archive + status);
+        Outcome o = failed(OpenRequest::failure, r.detail, "Unable to open " + request.archive + status);
         o.result.command = r.command;
         return o;
     }
@@ -72,11 +74,14 @@ Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
         return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
     Outcome o = done();
     o.result.command = r.command;
+    // The rows go to the window as values; the file stays for what reads it
+    // on this side (the operations' name checks).
+    o.result.rows = archivers::readContentsList(ctx.contentsListPath);
     return o;
 }
 
-archivers::FileList namesOf(WorkRequest &request) {
-    return request.files ? std::move(*request.files) : archivers::FileList();
+archivers::FileList namesOf(std::optional<archivers::FileList> &files) {
+    return files ? std::move(*files) : archivers::FileList();
 }
 
 // A file manager's new archive is a placeholder until its first add writes
@@ -111,9 +116,10 @@ private:
     bool held_ = false;
 };
 
-Outcome addFiles(const ArchiverContext &ctx, WorkRequest &request) {
+Outcome handle(const ArchiverContext &ctx, AddRequest &request) {
     if (!request.listFile)
-        return finished(REQ_ADD, archivers::addFiles(ctx, request.archive, namesOf(request), request.options));
+        return finished<AddRequest>(
+            archivers::addFiles(ctx, request.archive, namesOf(request.files), request.options));
     PlaceholderAside placeholder(request.archive);
     OpResult r = archivers::addListedFiles(ctx, request.archive, *request.listFile, request.options);
     if (const std::string lost = placeholder.putBackUnlessArchived(); !lost.empty()) {
@@ -121,14 +127,14 @@ Outcome addFiles(const ArchiverContext &ctx, WorkRequest &request) {
         if (r.ok())
             r.rc = 1;
     }
-    return finished(REQ_ADD, r);
+    return finished<AddRequest>(r);
 }
 
-Outcome deleteFiles(const ArchiverContext &ctx, WorkRequest &request) {
-    return finished(REQ_DELETE, archivers::deleteFiles(ctx, request.archive, namesOf(request)));
+Outcome handle(const ArchiverContext &ctx, DeleteRequest &request) {
+    return finished<DeleteRequest>(archivers::deleteFiles(ctx, request.archive, namesOf(request.files)));
 }
 
-Outcome extractFiles(const ArchiverContext &ctx, WorkRequest &request) {
+Outcome handle(const ArchiverContext &ctx, ExtractRequest &request) {
     // The files the user chose to replace, then the rest without replacing.
     if (request.replaceFirst) {
         archivers::Options replace = request.options;
@@ -136,68 +142,48 @@ Outcome extractFiles(const ArchiverContext &ctx, WorkRequest &request) {
         const OpResult first = archivers::extractFiles(ctx, request.archive, std::move(*request.replaceFirst),
                                                        request.targetDir, replace);
         if (!first.ok())
-            return finished(REQ_EXTRACT, first);
+            return finished<ExtractRequest>(first);
     }
-    return finished(REQ_EXTRACT, archivers::extractFiles(ctx, request.archive, namesOf(request), request.targetDir,
-                                                         request.options));
+    return finished<ExtractRequest>(archivers::extractFiles(ctx, request.archive, namesOf(request.files),
+                                                            request.targetDir, request.options));
 }
 
-Outcome makeExe(const ArchiverContext &ctx, WorkRequest &request) {
-    return finished(REQ_MAKE_EXE, archivers::makeExe(ctx, request.archive));
+Outcome handle(const ArchiverContext &ctx, MakeExeRequest &request) {
+    return finished<MakeExeRequest>(archivers::makeExe(ctx, request.archive));
 }
 
 // Each entry into a directory of its own; the job goes back with what
 // became of every entry, and the window opens them.
-Outcome viewEntries(const ArchiverContext &ctx, WorkRequest &request) {
-    Outcome outcome = done();
-    if (request.view) {
-        extractForView(ctx, *request.view);
-        outcome.result.view = std::move(request.view);
-    }
-    return outcome;
+Outcome handle(const ArchiverContext &ctx, ViewRequest &request) {
+    extractForView(ctx, request.view);
+    Outcome o = done();
+    o.result.command = request.view.command;
+    return o;
 }
 
 // The entries of a drag with one archiver run; the window then starts the
 // drag with what arrived.
-Outcome dragEntries(const ArchiverContext &ctx, WorkRequest &request) {
-    Outcome outcome = done();
-    if (request.drag) {
-        extractForDrag(ctx, *request.drag);
-        outcome.result.drag = std::move(request.drag);
-    }
-    return outcome;
-}
-
-struct RequestRow {
-    int code;
-    Outcome (*handler)(const ArchiverContext &, WorkRequest &);
-};
-
-constexpr RequestRow kRequests[] = {
-    {REQ_OPEN, openArchive},     {REQ_ADD, addFiles},   {REQ_DELETE, deleteFiles},
-    {REQ_EXTRACT, extractFiles}, {REQ_MAKE_EXE, makeExe}, {REQ_VIEW, viewEntries},
-    {REQ_DRAG_OUT, dragEntries},
-};
-
-// A code the worker does not know is done at once.
-Outcome run(const ArchiverContext &ctx, int code, WorkRequest &request) {
-    for (const RequestRow &row : kRequests)
-        if (row.code == code)
-            return row.handler(ctx, request);
-    return done();
+Outcome handle(const ArchiverContext &ctx, DragOutRequest &request) {
+    extractForDrag(ctx, request.drag);
+    Outcome o = done();
+    o.result.command = request.drag.command;
+    return o;
 }
 
 // A change runs while it holds the archive's lock; one that waited for it
 // says again what it does once its turn has come.
-Outcome runInTurn(const ArchiverContext &ctx, int code, WorkRequest &request) {
-    if (!changesArchive(code))
-        return run(ctx, code, request);
-    const HeldLock turn = lockForChange(request.archive, request.status, *ctx.control);
-    if (turn.cancelled)
-        return finished(code, archivers::cancelledResult({}));
-    if (turn.waited)
-        WinSetWindowText(request.status, std::string(progressText(code)) + "...");
-    return run(ctx, code, request);
+template <typename Kind>
+Outcome runInTurn(const ArchiverContext &ctx, Kind &request, const std::function<void(const std::string &)> &say) {
+    if constexpr (!Kind::changesArchive) {
+        return handle(ctx, request);
+    } else {
+        const HeldLock turn = lockForChange(request.archive, say, *ctx.control);
+        if (turn.cancelled)
+            return finished<Kind>(archivers::cancelledResult({}));
+        if (turn.waited)
+            say(std::string(Kind::doing) + "...");
+        return handle(ctx, request);
+    }
 }
 
 // Literal names of files, each one entry: no pattern, no folder (which
@@ -213,25 +199,44 @@ bool allLiteral(const archivers::FileList &files) {
 // How many entries the archiver will name: known for names taken from the
 // list or the disk one by one, and for every entry of the list; 0 when
 // patterns, subdirectories or a list file decide.
-std::size_t expectedEntries(int code, const WorkRequest &request) {
-    if (!request.files || request.listFile)
+std::size_t expectedEntries(const WorkRequest &request) {
+    const std::optional<archivers::FileList> *named = nullptr;
+    bool collected = false;
+    bool everyEntryCounts = false;
+    if (const auto *add = std::get_if<AddRequest>(&request.kind)) {
+        if (add->listFile)
+            return 0;
+        named = &add->files;
+        collected = add->options.collect;
+    } else if (const auto *remove = std::get_if<DeleteRequest>(&request.kind)) {
+        named = &remove->files;
+    } else if (const auto *extract = std::get_if<ExtractRequest>(&request.kind)) {
+        named = &extract->files;
+        everyEntryCounts = true;
+    }
+    if (!named || !*named)
         return 0;
-    const archivers::FileList &files = *request.files;
-    if (code == REQ_EXTRACT && files.everyListedEntry())
+    const archivers::FileList &files = **named;
+    if (everyEntryCounts && files.everyListedEntry())
         return std::max(request.listedEntries, files.size());
-    if (!allLiteral(files) || (code == REQ_ADD && request.options.collect))
+    if (!allLiteral(files) || collected)
         return 0;
-    return takesNames(code) ? files.size() : 0;
+    return files.size();
 }
 
 // Counts the entries the archiver names and posts how far it has come, at
 // most every kProgressIntervalMs: values, never shared fields.
 class ProgressPoster : public archivers::RunControl {
 public:
-    ProgressPoster(HWND client, int code, std::atomic<bool> *cancel, std::size_t total)
-        : client_(client), code_(code), cancel_(cancel), total_(total) {}
+    ProgressPoster(HWND client, int code, const std::atomic<std::uint64_t> *cancelledThrough, std::uint64_t id,
+                   std::size_t total)
+        : client_(client), code_(code), cancelledThrough_(cancelledThrough), id_(id), total_(total) {}
 
-    bool cancelRequested() override { return cancel_ && cancel_->load(std::memory_order_relaxed); }
+    // A request is cancelled once a cancel has named it; one without a
+    // number never is.
+    bool cancelRequested() override {
+        return cancelledThrough_ && id_ != 0 && cancelledThrough_->load(std::memory_order_relaxed) >= id_;
+    }
 
     void entry(std::string_view name) override {
         ++done_;
@@ -245,27 +250,39 @@ public:
 private:
     HWND client_;
     int code_;
-    std::atomic<bool> *cancel_;
+    const std::atomic<std::uint64_t> *cancelledThrough_;
+    std::uint64_t id_;
     std::size_t total_;
     std::size_t done_ = 0;
     std::chrono::steady_clock::time_point next_{};
 };
 
+// What the archiver printed in its last run.
+std::string capturedOutput(const std::string &capturePath) {
+    std::ifstream in(capturePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
-void handleRequest(HWND client, const ArchiverContext &context, int code, WorkRequest request,
-                   std::atomic<bool> *cancel) {
-    // A cancel belongs to the request that runs when it is asked for.
-    if (cancel)
-        cancel->store(false);
-    ProgressPoster poster(client, code, cancel, expectedEntries(code, request));
+void handleRequest(HWND client, const ArchiverContext &context, WorkRequest request,
+                   const std::atomic<std::uint64_t> *cancelledThrough) {
+    const int code = codeOf(request.kind);
+    // What the archiver prints is this request's alone: one cancelled before
+    // it ran shows nothing older.
+    std::ofstream(context.capturePath, std::ios::trunc).close();
+    ProgressPoster poster(client, code, cancelledThrough, request.id, expectedEntries(request));
     ArchiverContext ctx = context;
     ctx.control = &poster;
-    Outcome outcome = runInTurn(ctx, code, request);
+    const auto say = [client](const std::string &text) { WinPostValue(client, WMP_STATUS, 0, text); };
+    Outcome outcome = std::visit([&](auto &kind) { return runInTurn(ctx, kind, say); }, request.kind);
+    if (!outcome.result.command.empty())
+        outcome.result.output = capturedOutput(context.capturePath);
+    outcome.result.request = std::move(request.kind);
     const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
     WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
-    if (outcome.status)
-        WinSetWindowText(request.status, *outcome.status);
 }
 
 MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
@@ -277,8 +294,12 @@ MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
     case WMP_REQUEST: {
         auto *worker = static_cast<Worker *>(window->windowWord());
         auto *request = PVOIDFROMMP<WorkRequest>(mp2);
-        handleRequest(worker->client(), worker->context(), SHORT1FROMMP(mp1),
-                      request ? std::move(*request) : WorkRequest(), worker->cancelFlag());
+        // A message without a request is done at once, with its code.
+        if (!request) {
+            WinPostValue(worker->client(), WMP_DONE, MPFROMLONG(SHORT1FROMMP(mp1)), WorkResult());
+            return 0;
+        }
+        handleRequest(worker->client(), worker->context(), std::move(*request), &worker->cancelledThrough());
         return 0;
     }
     default:
@@ -289,6 +310,16 @@ MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 Worker::Worker(HWND client, ArchiverContext context) : client_(client), context_(std::move(context)) { start(); }
 
 Worker::~Worker() { stop(); }
+
+std::uint64_t Worker::post(WorkRequest request) {
+    std::lock_guard lock(objectMutex_); // not while the worker takes its window down
+    if (!object_)
+        return 0;
+    const std::uint64_t id = ++posted_;
+    request.id = id;
+    const int code = codeOf(request.kind);
+    return WinPostValue(object_, WMP_REQUEST, MPFROMLONG(code), std::move(request)) ? id : 0;
+}
 
 void Worker::stop() {
     if (!isRunning()) {

@@ -2,10 +2,12 @@
 // The background worker: a thread with its own event queue that runs the
 // archive requests one at a time, in the order they were posted, and posts
 // each outcome back to the main window's client as WMP_DONE or WMP_FAILED.
-// A request arrives as a value and its outcome leaves as one; the worker
-// keeps no state of the window's.
+// A request arrives as a value and its outcome leaves as one (status texts
+// too: the worker never waits on the window); the worker keeps no state of
+// the window's.
 #include <QThread>
 #include <atomic>
+#include <cstdint>
 #include <mutex>
 
 #include "core/requests.h"
@@ -27,14 +29,18 @@ public:
     const archivers::ArchiverContext &context() const { return context_; }
 
     // Lets the worker finish what was posted before, then ends it and waits.
-    // This thread's events are handled meanwhile, since the worker may be
-    // waiting for one of them (a status text it sets).
+    // This thread's events are handled meanwhile (the worker's reports).
     void stop();
 
-    // Asks the running request's archiver to stop (any thread); a request
-    // that starts later is not affected.
-    void cancel() { cancel_.store(true); }
-    std::atomic<bool> *cancelFlag() { return &cancel_; }
+    // Posts the request, numbered; the number, or 0 when there is no
+    // worker to take it (not ready, or ended).
+    std::uint64_t post(WorkRequest request);
+
+    // Cancels every request posted so far, the one that runs and those
+    // waiting behind it (any thread): each stops, or ends as cancelled
+    // without running. A request posted later is not affected.
+    void cancel() { cancelThrough_.store(posted_.load()); }
+    const std::atomic<std::uint64_t> &cancelledThrough() const { return cancelThrough_; }
 
 protected:
     void run() override;
@@ -44,18 +50,19 @@ private:
     archivers::ArchiverContext context_;
     std::atomic<platform::HWND> object_ = nullptr;
     std::mutex objectMutex_; // held while object_ is cleared, and by stop() while it posts to it
-    std::atomic<bool> cancel_ = false;
+    std::atomic<std::uint64_t> posted_ = 0;        // the last number given
+    std::atomic<std::uint64_t> cancelThrough_ = 0; // requests up to this one are cancelled
 };
 
 // Progress reports go out at most this often.
 inline constexpr int kProgressIntervalMs = 50;
 
 // Runs one request on the calling thread, as the worker does, and posts its
-// report to the client; while an archiver runs, WMP_PROGRESS values. A
-// cancel flag, when given, is cleared at the start and stops the run once
-// set.
-void handleRequest(platform::HWND client, const archivers::ArchiverContext &context, int code,
-                   WorkRequest request, std::atomic<bool> *cancel = nullptr);
+// report to the client; while an archiver runs, WMP_PROGRESS values. The
+// request is cancelled once cancelledThrough, when given, reaches its
+// number (a request without one, 0, only by a cancel of everything).
+void handleRequest(platform::HWND client, const archivers::ArchiverContext &context, WorkRequest request,
+                   const std::atomic<std::uint64_t> *cancelledThrough = nullptr);
 
 platform::MRESULT wpObject(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                            platform::MPARAM mp2);

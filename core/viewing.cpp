@@ -66,6 +66,8 @@ void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job) {
         options.keepLinks = true;
         const archivers::OpResult r =
             archivers::extractFiles(limited, job.archive, std::move(one), item.directory, options);
+        if (!r.command.empty())
+            job.command = r.command;
         if (r.cancelled) {
             item.state = ViewItem::State::Cancelled;
             platform::removeDirectory(item.directory);

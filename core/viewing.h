@@ -57,6 +57,7 @@ struct ViewItem {
 struct ViewJob {
     std::string archive;
     std::vector<ViewItem> items;
+    std::string command = {}; // the last archiver command it ran, as shown
 };
 
 // A copy the program makes for itself may grow this much past its listed

@@ -7,8 +7,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <fstream>
-#include <sstream>
 
 #include "core/program.h"
 
@@ -16,13 +14,6 @@ namespace app {
 namespace {
 
 constexpr const char *kObjectName = "ArchiverOutput";
-
-std::string readAll(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 QString textOf(const std::string &bytes) {
     return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
@@ -51,10 +42,10 @@ QDialog *makeWindow(QWidget *owner) {
 
 } // namespace
 
-std::string archiverOutputText(const std::string &command, const std::string &capturePath) {
+std::string archiverOutputText(const std::string &command, const std::string &output) {
     if (command.empty())
         return kNoCommandYet;
-    return command + "\n\n" + readAll(capturePath);
+    return command + "\n\n" + output;
 }
 
 void showArchiverOutput(INFO &info) {
@@ -63,7 +54,7 @@ void showArchiverOutput(INFO &info) {
     if (!window)
         window = makeWindow(owner);
     window->findChild<QPlainTextEdit *>()->setPlainText(
-        textOf(archiverOutputText(info.szLastCommand, info.program->work.capturePath())));
+        textOf(archiverOutputText(info.szLastCommand, info.szLastOutput)));
     window->show();
     window->raise();
 }

@@ -11,7 +11,7 @@ inline constexpr const char *kArchiverOutputTitle = "Archiver output";
 inline constexpr const char *kNoCommandYet = "No archiver has run yet.";
 
 // The text the window shows: the command, a blank line, the output.
-std::string archiverOutputText(const std::string &command, const std::string &capturePath);
+std::string archiverOutputText(const std::string &command, const std::string &output);
 
 // Opens the window (one at a time; a second call brings it up to date).
 void showArchiverOutput(INFO &info);

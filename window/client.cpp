@@ -51,40 +51,6 @@ void reported(INFO &info, int code) {
 
 void enable(INFO &info) { WinSendMsg(info.hWndClient, WMP_ENABLE, 0, 0); }
 
-// While a request runs every command but Cancel is off, and Cancel only
-// then; with no archive open, the commands that need one are off too. A
-// menu of the bar is off when all of its items are.
-void enableMenuItems(INFO &info, bool on) {
-    auto *bar = dynamic_cast<QMenuBar *>(info.hWndMenu);
-    if (!bar)
-        return;
-    for (QAction *pullDown : bar->actions()) {
-        QMenu *menu = pullDown->menu();
-        if (!menu)
-            continue;
-        bool any = false;
-        for (QAction *item : menu->actions()) {
-            if (item->isSeparator())
-                continue;
-            const ULONG id = item->data().toUInt();
-            item->setEnabled(runsWhileBusy(id) ? !on
-                                               : on && (!needsArchive(id) || !info.szArchive.empty()) &&
-                                                     commandRefusal(info, id).empty());
-            any = any || item->isEnabled();
-        }
-        pullDown->setEnabled(any);
-    }
-}
-
-// What the open archive's back-end cannot do is off on the tool bar, its
-// tool tip says why.
-void showToolbarAbilities(INFO &info) {
-    for (Command id : formatCommands()) {
-        const std::string why = commandRefusal(info, id);
-        Toolbar_EnableItem(info.hWndToolbar, id, why.empty(), why.c_str());
-    }
-}
-
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     auto *info = new INFO;
     info->program = PVOIDFROMMP<Program>(mp1);
@@ -113,6 +79,10 @@ MRESULT onCommand(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO *info = infoOf(hwnd);
+    // What runs stops as Escape stops it (the archive intact, no partial
+    // file); the worker's end waits for that.
+    if (info->iPending > 0)
+        cancelRequests(*info);
     // Asked to quit, the worker takes no more requests: the window forgets it.
     WinPostMsg(info->hWndObject, WM_QUIT, 0, 0);
     info->hWndObject = nullptr;
@@ -236,12 +206,16 @@ void runPendingStartup(INFO &info) {
 constexpr int kPauseMs = 100;
 void afterPause(INFO &info, void (*step)(INFO &)) {
     ++info.iPending;
+    ++info.iPausedSteps;
     QTimer::singleShot(kPauseMs, info.hWndClient, [client = info.hWndClient, step] {
         INFO *info = infoOf(client);
         if (!info)
             return;
         --info->iPending;
-        step(*info);
+        step(*info); // still counted as paused: a cancel now names what it posts
+        --info->iPausedSteps;
+        if (info->iPausedSteps == 0)
+            info->fCancelNextRequest = false; // the step posted nothing to cancel
         enable(*info);
     });
 }
@@ -279,67 +253,94 @@ void workerReady(INFO &info) {
 }
 
 // The archiver's words stay on request until the next command runs.
-void keepCommand(INFO &info, const WorkResult *result) {
-    if (result && !result->command.empty())
-        info.szLastCommand = result->command;
+void keepCommand(INFO &info, const WorkResult &result) {
+    // A request cancelled before its archiver ran leaves the last words be.
+    if (result.command.empty() || (result.cancelled && result.output.empty()))
+        return;
+    info.szLastCommand = result.command;
+    info.szLastOutput = result.output;
+}
+
+// The worker's status text comes after its report.
+void showWorkerStatus(INFO &info, const WorkResult &result) {
+    if (result.status)
+        setStatus(info, *result.status);
+}
+
+// What each kind's report does on the window: one overload per kind, so
+// that a kind without one does not compile (the visits below). Each returns
+// whether the window is to be enabled now.
+bool done(INFO &info, OpenRequest &, WorkResult &result) {
+    setStatus(info, "Ready");
+    setTitle(info, info.szArchive);
+    fillContentsList(info, std::move(result.rows));
+    runPendingStartup(info);
+    return true;
+}
+
+bool done(INFO &info, AddRequest &, WorkResult &) {
+    setStatus(info, "Added the files.");
+    afterPause(info, afterAdd);
+    return true;
+}
+
+bool done(INFO &info, DeleteRequest &, WorkResult &) {
+    setStatus(info, "Ready");
+    afterPause(info, afterDelete);
+    return true;
+}
+
+bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
+    // Links the archive holds that were not made (the user's setting).
+    if (!result.notice.empty())
+        info.program->boxes->information(result.notice);
+    if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
+        info.program->shell->open(platform::unquoted(request.targetDir));
+    setStatus(info, "Ready");
+    if (info.fAutoClose)
+        WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+    return true;
+}
+
+bool done(INFO &info, MakeExeRequest &, WorkResult &result) {
+    if (!result.notice.empty())
+        info.program->boxes->information(result.notice);
+    setStatus(info, "Ready");
+    return true;
+}
+
+bool done(INFO &info, ViewRequest &request, WorkResult &) {
+    viewReport(info, request.view);
+    return true;
+}
+
+bool done(INFO &info, DragOutRequest &request, WorkResult &) {
+    // The drag runs until the drop, with the window enabled (it refuses
+    // its own drag as a target).
+    enable(info);
+    dragOutReport(info, request.drag);
+    return false;
 }
 
 MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
-    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
+    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     reported(info, code);
-    keepCommand(info, result);
-    switch (code) {
-    case REQ_READY:
+    if (code == REQ_READY) {
         workerReady(info);
-        break;
-    case REQ_OPEN:
-        setStatus(info, "Ready");
-        setTitle(info, info.szArchive);
-        fillContentsList(info, info.program->work.contentsListPath());
-        runPendingStartup(info);
-        break;
-    case REQ_ADD:
-        setStatus(info, "Added the files.");
-        afterPause(info, afterAdd);
-        break;
-    case REQ_DELETE:
-        setStatus(info, "Ready");
-        afterPause(info, afterDelete);
-        break;
-    case REQ_EXTRACT:
-        // Links the archive holds that were not made (the user's setting).
-        if (result && !result->notice.empty())
-            info.program->boxes->information(result->notice);
-        if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
-            info.program->shell->open(platform::unquoted(info.szExtractDir));
-        setStatus(info, "Ready");
-        if (info.fAutoClose)
-            WinSendMsg(hwnd, WM_CLOSE, 0, 0);
-        break;
-    case REQ_VIEW:
-        if (result && result->view) {
-            ViewJob job = *result->view;
-            viewReport(info, job);
-        }
-        break;
-    case REQ_DRAG_OUT:
-        // The drag runs until the drop, with the window enabled (it refuses
-        // its own drag as a target).
         enable(info);
-        if (result && result->drag)
-            dragOutReport(info, *result->drag);
         return 0;
-    case REQ_MAKE_EXE:
-        if (result && !result->notice.empty())
-            info.program->boxes->information(result->notice);
-        setStatus(info, "Ready");
-        break;
-    default:
-        break;
     }
-    enable(info);
+    bool enableNow = true;
+    if (result) {
+        keepCommand(info, *result);
+        if (result->request)
+            enableNow = std::visit([&](auto &request) { return done(info, request, *result); }, *result->request);
+        showWorkerStatus(info, *result);
+    }
+    if (enableNow)
+        enable(info);
     return 0;
 }
 
@@ -362,6 +363,24 @@ void closeAfterFailedStartupAdd(INFO &info, int code, const std::string &archive
     WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
 }
 
+// The error box of a failed request: its kind's words, what went wrong, and
+// the archiver's words under the details. Kinds that report their failures
+// inside their job have no words of their own here.
+template <typename Kind>
+void tellFailure(INFO &info, const Kind &, const WorkResult &result, const std::string &archive) {
+    if constexpr (Kind::clientMessage != nullptr) {
+        if (!result.failure)
+            return;
+        std::string message = format(Kind::clientMessage, platform::unquoted(archive), result.failure);
+        if (!result.detail.empty())
+            message += "\n\n" + result.detail;
+        const std::string details =
+            result.command.empty() ? std::string() : archiverOutputText(result.command, result.output);
+        info.program->boxes->error(message, details);
+        setStatus(info, "");
+    }
+}
+
 MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
@@ -373,26 +392,29 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     const bool closeAfter = code == REQ_OPEN && info.fStartupPending && info.iAction == ACTION_EXTRACT;
     if (closeAfter)
         info.fStartupPending = false;
-    const RequestTexts *texts = requestTexts(code);
     const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
-    keepCommand(info, result);
-    if (result && result->cancelled) {
-        // The user asked for it: no error box, the archive is as it was.
-        setStatus(info, archivers::kCancelled);
-    } else if (texts && result && result->failure) {
-        std::string message = format(texts->clientMessage, platform::unquoted(archive), result->failure);
-        if (!result->detail.empty())
-            message += "\n\n" + result->detail;
-        const std::string details =
-            result->command.empty() ? std::string()
-                                    : archiverOutputText(result->command, info.program->work.capturePath());
-        info.program->boxes->error(message, details);
-        setStatus(info, "");
+    if (result) {
+        keepCommand(info, *result);
+        if (result->cancelled) {
+            // The user asked for it: no error box, the archive is as it was.
+            setStatus(info, archivers::kCancelled);
+        } else if (result->request) {
+            std::visit([&](const auto &request) { tellFailure(info, request, *result, archive); },
+                       *result->request);
+        }
+        showWorkerStatus(info, *result);
     }
     enable(info);
     closeAfterFailedStartupAdd(info, code, archive);
     if (closeAfter)
         WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+    return 0;
+}
+
+// A status text the worker says while it runs.
+MRESULT onWorkerStatus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    if (const auto *text = PVOIDFROMMP<const std::string>(mp2))
+        setStatus(*infoOf(hwnd), *text);
     return 0;
 }
 
@@ -459,6 +481,7 @@ constexpr MessageRow kClientTable[] = {
     {WMP_FAILED, onFailed},
     {WMP_DONE, onDone},
     {WMP_PROGRESS, onProgress},
+    {WMP_STATUS, onWorkerStatus},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},
@@ -477,33 +500,6 @@ bool openArchiveNamedAtStart(INFO &info) {
         return false;
     afterPause(info, openNamedArchive);
     return true;
-}
-
-void showCommandState(INFO &info) {
-    enableMenuItems(info, info.iPending == 0 && WinIsWindowEnabled(info.hWndClient));
-    showToolbarAbilities(info);
-}
-
-INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
-
-void setStatus(INFO &info, const std::string &text) { WinSetWindowText(info.hWndStatus, text); }
-
-void setTitle(INFO &info, const std::string &archive) {
-    const std::string title =
-        archive.empty() ? std::string(kProductName) : std::string(kProductName) + " [" + platform::unquoted(archive) + "]";
-    WinSetWindowText(info.hWndTitleBar, title);
-}
-
-void postRequest(INFO &info, int code) { postRequest(info, code, takeRequest(info, code)); }
-
-void postRequest(INFO &info, int code, WorkRequest request) {
-    if (!info.hWndObject)
-        return; // the worker is not there yet (or any more)
-    ++info.iPending;
-    WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
-    request.listedEntries = static_cast<std::size_t>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
-    startProgress(info);
-    WinPostValue(info.hWndObject, WMP_REQUEST, MPFROMLONG(code), std::move(request));
 }
 
 MRESULT wpClient(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/contents_view.h"
 #include "window/space_check.h"
 #include "window/folder_view.h"
@@ -208,7 +208,7 @@ MRESULT cancelCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (info.iPending == 0 || !info.tidObject)
         return 0;
-    static_cast<Worker *>(info.tidObject)->cancel();
+    cancelRequests(info);
     setStatus(info, "Cancelling...");
     return 0;
 }

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <unordered_map>
 
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/folder_view.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -85,16 +85,12 @@ void placeContentsList(INFO &info, int width, int height) {
     placeFolderView(info);
 }
 
-void fillContentsList(INFO &info, const std::string &contentsListPath) {
+void fillContentsList(INFO &info, std::vector<std::string> rows) {
     WinEnableWindowUpdate(info.hList, false);
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
-    // The reader the open-path benchmark times.
-    const archivers::ContentsListText contents(contentsListPath);
-    std::string line; // one buffer for the row texts the list copies
-    for (std::size_t i = 0; i < contents.lineCount(); ++i) {
-        line.assign(contents.line(i));
-        WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
-    }
+    for (const std::string &row : rows)
+        WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(row.c_str()));
+    rows = {}; // the list holds its own copies
     WinEnableWindowUpdate(info.hList, true);
     refillFolderView(info);
 }
@@ -117,6 +113,18 @@ std::string entryNameOfRow(INFO &info, int row) {
     ItemTextBuffer buffer;
     WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
     return archivers::entryNameOf(buffer.text);
+}
+
+std::vector<std::string> contentsRows(INFO &info) {
+    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    ItemTextBuffer buffer;
+    for (int row = 0; row < count; ++row) {
+        WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
+        rows.push_back(std::move(buffer.text));
+    }
+    return rows;
 }
 
 namespace {

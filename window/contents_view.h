@@ -21,13 +21,15 @@ platform::ULONG listStyle(bool extendedSelection);
 void createContentsList(INFO &info);
 // Places it between the tool bar and the status bar and gives it the focus.
 void placeContentsList(INFO &info, int width, int height);
-// Replaces the rows with the lines of the contents list file.
-void fillContentsList(INFO &info, const std::string &contentsListPath);
+// Replaces the rows with an open's rows (contents list lines).
+void fillContentsList(INFO &info, std::vector<std::string> rows);
 void clearContentsList(INFO &info);
 void selectAllEntries(INFO &info, bool select);
 // The names of the selected rows, taken literally; nullopt (after "No files
 // selected.") when there is no selection.
 std::optional<archivers::FileList> selectedEntries(INFO &info);
 std::string entryNameOfRow(INFO &info, int row);
+// Every row's text (a contents list line), in the archive's order.
+std::vector<std::string> contentsRows(INFO &info);
 
 } // namespace app

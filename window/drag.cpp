@@ -9,7 +9,7 @@
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 #include "platform/view_files.h"
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/space_check.h"
@@ -113,11 +113,7 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
         return 0;
     }
     setStatus(info, kExtracting);
-    WorkRequest request;
-    request.archive = info.szArchive;
-    request.status = info.hWndStatus;
-    request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)};
-    postRequest(info, REQ_DRAG_OUT, std::move(request));
+    postRequest(info, DragOutRequest{DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)}});
     return 0;
 }
 

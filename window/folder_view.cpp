@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/view_command.h"

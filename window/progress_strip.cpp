@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/commands.h"
 
 namespace app {

@@ -11,7 +11,8 @@
 #include "core/settings.h"
 #include "platform/file_helpers.h"
 #include "platform/message_box.h"
-#include "window/client.h"
+#include "window/contents_view.h"
+#include "window/window_state.h"
 
 namespace app {
 namespace {
@@ -94,7 +95,7 @@ bool askBeforeReplacing(INFO &info) {
         return true; // the worker says what is wrong
     const FileList files = info.Files ? *info.Files : FileList();
     const archivers::ExtractPlan plan =
-        archivers::planExtract(archivers::readContentsList(info.program->work.contentsListPath()), files,
+        archivers::planExtract(contentsRows(info), files,
                                platform::unquoted(info.szExtractDir), info.fRestoreDirs, backend->extract.names);
     if (plan.existing.empty())
         return true;

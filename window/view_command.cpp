@@ -5,7 +5,7 @@
 #include <memory>
 #include <sys/stat.h>
 
-#include "window/client.h"
+#include "window/window_state.h"
 #include "window/contents_view.h"
 #include "window/space_check.h"
 #include "core/program.h"
@@ -195,11 +195,7 @@ MRESULT viewCommand(HWND client, ULONG, MPARAM, MPARAM) {
     if (!job)
         return 0;
     setStatus(info, "Extracting '" + job->items.front().entry + "' to view...");
-    WorkRequest request;
-    request.archive = info.szArchive;
-    request.status = info.hWndStatus;
-    request.view = std::move(*job);
-    postRequest(info, REQ_VIEW, std::move(request));
+    postRequest(info, ViewRequest{std::move(*job)});
     return 0;
 }
 

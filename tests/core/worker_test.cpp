@@ -1,11 +1,11 @@
 // The background worker on Qt Core, with the real zip and unzip: what it
 // reports to its client, in which order, what it leaves in the archive and
-// the contents list, and the status texts it sets on the main thread.
+// the contents list, and the status texts it posts to the main thread.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDynamicPropertyChangeEvent>
+#include <QSemaphore>
 #include <QThread>
 #include <QTimer>
 #include <QVariant>
@@ -54,32 +54,24 @@ protected:
         const platform::PmEvent *pm = platform::messageOf(e);
         if (!pm)
             return QObject::event(e);
+        if (pm->msg == app::WMP_STATUS) {
+            if (const auto *text = platform::PVOIDFROMMP<const std::string>(pm->mp2))
+                log_.push_back({Entry::Status, 0, 0, *text, {}, {}});
+            return true;
+        }
         Entry entry{Entry::Report, pm->msg, platform::SHORT1FROMMP(pm->mp1), {}, {}, {}};
-        if (const auto *result = platform::PVOIDFROMMP<const app::WorkResult>(pm->mp2)) {
+        const auto *result = platform::PVOIDFROMMP<const app::WorkResult>(pm->mp2);
+        if (result) {
             if (result->failure)
                 entry.text = result->failure;
             entry.lastError = result->detail;
             entry.notice = result->notice;
         }
         log_.push_back(entry);
+        // The status text the report carries is set after it.
+        if (result && result->status)
+            log_.push_back({Entry::Status, 0, 0, *result->status, {}, {}});
         return true;
-    }
-
-private:
-    std::vector<Entry> &log_;
-};
-
-// The status bar's text item: the worker sets its "text".
-class StatusWindow : public QObject {
-public:
-    explicit StatusWindow(std::vector<Entry> &log) : log_(log) {}
-
-protected:
-    bool event(QEvent *e) override {
-        if (e->type() == QEvent::DynamicPropertyChange &&
-            static_cast<QDynamicPropertyChangeEvent *>(e)->propertyName() == "text")
-            log_.push_back({Entry::Status, 0, 0, property("text").toString().toStdString(), {}, {}});
-        return QObject::event(e);
     }
 
 private:
@@ -147,7 +139,6 @@ public:
     void SetUp() override {
         ASSERT_TRUE(work.ok());
         info.hWndClient = &client;
-        info.hWndStatus = &status;
         info.szArchive = archive;
         writeFile(dir / "src/a.txt", "alpha\n");
         writeFile(dir / "src/b b.txt", "bravo!\n");
@@ -174,10 +165,26 @@ public:
     }
 
     // The request as the main window posts it: its inputs taken from the
-    // record.
+    // record. A code no kind of request has goes as a bare message.
     void post(long mp1) {
-        ASSERT_TRUE(platform::WinPostValue(worker->objectWindow(), app::WMP_REQUEST, platform::MPFROMLONG(mp1),
-                                           app::takeRequest(info, platform::SHORT1FROMMP(mp1))));
+        if (auto request = app::takeRequest(info, platform::SHORT1FROMMP(mp1))) {
+            ASSERT_NE(worker->post(app::WorkRequest{std::move(*request)}), 0u);
+            return;
+        }
+        ASSERT_TRUE(platform::WinPostMsg(worker->objectWindow(), app::WMP_REQUEST, platform::MPFROMLONG(mp1), 0));
+    }
+
+    // Waits until the worker has handled everything posted so far, without
+    // handling this thread's events: its reports wait in the queue.
+    void awaitWorkerAhead() {
+        struct Marker : QEvent {
+            explicit Marker(QSemaphore &s) : QEvent(QEvent::User), handled(s) {}
+            ~Marker() override { handled.release(); }
+            QSemaphore &handled;
+        };
+        QSemaphore handled;
+        QCoreApplication::postEvent(worker->objectWindow(), new Marker(handled));
+        ASSERT_TRUE(handled.tryAcquire(1, 20000)) << "the worker did not get to the marker";
     }
 
     std::vector<std::string> statusTexts() const {
@@ -237,7 +244,6 @@ public:
     std::string archive = dir / "test.zip";
     std::vector<Entry> log;
     Client client{log};
-    StatusWindow status{log};
     std::unique_ptr<app::Worker> worker; // last: ends before what it reports to
 };
 
@@ -367,11 +373,7 @@ TEST_F(WorkerTest, ChangesToOneArchiveTakeTurns) {
     info.Files = FileList::literal({"b b.txt"});
     post(app::REQ_ADD);
     info.Files = FileList::literal({"sub/c.txt"});
-    app::WorkRequest request = app::takeRequest(info, app::REQ_ADD);
-    StatusWindow secondStatus{log}; // the other window's status bar
-    request.status = &secondStatus;
-    ASSERT_TRUE(platform::WinPostValue(second.objectWindow(), app::WMP_REQUEST, platform::MPFROMLONG(app::REQ_ADD),
-                                       std::move(request)));
+    ASSERT_NE(second.post(app::WorkRequest{std::move(*app::takeRequest(info, app::REQ_ADD))}), 0u);
     const std::string waiting = app::waitingText(archive);
     ASSERT_TRUE(pumpUntil([&] { return std::ranges::count(statusTexts(), waiting) == 2; }))
         << "both changes wait for the one that holds the archive; status texts: "
@@ -400,6 +402,33 @@ TEST_F(WorkerTest, WaitingChangeCanBeCancelled) {
     EXPECT_EQ(r.msg, FAILED);
     EXPECT_EQ(r.lastError, archivers::kCancelled);
     EXPECT_TRUE(runner.runs().empty());
+}
+
+// A cancel names every request posted before it: the one that runs (here
+// waiting for its turn) and the one queued behind it both end as cancelled,
+// and neither runs its archiver; a request posted after the cancel runs.
+TEST_F(WorkerTest, CancelEndsWhatRunsAndWhatWaitsBehindIt) {
+    makeArchiveWithPaths();
+    ScopedCwd cwd(dir.path() / "src");
+    startWorker();
+    auto other = std::make_unique<platform::ArchiveLock>(archive);
+    ASSERT_TRUE(other->tryTake());
+    info.Files = FileList::literal({"a.txt"});
+    post(app::REQ_DELETE);
+    post(app::REQ_OPEN);
+    ASSERT_TRUE(pumpUntil([&] { return !statusTexts().empty(); }));
+    EXPECT_EQ(statusTexts().front(), app::waitingText(archive));
+    worker->cancel();
+    post(app::REQ_OPEN);
+    awaitOutcomes(3);
+    other.reset();
+    EXPECT_EQ(outcomes(), (Outcomes{{FAILED, app::REQ_DELETE}, {FAILED, app::REQ_OPEN}, {DONE, app::REQ_OPEN}}));
+    EXPECT_EQ(log[indexOf([](const Entry &e) { return e.kind == Entry::Report && e.code == app::REQ_OPEN; })].lastError,
+              archivers::kCancelled);
+    const auto runs = runner.runs();
+    ASSERT_EQ(runs.size(), 1u) << "only the open posted after the cancel runs";
+    EXPECT_EQ(runs[0].front(), "unzip");
+    EXPECT_EQ(zipEntries(archive), (std::vector<std::string>{"a.txt", "b b.txt", "sub/", "sub/c.txt"}));
 }
 
 // Started from the file manager: the names of the list file, existing files
@@ -611,7 +640,8 @@ INSTANTIATE_TEST_SUITE_P(Request, FailedRequestTest, ::testing::ValuesIn(kFailur
 
 // What went wrong, or a notice, is read by the client when it handles the
 // report; a request posted right behind must not have replaced it by then.
-// The pause lets the worker run ahead of the client as far as it can.
+// The worker runs ahead of the client as far as it can: the client handles
+// nothing until the worker has handled both.
 TEST_F(WorkerTest, DetailsStayWithTheirReport) {
     useArchive(*this, "notes.txt", "just some text\n");
     info.Files = FileList::typed("*");
@@ -619,7 +649,7 @@ TEST_F(WorkerTest, DetailsStayWithTheirReport) {
     startWorker();
     post(app::REQ_OPEN);    // fails without details
     post(app::REQ_EXTRACT); // fails with some
-    QThread::msleep(200);
+    awaitWorkerAhead();
     awaitOutcomes(2);
     const auto failed = [&](int code) {
         return log[indexOf([code](const Entry &e) { return e.kind == Entry::Report && e.code == code; })];
@@ -633,7 +663,7 @@ TEST_F(WorkerTest, NoticeStaysWithItsReport) {
     startWorker();
     post(app::REQ_MAKE_EXE);
     post(999);
-    QThread::msleep(200);
+    awaitWorkerAhead();
     awaitOutcomes(2);
     ASSERT_EQ(outcomes(), (Outcomes{{DONE, 205}, {DONE, 999}}));
     EXPECT_NE(log[1].notice.find("Sorry, no InfoZIP facilities"), std::string::npos);

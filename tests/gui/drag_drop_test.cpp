@@ -132,6 +132,15 @@ protected:
     // A drag starting in the list, as the list reports it.
     void beginDrag() { WinSendMsg(info().hList, WM_BEGINDRAG, 0, 0); }
 
+    // Handles everything posted to the window so far (a drop's deferred
+    // dialog, a request's start): a call queued behind it has run.
+    void handlePosted() {
+        bool reached = false;
+        QMetaObject::invokeMethod(
+            window.client, [&reached] { reached = true; }, Qt::QueuedConnection);
+        ASSERT_TRUE(waitUntil([&reached] { return reached; }));
+    }
+
     std::vector<std::string> drags() {
         std::vector<std::string> dirs;
         for (const auto &e : fs::directory_iterator(program->work.extractDirectory()))
@@ -216,7 +225,7 @@ TEST_F(DragDropTest, OwnDragIsRefusedAndItsDropIgnored) {
     DRAGINFO foreign{nullptr, true, {work / "f.txt"}};
     EXPECT_EQ(WinSendMsg(window.client, DM_DRAGOVER, MPFROMP(&foreign), 0) & 0xffff, DOR_DROP);
     const int answered = dialogsAnswered;
-    QTest::qWait(200);
+    handlePosted();
     EXPECT_EQ(dialogsAnswered, answered);
     EXPECT_TRUE(commandsSeen.empty());
     EXPECT_TRUE(boxes.shown.empty());
@@ -355,7 +364,8 @@ TEST_F(DragDropTest, SameBareNamesBothArriveAndDirectoriesAreNotDragged) {
     WinSendMsg(info().hList, LM_SELECTITEM, 4, 0);
     WinSendMsg(info().hList, LM_SELECTITEM, 5, 0);
     beginDrag();
-    QTest::qWait(200);
+    EXPECT_TRUE(idle()) << "no request was posted";
+    handlePosted();
     EXPECT_EQ(runner.runs, 1);
     EXPECT_TRUE(idle());
 }

@@ -10,6 +10,7 @@
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/progress_strip.h"
+#include "archivers/file_list.h"
 
 namespace gui_testing {
 namespace {
@@ -129,6 +130,180 @@ TEST_F(ProgressCancelTest, CancellingAViewEndsQuietly) {
         ADD_FAILURE() << b.text;
     EXPECT_TRUE(shell.opened.empty());
     EXPECT_TRUE(fs::is_empty(program->work.extractDirectory())) << "the copies are gone";
+}
+
+// Files of random bytes under work/src, to be added: enough that zip runs
+// long enough to be seen and stopped.
+std::vector<std::string> bigFiles(const fs::path &dir, int count) {
+    std::mt19937_64 random(11);
+    std::string bytes(32 * 1024, '\0');
+    std::vector<std::string> paths;
+    for (int i = 0; i < count; ++i) {
+        for (auto &b : bytes)
+            b = static_cast<char>(random());
+        paths.push_back((dir / std::string("g").append(std::to_string(i))).string());
+        testing_support::writeFile(paths.back(), bytes);
+    }
+    return paths;
+}
+
+// zip's temporary files (zi and six characters) in a directory.
+std::vector<std::string> zipTemporaries(const fs::path &dir) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(dir)) {
+        const std::string name = e.path().filename().string();
+        if (name.size() == 8 && name.rfind("zi", 0) == 0)
+            names.push_back(name);
+    }
+    return names;
+}
+
+// Presses Cancel once, right after the client has handled the nth message
+// of a kind (with a code in mp1, when one is named).
+struct CancelHook {
+    static inline WindowProc under = nullptr;
+    static inline ULONG message = 0;
+    static inline int code = 0;
+    static inline int nth = 1;
+    static inline bool pressed = false;
+    static MRESULT proc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+        const MRESULT r = under(hwnd, msg, mp1, mp2);
+        if (!pressed && msg == message && (code == 0 || SHORT1FROMMP(mp1) == code) && --nth == 0) {
+            pressed = true;
+            WinSendMsg(hwnd, WM_COMMAND, MPFROMLONG(app::CMD_CANCEL), 0);
+        }
+        return r;
+    }
+};
+
+// A Cancel at each point of an add and the re-list after it is honoured:
+// while zip runs the add stops (the archive byte for byte as it was);
+// after the add's report, in the pause before the re-list, and as the
+// re-list is posted, the re-list does not run and ends as a cancelled
+// listing does (nothing listed is shown).
+struct AddCancelPoint {
+    const char *name;
+    ULONG message; // Cancel is pressed after the client has handled this message...
+    int code;      // ... with this code (0: any)
+    int nth;       // ... the nth time
+    bool added;    // the add landed
+};
+void PrintTo(const AddCancelPoint &c, std::ostream *os) { *os << c.name; }
+
+class AddCancelTest : public ProgressCancelTest, public ::testing::WithParamInterface<AddCancelPoint> {};
+
+TEST_P(AddCancelTest, CancelAtEachPointIsHonoured) {
+    const AddCancelPoint &c = GetParam();
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    const std::string before = testing_support::readFile(archive);
+    const std::vector<std::string> files = bigFiles(work / "src", 400);
+    const std::string listing = info().szLastCommand;
+
+    CancelHook::message = c.message;
+    CancelHook::code = c.code;
+    CancelHook::nth = c.nth;
+    CancelHook::pressed = false;
+    CancelHook::under = WinSubclassWindow(window.client, CancelHook::proc);
+    app::postRequest(info(), app::AddRequest{info().szArchive, archivers::FileList::literal(files), std::nullopt, {}});
+    ASSERT_TRUE(waitUntil([this] { return CancelHook::pressed && idle(); }));
+    WinSubclassWindow(window.client, CancelHook::under);
+
+    EXPECT_EQ(status(), "Cancelled.");
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_TRUE(zipTemporaries(work.path()).empty());
+    if (!c.added) {
+        EXPECT_TRUE(testing_support::readFile(archive) == before) << "the archive is as it was";
+        EXPECT_EQ(rows(), 4) << "the list stays: nothing changed";
+        return;
+    }
+    EXPECT_EQ(entriesOf(archive).size(), 4u + files.size());
+    EXPECT_EQ(rows(), 0) << "the re-list was cancelled: nothing listed is shown";
+    EXPECT_EQ(title(), "Pelzor");
+    EXPECT_EQ(info().szLastCommand.find("unzip"), std::string::npos)
+        << "the re-list never ran: the add's command is the last: " << info().szLastCommand;
+    EXPECT_NE(info().szLastCommand, listing);
+}
+
+const AddCancelPoint kAddCancelPoints[] = {
+    {"WhileZipRuns", app::WMP_PROGRESS, app::REQ_ADD, 1, false},
+    {"AfterTheAddsReport", app::WMP_DONE, app::REQ_ADD, 1, true},
+    // The first disables the window for the add, the second for the re-list.
+    {"AsTheRelistIsPosted", app::WMP_DISABLE, 0, 2, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Points, AddCancelTest, ::testing::ValuesIn(kAddCancelPoints),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+// Closing the window while an archiver runs stops it as Escape does, then
+// the window closes: the worker ends.
+TEST_F(ProgressCancelTest, ClosingWhileAnExtractRunsCancelsItThenCloses) {
+    const std::string archive = bigArchive();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 1000; }));
+    const std::string out = work / "out";
+    extractEverything(out);
+    ASSERT_TRUE(waitUntil([this] { return status().find("% (") != std::string::npos; })) << status();
+    window.frame->close();
+    auto *worker = static_cast<app::Worker *>(info().tidObject);
+    // Its report comes before its end.
+    ASSERT_TRUE(waitUntil([&] { return worker->isFinished() && idle(); })) << "the worker ends with the window";
+    EXPECT_EQ(status(), "Cancelled.");
+    EXPECT_TRUE(boxes.shown.empty());
+    std::size_t whole = 0, all = 0;
+    for (const auto &e : fs::recursive_directory_iterator(out)) {
+        if (!e.is_regular_file())
+            continue;
+        ++all;
+        whole += e.file_size() == 32 * 1024 ? 1 : 0;
+    }
+    EXPECT_EQ(whole, all) << "no half-written file";
+    EXPECT_LT(all, 1000u) << "the extract was stopped, not finished";
+}
+
+TEST_F(ProgressCancelTest, ClosingWhileAnAddRunsLeavesTheArchiveAsItWas) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    const std::string before = testing_support::readFile(archive);
+    const std::vector<std::string> files = bigFiles(work / "src", 400);
+    app::postRequest(info(), app::AddRequest{info().szArchive, archivers::FileList::literal(files), std::nullopt, {}});
+    ASSERT_TRUE(waitUntil([this] { return status().rfind("Adding", 0) == 0; })) << status();
+    window.frame->close();
+    auto *worker = static_cast<app::Worker *>(info().tidObject);
+    // Its report comes before its end.
+    ASSERT_TRUE(waitUntil([&] { return worker->isFinished() && idle(); })) << "the worker ends with the window";
+    EXPECT_EQ(status(), "Cancelled.");
+    EXPECT_TRUE(testing_support::readFile(archive) == before) << "the archive is as it was";
+    EXPECT_TRUE(zipTemporaries(work.path()).empty());
+    for (const std::string &f : files)
+        ASSERT_TRUE(fs::exists(f)) << f;
+}
+
+// View's report carries its command: "Archiver output..." shows the
+// extract that made the copy, not the listing before it.
+TEST_F(ProgressCancelTest, ArchiverOutputFollowsAView) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    app::writeSetting(program->ini, app::settings::kExtProgram, 1); // opened copies are recorded
+    int row = 0;
+    while (row < rows() && app::entryNameOfRow(info(), row).ends_with("/"))
+        ++row;
+    ASSERT_LT(row, rows());
+    const std::string entry = app::entryNameOfRow(info(), row);
+    WinSendMsg(info().hList, LM_SELECTITEM, row, 1);
+    command(app::CMD_VIEW);
+    ASSERT_TRUE(waitUntil([this] { return !shell.opened.empty() && idle(); }));
+    command(app::CMD_ARCHIVER_OUTPUT);
+    auto *view = window.frame->findChild<QPlainTextEdit *>();
+    ASSERT_NE(view, nullptr);
+    const std::string text = view->toPlainText().toStdString();
+    EXPECT_EQ(text.rfind("/C \"unzip", 0), 0u) << text;
+    EXPECT_EQ(text.rfind("/C \"unzip -qv ", 0), std::string::npos) << text;
+    EXPECT_NE(text.find(entry), std::string::npos) << text;
 }
 
 TEST(ProgressStatus, NamesOperationShareAndEntry) {

@@ -41,6 +41,24 @@ void answerInput(const std::string &text) {
     });
 }
 
+// Waits until no process has the archive on its command line any more (the
+// Pelzor a request started has ended), or a while has passed. A Pelzor is
+// started before the call that starts it returns, so once none runs, every
+// record one would write is there.
+void awaitPelzorsOn(const std::string &zip) {
+    const auto running = [&zip] {
+        std::error_code ec;
+        for (const auto &e : fs::directory_iterator("/proc", ec)) {
+            const std::string cmdline = readFile((e.path() / "cmdline").string());
+            if (cmdline.find(zip + '\0') != std::string::npos && cmdline.find("pelzor") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    for (int i = 0; i < 600 && running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+}
+
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -149,7 +167,7 @@ TEST_F(LaunchTest, CancelledInputBoxStartsNothing) {
         answerNextDialog([](QDialog *d) { click(d, "Cancel"); });
         EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, item), TRUE);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    awaitPelzorsOn((folder / "one.zip").string()); // a Pelzor started would have written its record by then
     EXPECT_TRUE(readRecords(records).empty());
     EXPECT_TRUE(requestFiles().empty());
 }
@@ -209,7 +227,7 @@ TEST_F(LaunchTest, CancelledDropStartsNothingAndWritesNothing) {
     writeFile((folder / "x.txt").string(), "x");
     Object o = makeObject(archive("one.zip"));
     EXPECT_EQ(drop(o.get(), {"x.txt"}, DO_DEFAULT, [](QDialog *d) { click(d, "Cancel"); }), RC_DROP_DROPCOMPLETE);
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    awaitPelzorsOn((folder / "one.zip").string()); // a Pelzor started would have written its record by then
     EXPECT_TRUE(readRecords(records).empty());
     EXPECT_TRUE(requestFiles().empty());
 }
@@ -262,7 +280,7 @@ TEST_F(LaunchTest, WithoutProgramPathNothingStarts) {
         EXPECT_EQ(b.title, "Error");
         EXPECT_EQ(b.style, 0x4040u);
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    awaitPelzorsOn((folder / "one.zip").string()); // a Pelzor started would have written its record by then
     EXPECT_TRUE(readRecords(records).empty());
     EXPECT_TRUE(requestFiles().empty()) << "the list of a request that did not start is removed";
 }
@@ -305,7 +323,7 @@ TEST_F(LaunchTest, NameWithALineEndIsRefused) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, "Error");
     EXPECT_NE(boxes[0].text.find("line end"), std::string::npos) << boxes[0].text;
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    awaitPelzorsOn((folder / "one.zip").string()); // a Pelzor started would have written its record by then
     EXPECT_TRUE(readRecords(records).empty());
     EXPECT_TRUE(requestFiles().empty());
 }
@@ -444,22 +462,6 @@ std::vector<std::string> awaitEntries(const std::string &zip, const std::vector<
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return entries;
-}
-
-// Waits until no process has the archive on its command line any more (the
-// Pelzor a request started has ended), or a while has passed.
-void awaitPelzorsOn(const std::string &zip) {
-    const auto running = [&zip] {
-        std::error_code ec;
-        for (const auto &e : fs::directory_iterator("/proc", ec)) {
-            const std::string cmdline = readFile((e.path() / "cmdline").string());
-            if (cmdline.find(zip + '\0') != std::string::npos && cmdline.find("pelzor") != std::string::npos)
-                return true;
-        }
-        return false;
-    };
-    for (int i = 0; i < 600 && running(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
 // "Add to ZIP archive..." and drops on an archive object, the whole way on
