@@ -253,12 +253,14 @@ void workerReady(INFO &info) {
 }
 
 // The archiver's words stay on request until the next command runs.
-void keepCommand(INFO &info, const WorkResult &result) {
+// The output moves to the record (a listing's can be megabytes); the
+// report keeps the command.
+void keepCommand(INFO &info, WorkResult &result) {
     // A request cancelled before its archiver ran leaves the last words be.
     if (result.command.empty() || (result.cancelled && result.output.empty()))
         return;
     info.szLastCommand = result.command;
-    info.szLastOutput = result.output;
+    info.szLastOutput = std::move(result.output);
 }
 
 // The worker's status text comes after its report.
@@ -375,7 +377,7 @@ void tellFailure(INFO &info, const Kind &, const WorkResult &result, const std::
         if (!result.detail.empty())
             message += "\n\n" + result.detail;
         const std::string details =
-            result.command.empty() ? std::string() : archiverOutputText(result.command, result.output);
+            result.command.empty() ? std::string() : archiverOutputText(result.command, info.szLastOutput);
         info.program->boxes->error(message, details);
         setStatus(info, "");
     }
@@ -392,7 +394,7 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     const bool closeAfter = code == REQ_OPEN && info.fStartupPending && info.iAction == ACTION_EXTRACT;
     if (closeAfter)
         info.fStartupPending = false;
-    const auto *result = PVOIDFROMMP<const WorkResult>(mp2);
+    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     if (result) {
         keepCommand(info, *result);
         if (result->cancelled) {
