@@ -25,7 +25,7 @@ using archivers::ArchiverContext;
 using archivers::OpResult;
 
 // A request's outcome: the report, with the status text the window shows
-// after it (when set).
+// after it (when set) inside.
 struct Outcome {
     WorkResult result;
 };
@@ -55,7 +55,8 @@ template <typename Kind> Outcome finished(const OpResult &r) {
     return o;
 }
 
-// Every kind has its handler here; one missing does not compile (see run).
+// Every kind has its handler here; one missing does not compile (the visit
+// in handleRequest).
 Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
