@@ -62,9 +62,10 @@ enum Request : int {
 // Attributes every kind has: code, doing (what the status bar says while
 // its archiver runs), failure (the worker's text, carried by WMP_FAILED;
 // null for kinds that report their failures inside their job),
-// clientMessage (the main window's error box; %s: the archive), takesNames
-// (the record's names go with it), changesArchive (it takes the archive's
-// lock, core/change_lock.h).
+// clientMessage (the main window's error box; %s: the archive),
+// changesArchive (it takes the archive's lock, core/change_lock.h). A kind
+// that hands names to the archiver has a files member; takeRequest moves
+// the record's names into it.
 
 // Lists the archive; the report carries its rows.
 struct OpenRequest {
@@ -72,7 +73,6 @@ struct OpenRequest {
     static constexpr const char *doing = "Getting file list";
     static constexpr const char *failure = "Unable to open this archive.";
     static constexpr const char *clientMessage = "An error occurred opening %s:\n%s";
-    static constexpr bool takesNames = false;
     static constexpr bool changesArchive = false;
     std::string archive; // as the info record holds it (quoted when it has a blank)
 };
@@ -82,7 +82,6 @@ struct AddRequest {
     static constexpr const char *doing = "Adding";
     static constexpr const char *failure = "Unable to add the specified files.";
     static constexpr const char *clientMessage = "An error adding files to %s.";
-    static constexpr bool takesNames = true;
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -97,7 +96,6 @@ struct DeleteRequest {
     static constexpr const char *doing = "Deleting";
     static constexpr const char *failure = "Unable to delete the specified files.";
     static constexpr const char *clientMessage = "An error occurred deleting files from %s.";
-    static constexpr bool takesNames = true;
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -108,7 +106,6 @@ struct ExtractRequest {
     static constexpr const char *doing = "Extracting";
     static constexpr const char *failure = "Unable to extract the specified files.";
     static constexpr const char *clientMessage = "An error occurred extracting files from %s.";
-    static constexpr bool takesNames = true;
     static constexpr bool changesArchive = false;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -124,7 +121,6 @@ struct MakeExeRequest {
     static constexpr const char *doing = "Creating EXE file";
     static constexpr const char *failure = "Unable to create an .EXE file from this archive.";
     static constexpr const char *clientMessage = "An error occurred making an EXE file from %s.";
-    static constexpr bool takesNames = false;
     static constexpr bool changesArchive = false;
     std::string archive;
 };
@@ -136,7 +132,6 @@ struct ViewRequest {
     static constexpr const char *doing = "Extracting";
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
-    static constexpr bool takesNames = false;
     static constexpr bool changesArchive = false;
     ViewJob view;
 };
@@ -148,7 +143,6 @@ struct DragOutRequest {
     static constexpr const char *doing = "Working";
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
-    static constexpr bool takesNames = false;
     static constexpr bool changesArchive = false;
     DragJob drag;
 };
