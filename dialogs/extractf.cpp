@@ -39,7 +39,7 @@ constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", "Extrac
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}};
 
 std::string proposedDirectory(const app::INFO &info) {
-    std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDirForExtract);
+    std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDir);
     if (dir.empty()) {
         std::error_code ec;
         dir = std::filesystem::current_path(ec).string();

@@ -312,7 +312,7 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         // Links the archive holds that were not made (the user's setting).
         if (result && !result->notice.empty())
             info.program->boxes->information(result->notice);
-        if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
+        if (readSetting(info.program->ini, settings::kCreateFolder) != 0)
             info.program->shell->open(platform::unquoted(info.szExtractDir));
         setStatus(info, "Ready");
         if (info.fAutoClose)

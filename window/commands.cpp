@@ -57,7 +57,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    const std::string dir = readSetting(info.program->ini, settings::kOpenDirForOpen);
+    const std::string dir = readSetting(info.program->ini, settings::kOpenDir);
     const std::string initial = dir.empty() ? std::string("*") : dir + "/*";
     const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial);
     if (!chosen)

@@ -307,7 +307,7 @@ TEST_F(DragDropTest, DragOutOffersExactlyTheExtractedFilesFromAFreshStagingDirec
     const std::string mine = work / "mine";
     fs::create_directories(mine);
     writeFile(mine + "/d.txt", "mine");
-    app::writeSetting(program->ini, app::settings::kExtractDirForExtract, mine);
+    app::writeSetting(program->ini, app::settings::kExtractDir, mine);
 
     selectRows({1, 2, 3}); // dir/a.txt, "b c.txt", d.txt
     beginDrag();

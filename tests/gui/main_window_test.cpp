@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CommandLineReplaceTest, ::testing::Values(3, 4
 TEST_F(MainWindowTest, UnusableCommandLineEndsTheStartWithoutHanging) {
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     program.emplace();
-    app::writeSetting(program->ini, app::settings::kOpenDirForOpen, work.path().string());
+    app::writeSetting(program->ini, app::settings::kOpenDir, work.path().string());
     program->boxes = &boxes;
     window = app::createMainWindow(*program);
     EXPECT_FALSE(app::startUp(window, *program, "/usr/bin/pelzor", {"-add", sampleCopy()}));
