@@ -107,7 +107,8 @@ struct WorkResult {
 inline bool takesNames(int code) { return code == REQ_ADD || code == REQ_DELETE || code == REQ_EXTRACT; }
 
 // The request's inputs, moved out of the record (its names only for a
-// request that uses them).
+// request that uses them): the open archive and what the command line asked
+// for. The dialogs' commands build theirs from the dialogs' choices.
 inline WorkRequest takeRequest(INFO &info, int code) {
     WorkRequest r;
     r.archive = info.szArchive;
@@ -117,13 +118,8 @@ inline WorkRequest takeRequest(INFO &info, int code) {
     }
     if (code == REQ_ADD && info.fAutoClose && !r.files)
         r.listFile = info.szListFile;
-    r.options = info.options();
+    r.options = info.startOptions;
     r.targetDir = info.szExtractDir;
-    if (code == REQ_EXTRACT) {
-        r.replaceFirst = std::move(info.ReplaceFirst);
-        info.ReplaceFirst.reset();
-        info.fKeepExisting = false;
-    }
     r.status = info.hWndStatus;
     return r;
 }

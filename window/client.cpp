@@ -260,14 +260,7 @@ void afterAdd(INFO &info) {
     postRequest(info, REQ_OPEN);
 }
 
-void afterDelete(INFO &info) {
-    if (info.fDeleteArchive) {
-        sendCommand(info.hWndClient, CMD_CLOSE);
-        info.fDeleteArchive = false;
-    } else {
-        postRequest(info, REQ_OPEN);
-    }
-}
+void afterDelete(INFO &info) { postRequest(info, REQ_OPEN); }
 
 void workerReady(INFO &info) {
     info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
@@ -415,12 +408,15 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         break;
     case ACTION_EXTRACT:
         // Both questions read the rows, which come with the open's report.
-        if (!extractFitsOrAsk(info) || !askBeforeReplacing(info)) {
+    {
+        WorkRequest request = takeRequest(info, REQ_EXTRACT);
+        if (!extractFitsOrAsk(info, request, false) || !askBeforeReplacing(info, request)) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
             break;
         }
-        postRequest(info, REQ_EXTRACT);
+        postRequest(info, REQ_EXTRACT, std::move(request));
         break;
+    }
     default:
         if (!empty)
             break;

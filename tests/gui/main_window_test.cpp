@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, SelectAllAndDeselectAllFromMenuAndKeys) {
 TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     start({sampleCopy()});
     ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
-    info().fCollect = info().fMove = info().fDeleteArchive = true;
-    info().iAddMode = 2;
+    info().startOptions.collect = info().startOptions.move = true;
+    info().startOptions.addMode = 2;
     info().szExtractDir = "/tmp/out";
     info().Files = archivers::FileList::typed("a b");
     command(103);
@@ -108,8 +108,8 @@ TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     EXPECT_EQ(title(), "Pelzor");
     EXPECT_TRUE(info().szArchive.empty());
     EXPECT_FALSE(info().Files.has_value());
-    EXPECT_FALSE(info().fCollect || info().fMove || info().fDeleteArchive);
-    EXPECT_EQ(info().iAddMode, 2);
+    EXPECT_FALSE(info().startOptions.collect || info().startOptions.move);
+    EXPECT_EQ(info().startOptions.addMode, 2);
     EXPECT_EQ(info().szExtractDir, "/tmp/out");
 }
 
