@@ -44,8 +44,6 @@ struct INFO {
     std::string szLastCommand;
     // The names the command line's extract takes (every entry).
     std::optional<archivers::FileList> Files;
-    // The list had a selected entry when the Extract or Delete dialog opened.
-    bool fSelection = false;
     bool fAutoClose = false;
     // What the command line asked for, and its add, move or extract options.
     int iAction = ACTION_NONE;
@@ -67,7 +65,6 @@ struct INFO {
     void resetForClose() {
         szArchive.clear();
         Files.reset();
-        fSelection = false;
         startOptions.collect = startOptions.storePaths = startOptions.move = false;
         startOptions.restoreDirs = startOptions.newerOnly = false;
     }

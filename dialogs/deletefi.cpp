@@ -28,8 +28,9 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd);
     app::INFO &info = infoOf(hwnd);
-    info.fSelection = listHasSelection(info);
-    if (info.fSelection) {
+    DeleteCall &call = callOf<DeleteCall>(hwnd);
+    call.selectionOffered = listHasSelection(info);
+    if (call.selectionOffered) {
         WinCheckButton(hwnd, ID_SELECTED, true);
     } else {
         WinEnableControl(hwnd, ID_SELECTED, false);

@@ -35,11 +35,11 @@ struct DeleteChoice {
 };
 
 struct DeleteCall : DialogCall {
+    bool selectionOffered = false; // set on opening: the list has a selected entry
     std::optional<DeleteChoice> choice;
 };
 
-// Its template and procedure, opened with a DeleteCall. When it opens it
-// sets fSelection.
+// Its template and procedure, opened with a DeleteCall.
 extern const ProgramDialog deleteFilesDialog;
 
 // Runs the dialog: the choice, or nothing on Cancel.

@@ -51,8 +51,9 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd, kBeside);
     app::INFO &info = infoOf(hwnd);
-    info.fSelection = listHasSelection(info);
-    if (info.fSelection) {
+    ExtractCall &call = callOf<ExtractCall>(hwnd);
+    call.selectionOffered = listHasSelection(info);
+    if (call.selectionOffered) {
         WinCheckButton(hwnd, ID_SELECTED, true);
     } else {
         WinEnableControl(hwnd, ID_SELECTED, false);

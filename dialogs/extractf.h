@@ -44,11 +44,11 @@ struct ExtractChoice {
 };
 
 struct ExtractCall : DialogCall {
+    bool selectionOffered = false; // set on opening: the list has a selected entry
     std::optional<ExtractChoice> choice;
 };
 
-// Its template and procedure, opened with an ExtractCall. When it opens it
-// sets fSelection (the list has a selected entry) and proposes the
+// Its template and procedure, opened with an ExtractCall. It proposes the
 // "ExtractDir" setting, else the current directory.
 extern const ProgramDialog extractFilesDialog;
 

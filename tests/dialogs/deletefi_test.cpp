@@ -17,7 +17,7 @@ protected:
 TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
     makeList(false);
     openDelete();
-    EXPECT_FALSE(info.fSelection);
+    EXPECT_FALSE(deleteCall.selectionOffered);
     EXPECT_FALSE(enabled(ID_SELECTED));
     EXPECT_TRUE(checked(ID_NAMED));
     EXPECT_EQ(dialog->focusWidget(), entry(ID_NAMES));
@@ -26,7 +26,7 @@ TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
 TEST_F(DeleteFilesTest, WithASelectionItIsChosen) {
     makeList(true);
     openDelete();
-    EXPECT_TRUE(info.fSelection);
+    EXPECT_TRUE(deleteCall.selectionOffered);
     EXPECT_TRUE(enabled(ID_SELECTED));
     EXPECT_TRUE(checked(ID_SELECTED));
 }

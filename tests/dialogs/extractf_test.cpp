@@ -41,7 +41,7 @@ TEST_F(ExtractFilesTest, OpensOnTheSelectionAndTheSetDirectory) {
         if (c.setting)
             putSetting("ExtractDir", *c.setting);
         openExtract();
-        EXPECT_EQ(info.fSelection, c.selection);
+        EXPECT_EQ(extractCall.selectionOffered, c.selection);
         EXPECT_EQ(enabled(ID_SELECTED), c.selection);
         EXPECT_EQ(checked(ID_SELECTED), c.selection);
         EXPECT_EQ(checked(ID_ALL), !c.selection);
