@@ -22,6 +22,31 @@ struct ProgramSetting {
     std::string_view package = {}; // the Debian package that installs it
 };
 
+// The same program setting with the Debian package a back-end names for it.
+constexpr ProgramSetting fromPackage(ProgramSetting setting, std::string_view package) {
+    setting.package = package;
+    return setting;
+}
+
+// A switch the archivers read (a number in the profile).
+struct SwitchSetting {
+    std::string_view key;
+    long fallback; // used while the key is absent
+};
+
+// The program settings more than one back-end reads, each with its one
+// default: the Archivers dialog shows it, and whichever back-end the
+// settings pick runs it while the key is absent.
+inline constexpr ProgramSetting kZipperSetting{"Zipper", "zip"};
+inline constexpr ProgramSetting kUnZipperSetting{"UnZipper", "unzip"};
+inline constexpr ProgramSetting kLhaerSetting{"LHAer", "jlha"};
+inline constexpr ProgramSetting kLhSeFileSetting{"LHSEFile", "SE.EXE"};
+
+// Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
+inline constexpr SwitchSetting kInfoZipSetting{"InfoZIP", 1};
+// 1: extracts make the links an archive holds.
+inline constexpr SwitchSetting kExtractLinksSetting{"ExtractLinks", 0};
+
 struct Operation {
     ProgramSetting program = {};
     std::span<const Piece> pieces = {};

@@ -10,12 +10,13 @@
 #include <vector>
 
 #include "archivers/archiver_runner.h"
+#include "archivers/backend.h"
 #include "archivers/file_list.h"
 
 namespace archivers {
 
 // Pelzor.ini key: 1 lets an extract make the links an archive holds.
-inline constexpr const char *kExtractLinksKey = "ExtractLinks";
+inline constexpr std::string_view kExtractLinksKey = kExtractLinksSetting.key;
 
 // One entry an extract will write and where, relative to the target folder
 // (as the archiver places it: no leading '/', no "." or ".." parts, only

@@ -1,6 +1,7 @@
 // Info-ZIP: unzip lists and extracts, zip adds and deletes.
 #include "archivers/backend.h"
 #include "archivers/progress.h"
+#include "archivers/registry.h"
 #include "platform/profile.h"
 
 namespace archivers {
@@ -8,8 +9,8 @@ namespace {
 
 using K = PieceKind;
 
-constexpr ProgramSetting kZipper{"Zipper", "zip"};
-constexpr ProgramSetting kUnZipper{"UnZipper", "unzip"};
+constexpr ProgramSetting kZipper = kZipperSetting;
+constexpr ProgramSetting kUnZipper = kUnZipperSetting;
 
 // The quiet form leaves out the archive's comment, which may hold lines
 // shaped like the table; the table itself is the same.
@@ -87,8 +88,7 @@ constexpr std::string_view kProgressPrefixes[] = {
     "inflating: ",  "extracting: ", "creating: ", "linking: ",
 };
 
-// Debian ships Info-ZIP, not the PKZIP programs: Info-ZIP unless set off.
-bool infoZipChosen(const platform::Profile &ini) { return ini.readInt(platform::kPelzorApp, "InfoZIP", 1) != 0; }
+bool infoZipChosen(const platform::Profile &ini) { return switchOf(ini, kInfoZipSetting) != 0; }
 
 const Backend kInfoZip{
     .name = "InfoZIP",

@@ -7,8 +7,9 @@ namespace {
 
 using K = PieceKind;
 
-constexpr ProgramSetting kLhaer{"LHAer", "lh"};
-constexpr ProgramSetting kStub{"LHSEFile", "SE.EXE"};
+// Picked only when "LHAer" names a program outside the Unix LHa family.
+constexpr ProgramSetting kLhaer = kLhaerSetting;
+constexpr ProgramSetting kStub = kLhSeFileSetting;
 
 constexpr Piece kList[] = {
     {K::Program}, {K::Text, "L "}, {K::Archive}, {K::Text, "  /vsio"}, {K::Capture, " > "},

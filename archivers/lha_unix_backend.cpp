@@ -16,8 +16,8 @@ namespace {
 using K = PieceKind;
 
 constexpr ProgramSetting kLister{"LHALister", "lhasa", "lhasa"};
-constexpr ProgramSetting kLhaer{"LHAer", "jlha", "jlha-utils"};
-constexpr ProgramSetting kStub{"LHSEFile", "SE.EXE"};
+constexpr ProgramSetting kLhaer = fromPackage(kLhaerSetting, "jlha-utils");
+constexpr ProgramSetting kStub = kLhSeFileSetting;
 
 constexpr Piece kList[] = {
     {K::Program}, {K::Text, "v "}, {K::Archive}, {K::Capture, " > "},

@@ -637,7 +637,7 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
                        options.restoreDirs);
     if (OpResult refused = refuseLinksOnTheWay(targetDir, paths); !refused.ok())
         return refused;
-    const bool keepLinks = options.keepLinks || ctx.ini.readInt(platform::kPelzorApp, kExtractLinksKey, 0) != 0;
+    const bool keepLinks = options.keepLinks || switchOf(ctx.ini, kExtractLinksSetting) != 0;
     const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
     OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
     const std::vector<std::string> removed = links.removeNew();

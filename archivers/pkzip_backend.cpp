@@ -8,8 +8,8 @@ namespace {
 
 using K = PieceKind;
 
-constexpr ProgramSetting kZipper{"Zipper", "zip"};
-constexpr ProgramSetting kUnZipper{"UnZipper", "pkunzip"};
+constexpr ProgramSetting kZipper = kZipperSetting;
+constexpr ProgramSetting kUnZipper = kUnZipperSetting;
 constexpr ProgramSetting kZip2Exe{"", "zip2exe"};
 
 constexpr Piece kList[] = {

@@ -46,6 +46,15 @@ std::string programOf(const platform::Profile &ini, const ProgramSetting &settin
     return platform::trim(program);
 }
 
+long switchOf(const platform::Profile &ini, const SwitchSetting &setting) {
+    return ini.readInt(platform::kPelzorApp, setting.key, setting.fallback);
+}
+
+std::span<const SwitchSetting> allSwitchSettings() {
+    static constexpr SwitchSetting switches[] = {kInfoZipSetting, kExtractLinksSetting};
+    return switches;
+}
+
 std::vector<ProgramSetting> allProgramSettings() {
     std::vector<ProgramSetting> settings;
     const auto take = [&](const ProgramSetting &s) {

@@ -27,6 +27,12 @@ const Backend *backendOfKind(const platform::Profile &ini, ArchiveKind kind);
 // setting's default while the key is absent.
 std::string programOf(const platform::Profile &ini, const ProgramSetting &setting);
 
+// A switch's value: the profile's number, or its default while the key is
+// absent.
+long switchOf(const platform::Profile &ini, const SwitchSetting &setting);
+// The switches the archivers read.
+std::span<const SwitchSetting> allSwitchSettings();
+
 // Every program setting of every back-end, each key once, in registry
 // order (the Archivers dialog's rows, the settings' defaults).
 std::vector<ProgramSetting> allProgramSettings();

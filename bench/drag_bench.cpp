@@ -76,7 +76,7 @@ int main(int argc, char **argv) {
         return 1;
 
     app::Program program;
-    app::writeSetting(program.ini, app::settings::kOpenDirForOpen, config.string());
+    app::writeSetting(program.ini, app::settings::kOpenDir, config.string());
     platform::ConsoleMessageBoxes boxes;
     TimingRunner runner;
     program.boxes = &boxes;

@@ -37,17 +37,17 @@ void interpretArchiveForm(const std::string &word, INFO &info) {
 void examineSwitchWord(const std::string &word, bool isLast, INFO &info) {
     if (isSwitch(word, "-move")) {
         info.iAction = ACTION_MOVE;
-        info.fMove = true;
+        info.startOptions.move = true;
     } else if (isSwitch(word, "-extract")) {
         info.iAction = ACTION_EXTRACT;
     } else if (isSwitch(word, "-add")) {
         info.iAction = ACTION_ADD;
-        info.fMove = false;
+        info.startOptions.move = false;
     } else {
         info.iAction = ACTION_NONE;
     }
     if (isSwitch(word, "-r"))
-        info.fCollect = info.fStorePaths = true;
+        info.startOptions.collect = info.startOptions.storePaths = true;
     if (isSwitch(word, "@"))
         info.szListFile = absolute(word.substr(1));
     if (platform::fileExists(word))
@@ -78,7 +78,7 @@ bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
         std::error_code ec; // an existing directory is fine
         std::filesystem::create_directories(info.szExtractDir, ec);
         info.Files = archivers::FileList::typed("*");
-        info.fRestoreDirs = true;
+        info.startOptions.restoreDirs = true;
     } else {
         info.szExtractDir.clear();
     }

@@ -1,7 +1,8 @@
 #pragma once
-// The info record: what the main window and its dialogs keep about the
-// open archive and the operation being prepared. It lives on the window's
-// thread; a request takes its inputs from it as a value (core/requests.h).
+// The info record: what the main window keeps about the open archive and
+// the action the command line asked for. It lives on the window's thread.
+// The operation dialogs give their options back as values, from which the
+// command that opened them builds its request (core/requests.h).
 #include <optional>
 #include <string>
 
@@ -43,28 +44,15 @@ struct INFO {
     // the worker's reports).
     std::string szLastCommand;
     std::string szLastOutput;
-    // The names of the operation being prepared; its request takes them.
+    // The names the command line's extract takes (every entry).
     std::optional<archivers::FileList> Files;
-    bool fSelection = false;
-    bool fDropped = false;
     bool fAutoClose = false;
-    int iAddMode = 0;
-    bool fSpeed = false;
-    bool fCollect = false;
-    bool fStorePaths = false;
-    bool fMove = false;
+    // What the command line asked for, and its add, move or extract options.
     int iAction = ACTION_NONE;
-    bool fEAs = false;
-    bool fRestoreDirs = false;
-    bool fNewerOnly = false;
-    bool fExtractSelected = false;
+    archivers::Options startOptions;
+    // Where the extract being run writes: the command line's directory, or
+    // the Extract dialog's; its folder is shown when it is done.
     std::string szExtractDir;
-    // Set by the question before an extract: existing files are left alone,
-    // except these, which a first run replaces.
-    bool fKeepExisting = false;
-    std::optional<archivers::FileList> ReplaceFirst;
-    bool fDeleteArchive = false;
-    bool fDeleteSelected = false;
 
     // Requests posted and not yet reported; the window stays disabled while
     // one is pending, so a second operation cannot overwrite its parameters.
@@ -80,26 +68,12 @@ struct INFO {
     // first-start dialogs are up, before the command line is read).
     bool fWorkerReady = false;
 
-    archivers::Options options() const {
-        archivers::Options o;
-        o.addMode = iAddMode;
-        o.speed = fSpeed;
-        o.collect = fCollect;
-        o.storePaths = fStorePaths;
-        o.move = fMove;
-        o.eas = fEAs;
-        o.newerOnly = fNewerOnly;
-        o.restoreDirs = fRestoreDirs;
-        o.keepExisting = fKeepExisting;
-        return o;
-    }
-
     // What Close forgets; window handles and the remembered options stay.
     void resetForClose() {
         szArchive.clear();
         Files.reset();
-        fSelection = fCollect = fStorePaths = fMove = false;
-        fRestoreDirs = fNewerOnly = fExtractSelected = fDeleteArchive = fDeleteSelected = false;
+        startOptions.collect = startOptions.storePaths = startOptions.move = false;
+        startOptions.restoreDirs = startOptions.newerOnly = false;
     }
 };
 

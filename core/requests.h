@@ -203,8 +203,9 @@ struct WorkResult {
 };
 
 // The request of this code with its inputs moved out of the record (its
-// names only for a kind that uses them); none for a code that builds its
-// request elsewhere (View, drag) or no kind has.
+// names only for a kind that uses them): the open archive and what the
+// command line asked for. None for a code that builds its request elsewhere
+// (the dialogs' commands from their choices, View, drag) or no kind has.
 inline std::optional<RequestKind> takeRequest(INFO &info, int code) {
     const auto names = [&info] {
         std::optional<archivers::FileList> files = std::move(info.Files);
@@ -215,19 +216,15 @@ inline std::optional<RequestKind> takeRequest(INFO &info, int code) {
     case REQ_OPEN:
         return OpenRequest{info.szArchive};
     case REQ_ADD: {
-        AddRequest r{info.szArchive, names(), std::nullopt, info.options()};
+        AddRequest r{info.szArchive, names(), std::nullopt, info.startOptions};
         if (info.fAutoClose && !r.files)
             r.listFile = info.szListFile;
         return r;
     }
     case REQ_DELETE:
         return DeleteRequest{info.szArchive, names()};
-    case REQ_EXTRACT: {
-        ExtractRequest r{info.szArchive, names(), info.options(), info.szExtractDir, std::move(info.ReplaceFirst)};
-        info.ReplaceFirst.reset();
-        info.fKeepExisting = false;
-        return r;
-    }
+    case REQ_EXTRACT:
+        return ExtractRequest{info.szArchive, names(), info.startOptions, info.szExtractDir, std::nullopt};
     case REQ_MAKE_EXE:
         return MakeExeRequest{info.szArchive};
     default:

@@ -1,8 +1,12 @@
 #pragma once
-// The private profile's keys, each with the default its reader uses while the
-// key is absent. Readers of one key may differ: the start-up takes an absent
-// "OpenDir" as a first start, the Settings dialog proposes a directory.
-// The archiver programs' keys belong to the back-end tables.
+// The private profile's settings: one registry, each key once with its
+// type, the one default every reader takes while the key is absent, and the
+// dialog that shows it. The archivers' keys (their programs and switches)
+// are defined by the back-ends and listed here from the archivers' registry.
+// An absent key may mean more than its default: the start-up takes an
+// absent "OpenDir" as a first start (storedSetting tells absent apart).
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -24,39 +28,71 @@ struct IntSetting {
     long fallback;
 };
 
+enum class SettingType { Text, Number };
+
+// Where the user sees and changes a key; Nowhere: only in the profile (or
+// through a menu command).
+enum class ShownIn { Nowhere, SettingsDialog, ArchiversDialog };
+
+// One row of the registry.
+struct SettingRow {
+    std::string_view key;
+    SettingType type;
+    std::string fallback; // the default as the profile would hold it
+    ShownIn shownIn;
+};
+
 namespace settings {
-inline constexpr StringSetting kOpenDirAtStartUp{"OpenDir", ""};
-inline constexpr StringSetting kOpenDirForOpen{"OpenDir", ""};
-inline constexpr StringSetting kOpenDirInSettings{"OpenDir", "~/Downloads"};
-inline constexpr StringSetting kExtractDirForExtract{"ExtractDir", ""};
-inline constexpr StringSetting kExtractDirInSettings{"ExtractDir", ""};
-inline constexpr IntSetting kCreateFolderAfterExtract{"CreateFolder", 1};
-inline constexpr IntSetting kCreateFolderInSettings{"CreateFolder", 0};
+// Absent: a first start (the Settings dialog then proposes
+// kFirstStartOpenDir); Open starts in the current directory.
+inline constexpr StringSetting kOpenDir{"OpenDir", ""};
+inline constexpr std::string_view kFirstStartOpenDir = "~/Downloads";
+// Empty: an extract proposes the current directory.
+inline constexpr StringSetting kExtractDir{"ExtractDir", ""};
+// 1: a finished extract opens its folder in the file manager.
+inline constexpr IntSetting kCreateFolder{"CreateFolder", 1};
 inline constexpr IntSetting kExSel{"ExSel", 0};
 inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
 // 0: an extract writes over existing files without asking.
 inline constexpr IntSetting kAskBeforeReplacing{"AskBeforeReplace", 1};
 // The list shows one folder at a time (0: the flat list of every entry).
 inline constexpr IntSetting kFolderView{"FolderView", 0};
-// Absent means Info-ZIP: the only ZIP programs Debian ships.
-inline constexpr IntSetting kInfoZipInArchivers{"InfoZIP", 1};
 } // namespace settings
 
-// An archiver program's key with the default its back-end gives it (the
-// first back-end in the registry that has the key).
+// Every key once: the program's own, then the archivers' switches and
+// programs in registry order.
+std::span<const SettingRow> allSettings();
+// The row of that key; nullptr for a key the registry does not hold.
+const SettingRow *settingRow(std::string_view key);
+
+// An archiver program's key with its one default (its back-ends').
 StringSetting archiverProgram(std::string_view key);
+// An archivers' switch by its key.
+IntSetting archiverSwitch(std::string_view key);
 
 namespace settings {
-inline const StringSetting kZipperInArchivers = archiverProgram("Zipper");
-inline const StringSetting kUnZipperInArchivers = archiverProgram("UnZipper");
+inline const IntSetting kInfoZip = archiverSwitch("InfoZIP");
+inline const StringSetting kZipper = archiverProgram("Zipper");
+inline const StringSetting kUnZipper = archiverProgram("UnZipper");
 // Debian's LHA programs: jlha adds and deletes, lhasa lists and extracts.
-inline const StringSetting kLhaerInArchivers = archiverProgram("LHAer");
-inline const StringSetting kLhaListerInArchivers = archiverProgram("LHALister");
-inline const StringSetting kLhSeFileInArchivers = archiverProgram("LHSEFile");
+inline const StringSetting kLhaer = archiverProgram("LHAer");
+inline const StringSetting kLhaLister = archiverProgram("LHALister");
+inline const StringSetting kLhSeFile = archiverProgram("LHSEFile");
 } // namespace settings
+
+// A first start: no Open directory yet (absent, or empty by hand).
+bool isFirstStart(const platform::Profile &ini);
+// What the Settings dialog shows for the Open directory: the stored one,
+// or on a first start kFirstStartOpenDir.
+std::string proposedOpenDir(const platform::Profile &ini);
 
 std::string readSetting(const platform::Profile &ini, const StringSetting &setting);
 long readSetting(const platform::Profile &ini, const IntSetting &setting);
+// The profile's value; nullopt while the key is absent.
+std::optional<std::string> storedSetting(const platform::Profile &ini, const StringSetting &setting);
+// What a row's key comes to now, as the profile would hold it: the stored
+// value, else the default ("~/" expanded).
+std::string effectiveSetting(const platform::Profile &ini, const SettingRow &row);
 void writeSetting(platform::Profile &ini, const StringSetting &setting, const std::string &value);
 void writeSetting(platform::Profile &ini, const IntSetting &setting, long value);
 void removeSetting(platform::Profile &ini, std::string_view key);

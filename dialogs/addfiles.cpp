@@ -49,14 +49,13 @@ bool holdsFolder(const archivers::FileList &names) {
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd, kBeside);
-    app::INFO &info = infoOf(hwnd);
-    if (info.fDropped) {
+    const AddCall &call = callOf<AddCall>(hwnd);
+    if (call.dropped) {
         WinSetWindowText(hwnd, "Add dropped files");
-        if (info.Files && !info.Files->empty())
-            showLiteralNames(hwnd, ID_FILES, *info.Files);
+        if (!call.dropped->empty())
+            showLiteralNames(hwnd, ID_FILES, *call.dropped);
         // A dropped folder goes in whole, under its own name.
-        WinCheckButton(hwnd, ID_COLLECT, info.Files && holdsFolder(*info.Files));
-        info.Files.reset(); // the dialog has taken the dropped names over
+        WinCheckButton(hwnd, ID_COLLECT, holdsFolder(*call.dropped));
     }
     // Names are stored relative to the folder they were chosen in.
     WinCheckButton(hwnd, ID_STORE, true);
@@ -74,28 +73,24 @@ void selectFile(HWND hwnd) {
         showLiteralNames(hwnd, ID_FILES, archivers::FileList::chosen({*chosen}));
 }
 
-bool takeNames(HWND hwnd, app::INFO &info) {
-    archivers::FileList names = namesIn(hwnd, ID_FILES);
-    if (names.empty()) {
+bool takeChoice(HWND hwnd, app::INFO &) {
+    AddChoice choice;
+    choice.names = namesIn(hwnd, ID_FILES);
+    if (choice.names.empty()) {
         boxesOf(hwnd).error("No files specified.");
         return false;
     }
-    info.Files = std::move(names);
+    choice.addMode = isChecked(hwnd, ID_FRESHEN) ? 1 : isChecked(hwnd, ID_UPDATE) ? 2 : 0;
+    choice.speed = isChecked(hwnd, ID_SPEED);
+    choice.collect = isChecked(hwnd, ID_COLLECT);
+    choice.storePaths = isChecked(hwnd, ID_STORE);
+    choice.move = isChecked(hwnd, ID_MOVE);
+    choice.eas = isChecked(hwnd, ID_EAS);
+    callOf<AddCall>(hwnd).choice = std::move(choice);
     return true;
 }
 
-bool takeOptions(HWND hwnd, app::INFO &info) {
-    info.iAddMode = isChecked(hwnd, ID_FRESHEN) ? 1 : isChecked(hwnd, ID_UPDATE) ? 2 : 0;
-    info.fSpeed = isChecked(hwnd, ID_SPEED);
-    info.fCollect = isChecked(hwnd, ID_COLLECT);
-    info.fStorePaths = isChecked(hwnd, ID_STORE);
-    info.fMove = isChecked(hwnd, ID_MOVE);
-    info.iAction = info.fMove ? app::ACTION_MOVE : app::ACTION_ADD;
-    info.fEAs = isChecked(hwnd, ID_EAS);
-    return true;
-}
-
-constexpr OkStep kOkSteps[] = {takeNames, takeOptions};
+constexpr OkStep kOkSteps[] = {takeChoice};
 
 constexpr CommandRow kCommands[] = {
     {ID_SELECT, selectFile},
@@ -107,5 +102,14 @@ constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, ignoreMessage}
 
 constinit const WindowProc wpidw_AddFilesDlg = procedureOf<kProcedure>;
 constinit const ProgramDialog addFilesDialog{kTemplate, procedureOf<kProcedure>};
+
+std::optional<AddChoice> askAddFiles(HWND owner, app::INFO &info, std::optional<archivers::FileList> dropped) {
+    AddCall call;
+    call.info = &info;
+    call.dropped = std::move(dropped);
+    if (!runDialog(owner, call, addFilesDialog))
+        return std::nullopt;
+    return std::move(call.choice);
+}
 
 } // namespace dialogs

@@ -2,6 +2,9 @@
 // The Add files dialog: which files to add to the open archive and how.
 // Opened by the Add command, and with the dropped names already in the
 // field when files are dropped on the main window.
+#include <optional>
+
+#include "archivers/file_list.h"
 #include "core/info.h"
 #include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
@@ -30,12 +33,31 @@ enum Control : platform::ULONG {
 
 extern const platform::WindowProc wpidw_AddFilesDlg;
 
-// Its template and procedure. Run by runDialog: true for OK. Then `Files`
-// holds the names to add (typed names as patterns; dropped or chosen names
-// literal while the user left them as shown) and iAddMode, fSpeed, fCollect,
-// fStorePaths, fMove, iAction and fEAs the options. With fDropped set the
-// dialog takes over the names in `Files` (it is empty afterwards, also on
-// Cancel).
+// What the user chose on OK.
+struct AddChoice {
+    // Typed names as patterns; dropped or chosen names literal while the
+    // user left them as shown. Never empty.
+    archivers::FileList names;
+    int addMode = 0; // 0: add, 1: freshen, 2: update
+    bool speed = false;
+    bool collect = false;
+    bool storePaths = false;
+    bool move = false;
+    bool eas = false;
+};
+
+// The dialog's call: the names dropped on the window, when it opens for a
+// drop ("Add dropped files", the names shown as they are); its choice on OK.
+struct AddCall : DialogCall {
+    std::optional<archivers::FileList> dropped;
+    std::optional<AddChoice> choice;
+};
+
+// Its template and procedure, opened with an AddCall.
 extern const ProgramDialog addFilesDialog;
+
+// Runs the dialog: the choice, or nothing on Cancel.
+std::optional<AddChoice> askAddFiles(platform::HWND owner, app::INFO &info,
+                                     std::optional<archivers::FileList> dropped = std::nullopt);
 
 } // namespace dialogs

@@ -28,8 +28,9 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd);
     app::INFO &info = infoOf(hwnd);
-    info.fSelection = listHasSelection(info);
-    if (info.fSelection) {
+    DeleteCall &call = callOf<DeleteCall>(hwnd);
+    call.selectionOffered = listHasSelection(info);
+    if (call.selectionOffered) {
         WinCheckButton(hwnd, ID_SELECTED, true);
     } else {
         WinEnableControl(hwnd, ID_SELECTED, false);
@@ -39,19 +40,13 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     return 0;
 }
 
-// Each choice sets both flags: a flag left over from an earlier delete
-// (a whole-archive delete that failed) must not turn this one into it.
-void choose(app::INFO &info, bool wholeArchive, bool selected) {
-    info.fDeleteArchive = wholeArchive;
-    info.fDeleteSelected = selected;
-}
-
-bool takeChoice(HWND hwnd, app::INFO &info) {
+bool takeChoice(HWND hwnd, app::INFO &) {
+    DeleteChoice choice;
     if (isChecked(hwnd, ID_WHOLE)) {
         if (boxesOf(hwnd).show("Delete Archive", "Are you sure you want to delete the whole archive?",
                                kQuestionStyle) != MBID_YES)
             return false;
-        choose(info, true, false);
+        choice.wholeArchive = true;
     } else if (isChecked(hwnd, ID_NAMED)) {
         // No names would be a delete request without names, whose meaning
         // is the archiver's affair.
@@ -60,11 +55,11 @@ bool takeChoice(HWND hwnd, app::INFO &info) {
             boxesOf(hwnd).error("No files specified.");
             return false;
         }
-        info.Files = std::move(names);
-        choose(info, false, false);
+        choice.names = std::move(names);
     } else {
-        choose(info, false, true);
+        choice.fromSelection = true;
     }
+    callOf<DeleteCall>(hwnd).choice = std::move(choice);
     return true;
 }
 
@@ -76,5 +71,13 @@ constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 constinit const WindowProc wpidw_DeleteFilesDlg = procedureOf<kProcedure>;
 constinit const ProgramDialog deleteFilesDialog{kTemplate, procedureOf<kProcedure>};
+
+std::optional<DeleteChoice> askDeleteFiles(HWND owner, app::INFO &info) {
+    DeleteCall call;
+    call.info = &info;
+    if (!runDialog(owner, call, deleteFilesDialog))
+        return std::nullopt;
+    return std::move(call.choice);
+}
 
 } // namespace dialogs

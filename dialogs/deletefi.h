@@ -1,6 +1,9 @@
 #pragma once
 // The Delete files dialog: the selected entries, typed names, or the whole
 // archive file (after a question).
+#include <optional>
+
+#include "archivers/file_list.h"
 #include "core/info.h"
 #include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
@@ -22,11 +25,24 @@ enum Control : platform::ULONG {
 
 extern const platform::WindowProc wpidw_DeleteFilesDlg;
 
-// Its template and procedure. Run by runDialog: true for OK. Already when it
-// opens: fSelection. On OK exactly one of: fDeleteArchive = true (the user
-// confirmed deleting the archive file); fDeleteSelected = true (the caller
-// builds `Files` from the selection); or both false with `Files` holding the
+// What the user chose on OK: exactly one of the whole archive (confirmed),
+// the list's selection (the caller takes the selected entries), or the
 // typed names (never empty).
+struct DeleteChoice {
+    bool wholeArchive = false;
+    bool fromSelection = false;
+    archivers::FileList names;
+};
+
+struct DeleteCall : DialogCall {
+    bool selectionOffered = false; // set on opening: the list has a selected entry
+    std::optional<DeleteChoice> choice;
+};
+
+// Its template and procedure, opened with a DeleteCall.
 extern const ProgramDialog deleteFilesDialog;
+
+// Runs the dialog: the choice, or nothing on Cancel.
+std::optional<DeleteChoice> askDeleteFiles(platform::HWND owner, app::INFO &info);
 
 } // namespace dialogs

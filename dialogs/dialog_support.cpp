@@ -24,25 +24,36 @@ PmDialog *dialogOf(HWND dialog) { return dynamic_cast<PmDialog *>(dialog); }
 
 } // namespace
 
-bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowProc proc) {
-    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, dialog.id, &info);
+bool runDialog(HWND owner, DialogCall &call, const DlgTemplate &dialog, WindowProc proc) {
+    const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, dialog.id, &call);
     if (result == DID_ERROR) {
-        info.program->boxes->error("Unable to display Dialog box:\n" + std::string(dialog.name));
+        call.info->program->boxes->error("Unable to display Dialog box:\n" + std::string(dialog.name));
         return false;
     }
     return result == DID_OK;
+}
+
+bool runDialog(HWND owner, app::INFO &info, const DlgTemplate &dialog, WindowProc proc) {
+    DialogCall call{&info};
+    return runDialog(owner, call, dialog, proc);
 }
 
 bool runDialog(HWND owner, app::INFO &info, const ProgramDialog &dialog) {
     return runDialog(owner, info, dialog.form, dialog.procedure);
 }
 
-void keepInfo(HWND dialog, MPARAM mp2) {
-    if (PmDialog *d = dialogOf(dialog))
-        d->setWord(PVOIDFROMMP<app::INFO>(mp2));
+bool runDialog(HWND owner, DialogCall &call, const ProgramDialog &dialog) {
+    return runDialog(owner, call, dialog.form, dialog.procedure);
 }
 
-app::INFO &infoOf(HWND dialog) { return *static_cast<app::INFO *>(dialogOf(dialog)->word()); }
+void keepInfo(HWND dialog, MPARAM mp2) {
+    if (PmDialog *d = dialogOf(dialog))
+        d->setWord(PVOIDFROMMP<DialogCall>(mp2));
+}
+
+DialogCall &callOf(HWND dialog) { return *static_cast<DialogCall *>(dialogOf(dialog)->word()); }
+
+app::INFO &infoOf(HWND dialog) { return *callOf(dialog).info; }
 
 MessageBoxes &boxesOf(HWND dialog) { return *infoOf(dialog).program->boxes; }
 

@@ -1,5 +1,6 @@
 #pragma once
-// What the operation dialogs share: the info record kept with the dialog,
+// What the operation dialogs share: the call (the info record, and a
+// dialog's choice) kept with the dialog,
 // running a dialog by its template, help, command and OK-step tables, the
 // question before creating a missing directory, the file chooser, and
 // entry fields that show literal names. Layout and entry-field helpers are
@@ -32,9 +33,14 @@ inline constexpr unsigned kQuestionStyle = 0x4014;
 
 // runDialog (program_dialog.h) for a template and a procedure given apart.
 bool runDialog(HWND owner, app::INFO &info, const platform::DlgTemplate &dialog, platform::WindowProc proc);
+bool runDialog(HWND owner, DialogCall &call, const platform::DlgTemplate &dialog, platform::WindowProc proc);
 
-// WM_INITDLG: keeps the info record (mp2) with the dialog.
+// WM_INITDLG: keeps the dialog's call (mp2, a DialogCall or a call derived
+// from it) with the dialog.
 void keepInfo(HWND dialog, MPARAM mp2);
+DialogCall &callOf(HWND dialog);
+// The dialog's own call, of the type it was opened with.
+template <class Call> Call &callOf(HWND dialog) { return static_cast<Call &>(callOf(dialog)); }
 app::INFO &infoOf(HWND dialog);
 platform::MessageBoxes &boxesOf(HWND dialog);
 

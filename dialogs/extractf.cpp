@@ -39,7 +39,7 @@ constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", "Extrac
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}};
 
 std::string proposedDirectory(const app::INFO &info) {
-    std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDirForExtract);
+    std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDir);
     if (dir.empty()) {
         std::error_code ec;
         dir = std::filesystem::current_path(ec).string();
@@ -51,15 +51,15 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd, kBeside);
     app::INFO &info = infoOf(hwnd);
-    info.fSelection = listHasSelection(info);
-    if (info.fSelection) {
+    ExtractCall &call = callOf<ExtractCall>(hwnd);
+    call.selectionOffered = listHasSelection(info);
+    if (call.selectionOffered) {
         WinCheckButton(hwnd, ID_SELECTED, true);
     } else {
         WinEnableControl(hwnd, ID_SELECTED, false);
         WinCheckButton(hwnd, ID_ALL, true);
     }
     setEntryText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
-    info.szExtractDir = fieldText(hwnd, ID_TARGET);
     WinCheckButton(hwnd, ID_EAS, false);
     WinEnableControl(hwnd, ID_EAS, false);
     WinCheckButton(hwnd, ID_RESTORE_DIRS, true);
@@ -88,24 +88,21 @@ bool checkTarget(HWND hwnd, app::INFO &) {
     return ensureDirectory(hwnd, fieldText(hwnd, ID_TARGET), "Specified output directory not found. Create it?");
 }
 
-bool takeChoice(HWND hwnd, app::INFO &info) {
-    info.fExtractSelected = isChecked(hwnd, ID_SELECTED);
+bool takeChoice(HWND hwnd, app::INFO &) {
+    ExtractChoice choice;
+    choice.fromSelection = isChecked(hwnd, ID_SELECTED);
     if (isChecked(hwnd, ID_NAMED))
-        info.Files = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
-    else if (!info.fExtractSelected)
-        info.Files = archivers::FileList(); // no names: every entry
+        choice.names = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
+    // Otherwise no names: every entry (or the selection).
+    choice.newerOnly = isChecked(hwnd, ID_NEWER);
+    choice.restoreDirs = isChecked(hwnd, ID_RESTORE_DIRS);
+    choice.eas = isChecked(hwnd, ID_EAS);
+    choice.targetDir = fieldText(hwnd, ID_TARGET);
+    callOf<ExtractCall>(hwnd).choice = std::move(choice);
     return true;
 }
 
-bool takeOptions(HWND hwnd, app::INFO &info) {
-    info.fNewerOnly = isChecked(hwnd, ID_NEWER);
-    info.fRestoreDirs = isChecked(hwnd, ID_RESTORE_DIRS);
-    info.fEAs = isChecked(hwnd, ID_EAS);
-    info.szExtractDir = fieldText(hwnd, ID_TARGET);
-    return true;
-}
-
-constexpr OkStep kOkSteps[] = {checkTarget, takeChoice, takeOptions};
+constexpr OkStep kOkSteps[] = {checkTarget, takeChoice};
 
 constexpr CommandRow kCommands[] = {
     {ID_CREATE, createTarget},
@@ -117,5 +114,13 @@ constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};
 
 constinit const WindowProc wpidw_ExtractFilesDlg = procedureOf<kProcedure>;
 constinit const ProgramDialog extractFilesDialog{kTemplate, procedureOf<kProcedure>};
+
+std::optional<ExtractChoice> askExtractFiles(HWND owner, app::INFO &info) {
+    ExtractCall call;
+    call.info = &info;
+    if (!runDialog(owner, call, extractFilesDialog))
+        return std::nullopt;
+    return std::move(call.choice);
+}
 
 } // namespace dialogs

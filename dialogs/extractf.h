@@ -1,6 +1,10 @@
 #pragma once
 // The Extract files dialog: which entries of the open archive to extract,
 // where to, and how. It offers to create a missing target directory.
+#include <optional>
+#include <string>
+
+#include "archivers/file_list.h"
 #include "core/info.h"
 #include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
@@ -27,12 +31,28 @@ enum Control : platform::ULONG {
 
 extern const platform::WindowProc wpidw_ExtractFilesDlg;
 
-// Its template and procedure. Run by runDialog: true for OK. Already when it
-// opens: fSelection (the list has a selected entry) and szExtractDir (the
-// proposed directory). On OK: szExtractDir (an existing directory),
-// fNewerOnly, fRestoreDirs, fEAs, and either fExtractSelected = true (the
-// caller builds `Files` from the list's selection) or fExtractSelected =
-// false with `Files` set: the typed names, or an empty list for every entry.
+// What the user chose on OK.
+struct ExtractChoice {
+    // True: the caller takes the list's selected entries. Otherwise `names`:
+    // the typed names, or an empty list for every entry.
+    bool fromSelection = false;
+    archivers::FileList names;
+    std::string targetDir; // an existing directory
+    bool newerOnly = false;
+    bool restoreDirs = true;
+    bool eas = false;
+};
+
+struct ExtractCall : DialogCall {
+    bool selectionOffered = false; // set on opening: the list has a selected entry
+    std::optional<ExtractChoice> choice;
+};
+
+// Its template and procedure, opened with an ExtractCall. It proposes the
+// "ExtractDir" setting, else the current directory.
 extern const ProgramDialog extractFilesDialog;
+
+// Runs the dialog: the choice, or nothing on Cancel.
+std::optional<ExtractChoice> askExtractFiles(platform::HWND owner, app::INFO &info);
 
 } // namespace dialogs

@@ -31,7 +31,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 // The name keeps its case: names are case-sensitive, and the kind is told
 // from the extension without regard to case.
-bool takeName(HWND hwnd, app::INFO &info) {
+bool takeName(HWND hwnd, app::INFO &) {
     const std::string name(trimmed(fieldText(hwnd, ID_NAME)));
     if (name.empty()) {
         boxesOf(hwnd).error("No filename specified.");
@@ -41,7 +41,7 @@ bool takeName(HWND hwnd, app::INFO &info) {
         boxesOf(hwnd).error("'" + name + "'\nis not a known file type.");
         return false;
     }
-    info.szArchive = name;
+    callOf<NewArchiveCall>(hwnd).name = name;
     return true;
 }
 
@@ -53,5 +53,13 @@ constexpr DialogProcedure kProcedure{onInit, kOkSteps, {}, ignoreMessage};
 
 constinit const WindowProc wpidw_NewArchiveDlg = procedureOf<kProcedure>;
 constinit const ProgramDialog newArchiveDialog{kTemplate, procedureOf<kProcedure>};
+
+std::optional<std::string> askNewArchive(HWND owner, app::INFO &info) {
+    NewArchiveCall call;
+    call.info = &info;
+    if (!runDialog(owner, call, newArchiveDialog))
+        return std::nullopt;
+    return std::move(call.name);
+}
 
 } // namespace dialogs

@@ -1,6 +1,9 @@
 #pragma once
 // The New archive dialog: the path of an archive to start. Only names of a
 // known archive kind are taken; no file is made here.
+#include <optional>
+#include <string>
+
 #include "core/info.h"
 #include "dialogs/program_dialog.h"
 #include "platform/dialog.h"
@@ -19,8 +22,16 @@ enum Control : platform::ULONG {
 
 extern const platform::WindowProc wpidw_NewArchiveDlg;
 
-// Its template and procedure. Run by runDialog: true for OK; szArchive then holds the name as typed, without blanks and
-// tabs at its ends and without quotes added. Cancel changes nothing.
+// The name chosen on OK: as typed, without blanks and tabs at its ends and
+// without quotes added.
+struct NewArchiveCall : DialogCall {
+    std::optional<std::string> name;
+};
+
+// Its template and procedure, opened with a NewArchiveCall.
 extern const ProgramDialog newArchiveDialog;
+
+// Runs the dialog: the new archive's name, or nothing on Cancel.
+std::optional<std::string> askNewArchive(platform::HWND owner, app::INFO &info);
 
 } // namespace dialogs

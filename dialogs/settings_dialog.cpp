@@ -39,11 +39,11 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd);
     const Profile &ini = infoOf(hwnd).program->ini;
-    setEntryText(hwnd, ID_OPEN_DIR, app::readSetting(ini, keys::kOpenDirInSettings));
-    const std::string extractDir = app::readSetting(ini, keys::kExtractDirInSettings);
+    setEntryText(hwnd, ID_OPEN_DIR, app::proposedOpenDir(ini));
+    const std::string extractDir = app::readSetting(ini, keys::kExtractDir);
     setEntryText(hwnd, ID_EXTRACT_DIR, extractDir);
     WinCheckButton(hwnd, ID_CURRENT_DIR, extractDir.empty());
-    WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolderInSettings) != 0);
+    WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolder) != 0);
     WinCheckButton(hwnd, app::readSetting(ini, keys::kExSel) != 0 ? ID_EXTENDED : ID_MULTIPLE, true);
     WinCheckButton(hwnd, app::readSetting(ini, keys::kExtProgram) != 0 ? ID_ASSOCIATED : ID_INTERNAL, true);
     return 0;
@@ -59,7 +59,7 @@ bool writeOpenDir(HWND hwnd, app::INFO &info) {
     std::string dir = fieldText(hwnd, ID_OPEN_DIR);
     if (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
-    app::writeSetting(info.program->ini, keys::kOpenDirInSettings, dir);
+    app::writeSetting(info.program->ini, keys::kOpenDir, dir);
     return true;
 }
 
@@ -72,14 +72,14 @@ bool checkExtractDir(HWND hwnd, app::INFO &) {
 
 bool writeExtractDir(HWND hwnd, app::INFO &info) {
     if (isChecked(hwnd, ID_CURRENT_DIR))
-        app::removeSetting(info.program->ini, keys::kExtractDirInSettings.key);
+        app::removeSetting(info.program->ini, keys::kExtractDir.key);
     else
-        app::writeSetting(info.program->ini, keys::kExtractDirInSettings, fieldText(hwnd, ID_EXTRACT_DIR));
+        app::writeSetting(info.program->ini, keys::kExtractDir, fieldText(hwnd, ID_EXTRACT_DIR));
     return true;
 }
 
 bool writeFlags(HWND hwnd, app::INFO &info) {
-    app::writeSetting(info.program->ini, keys::kCreateFolderInSettings, isChecked(hwnd, ID_SHOW_FOLDER) ? 1 : 0);
+    app::writeSetting(info.program->ini, keys::kCreateFolder, isChecked(hwnd, ID_SHOW_FOLDER) ? 1 : 0);
     info.fExSel = isChecked(hwnd, ID_EXTENDED);
     app::writeSetting(info.program->ini, keys::kExSel, info.fExSel ? 1 : 0);
     info.fExtProgram = isChecked(hwnd, ID_ASSOCIATED);

@@ -234,14 +234,7 @@ void afterAdd(INFO &info) {
     postRequest(info, REQ_OPEN);
 }
 
-void afterDelete(INFO &info) {
-    if (info.fDeleteArchive) {
-        sendCommand(info.hWndClient, CMD_CLOSE);
-        info.fDeleteArchive = false;
-    } else {
-        postRequest(info, REQ_OPEN);
-    }
-}
+void afterDelete(INFO &info) { postRequest(info, REQ_OPEN); }
 
 void workerReady(INFO &info) {
     info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
@@ -296,7 +289,7 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
     // Links the archive holds that were not made (the user's setting).
     if (!result.notice.empty())
         info.program->boxes->information(result.notice);
-    if (readSetting(info.program->ini, settings::kCreateFolderAfterExtract) != 0)
+    if (readSetting(info.program->ini, settings::kCreateFolder) != 0)
         info.program->shell->open(platform::unquoted(request.targetDir));
     setStatus(info, "Ready");
     if (info.fAutoClose)
@@ -439,12 +432,15 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         break;
     case ACTION_EXTRACT:
         // Both questions read the rows, which come with the open's report.
-        if (!extractFitsOrAsk(info) || !askBeforeReplacing(info)) {
+    {
+        ExtractRequest request = std::get<ExtractRequest>(*takeRequest(info, REQ_EXTRACT));
+        if (!extractFitsOrAsk(info, request, false) || !askBeforeReplacing(info, request)) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
             break;
         }
-        postRequest(info, REQ_EXTRACT);
+        postRequest(info, std::move(request));
         break;
+    }
     default:
         if (!empty)
             break;

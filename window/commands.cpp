@@ -41,9 +41,10 @@ MRESULT nothing(HWND, ULONG, MPARAM, MPARAM) { return 0; }
 
 MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!dialogs::runDialog(hwnd, info, dialogs::newArchiveDialog))
+    const std::optional<std::string> chosen = dialogs::askNewArchive(hwnd, info);
+    if (!chosen)
         return 0;
-    std::string name = info.szArchive;
+    std::string name = *chosen;
     sendCommand(hwnd, CMD_CLOSE); // Close forgets the old archive
     trim(name);
     setTitle(info, name);
@@ -57,7 +58,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    const std::string dir = readSetting(info.program->ini, settings::kOpenDirForOpen);
+    const std::string dir = readSetting(info.program->ini, settings::kOpenDir);
     const std::string initial = dir.empty() ? std::string("*") : dir + "/*";
     const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial);
     if (!chosen)
@@ -91,7 +92,6 @@ MRESULT exitProgram(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
-// mp2 carries the dropped names when the command comes from a drop.
 // A command the open archive's back-end cannot do, reached by a key or a
 // drop while its menu item is off, is refused in words.
 bool refusedForFormat(INFO &info, Command id) {
@@ -102,20 +102,50 @@ bool refusedForFormat(INFO &info, Command id) {
     return true;
 }
 
-MRESULT addFiles(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+// Each operation's request, built from what its dialog chose.
+AddRequest addRequest(const INFO &info, dialogs::AddChoice choice) {
+    archivers::Options o;
+    o.addMode = choice.addMode;
+    o.speed = choice.speed;
+    o.collect = choice.collect;
+    o.storePaths = choice.storePaths;
+    o.move = choice.move;
+    o.eas = choice.eas;
+    return AddRequest{info.szArchive, std::move(choice.names), std::nullopt, o};
+}
+
+DeleteRequest deleteRequest(const INFO &info, archivers::FileList names) {
+    return DeleteRequest{info.szArchive, std::move(names)};
+}
+
+ExtractRequest extractRequest(const INFO &info, const dialogs::ExtractChoice &choice, archivers::FileList names) {
+    archivers::Options o;
+    o.newerOnly = choice.newerOnly;
+    o.restoreDirs = choice.restoreDirs;
+    o.eas = choice.eas;
+    return ExtractRequest{info.szArchive, std::move(names), o, choice.targetDir, std::nullopt};
+}
+
+void addFrom(HWND hwnd, std::optional<archivers::FileList> dropped) {
     INFO &info = *infoOf(hwnd);
-    if (refusedForFormat(info, CMD_ADD)) {
-        info.fDropped = false;
-        return 0;
-    }
-    if (info.fDropped && mp2)
-        info.Files = *PVOIDFROMMP<archivers::FileList>(mp2);
-    const bool ok = dialogs::runDialog(hwnd, info, dialogs::addFilesDialog);
-    info.fDropped = false;
-    if (!ok)
-        return 0;
+    if (refusedForFormat(info, CMD_ADD))
+        return;
+    std::optional<dialogs::AddChoice> choice = dialogs::askAddFiles(hwnd, info, std::move(dropped));
+    if (!choice)
+        return;
     setStatus(info, "Adding files...");
-    postRequest(info, REQ_ADD);
+    postRequest(info, addRequest(info, std::move(*choice)));
+}
+
+// A drop's command says so in its first parameter and carries the dropped
+// names in its second.
+constexpr short kWithDroppedNames = 1;
+
+MRESULT addFiles(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+    std::optional<archivers::FileList> dropped;
+    if (SHORT2FROMMP(mp1) == kWithDroppedNames && mp2)
+        dropped = *PVOIDFROMMP<archivers::FileList>(mp2);
+    addFrom(hwnd, std::move(dropped));
     return 0;
 }
 
@@ -142,41 +172,43 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (refusedForFormat(info, CMD_DELETE))
         return 0;
-    if (!dialogs::runDialog(hwnd, info, dialogs::deleteFilesDialog))
+    std::optional<dialogs::DeleteChoice> choice = dialogs::askDeleteFiles(hwnd, info);
+    if (!choice)
         return 0;
-    if (info.fDeleteSelected) {
+    if (choice->wholeArchive) {
+        if (disposeOfArchive(info))
+            sendCommand(hwnd, CMD_CLOSE);
+        return 0;
+    }
+    if (choice->fromSelection) {
         auto selected = selectedEntries(info);
         if (!selected)
             return 0;
-        info.Files = std::move(*selected);
+        choice->names = std::move(*selected);
     }
-    if (!info.fDeleteArchive) {
-        setStatus(info, "Deleting files...");
-        postRequest(info, REQ_DELETE);
-        return 0;
-    }
-    if (!disposeOfArchive(info))
-        return 0;
-    sendCommand(hwnd, CMD_CLOSE);
+    setStatus(info, "Deleting files...");
+    postRequest(info, deleteRequest(info, std::move(choice->names)));
     return 0;
 }
 
 MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (!dialogs::runDialog(hwnd, info, dialogs::extractFilesDialog))
+    std::optional<dialogs::ExtractChoice> choice = dialogs::askExtractFiles(hwnd, info);
+    if (!choice)
         return 0;
-    if (info.fExtractSelected) {
+    archivers::FileList names = std::move(choice->names);
+    if (choice->fromSelection) {
         auto selected = selectedEntries(info);
         if (!selected)
             return 0;
-        info.Files = std::move(*selected);
+        names = std::move(*selected);
     }
-    if (!extractFitsOrAsk(info) || !askBeforeReplacing(info)) {
-        info.Files.reset();
+    ExtractRequest request = extractRequest(info, *choice, std::move(names));
+    if (!extractFitsOrAsk(info, request, choice->fromSelection) || !askBeforeReplacing(info, request))
         return 0;
-    }
+    info.szExtractDir = request.targetDir; // its folder is shown when it is done
     setStatus(info, "Extracting files...");
-    postRequest(info, REQ_EXTRACT);
+    postRequest(info, std::move(request));
     return 0;
 }
 
@@ -360,6 +392,10 @@ MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
 }
 
 void sendCommand(HWND client, Command id) { WinSendMsg(client, WM_COMMAND, MPFROMLONG(id), 0); }
+
+void addDropped(HWND client, archivers::FileList names) {
+    WinSendMsg(client, WM_COMMAND, MPFROM2SHORT(CMD_ADD, kWithDroppedNames), MPFROMP(&names));
+}
 
 std::span<const MenuRow> mainMenu() {
     static const std::vector<MenuRow> rows = makeMainMenu();

@@ -46,6 +46,9 @@ platform::MRESULT runCommand(platform::HWND client, platform::ULONG id, platform
 
 // Sends the command to the client, as a menu choice would.
 void sendCommand(platform::HWND client, Command id);
+// The Add command for names dropped on the window: "Add dropped files"
+// opens with them.
+void addDropped(platform::HWND client, archivers::FileList names);
 
 struct ToolButton {
     Command command;

@@ -91,9 +91,7 @@ MRESULT addDroppedFiles(HWND client, ULONG, MPARAM, MPARAM mp2) {
         return 0;
     if (dropped->overLimit)
         info.program->boxes->show("Warning", kTooManyDropped, MB_OK | MB_WARNING | MB_MOVEABLE);
-    info.fDropped = true;
-    WinSendMsg(client, WM_COMMAND, MPFROMLONG(CMD_ADD), MPFROMP(&dropped->names));
-    info.fDropped = false;
+    addDropped(client, std::move(dropped->names));
     return 0;
 }
 

@@ -70,7 +70,7 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
     program.help = new HelpInstance(QString::fromUtf8(kProductName));
     // A first start (no open directory yet) asks for the settings, then
     // for the archiver programs.
-    if (readSetting(program.ini, settings::kOpenDirAtStartUp).empty() &&
+    if (isFirstStart(program.ini) &&
         dialogs::runDialog(window.client, info, dialogs::settingsDialog)) {
         WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
         styleFolderView(info);

@@ -8,6 +8,7 @@
 #include "archivers/operations.h"
 #include "core/info.h"
 #include "core/program.h"
+#include "core/requests.h"
 #include "core/settings.h"
 #include "platform/file_helpers.h"
 #include "platform/message_box.h"
@@ -84,19 +85,19 @@ Answers ask(platform::MessageBoxes &boxes, const std::vector<ExistingTarget> &ex
 
 } // namespace
 
-bool askBeforeReplacing(INFO &info) {
-    info.fKeepExisting = false;
-    info.ReplaceFirst.reset();
+bool askBeforeReplacing(INFO &info, ExtractRequest &request) {
+    request.options.keepExisting = false;
+    request.replaceFirst.reset();
     // Newer-only replaces existing files by its very meaning.
-    if (readSetting(info.program->ini, settings::kAskBeforeReplacing) == 0 || info.fNewerOnly)
+    if (readSetting(info.program->ini, settings::kAskBeforeReplacing) == 0 || request.options.newerOnly)
         return true;
     const archivers::Backend *backend = archivers::backendFor(info.program->ini, info.szArchive);
     if (!backend)
         return true; // the worker says what is wrong
-    const FileList files = info.Files ? *info.Files : FileList();
+    const FileList files = request.files ? *request.files : FileList();
     const archivers::ExtractPlan plan =
-        archivers::planExtract(contentsRows(info), files,
-                               platform::unquoted(info.szExtractDir), info.fRestoreDirs, backend->extract.names);
+        archivers::planExtract(contentsRows(info), files, platform::unquoted(request.targetDir),
+                               request.options.restoreDirs, backend->extract.names);
     if (plan.existing.empty())
         return true;
     const Answers answers = ask(*info.program->boxes, plan.existing);
@@ -105,9 +106,9 @@ bool askBeforeReplacing(INFO &info) {
     if (answers.skipped.empty())
         return true;
     if (backend->extractCanKeepExisting) {
-        info.fKeepExisting = true;
+        request.options.keepExisting = true;
         if (!answers.replaced.empty())
-            info.ReplaceFirst = FileList::literal(answers.replaced);
+            request.replaceFirst = FileList::literal(answers.replaced);
         return true;
     }
     // No switch for it: the skipped ones are left out by name.
@@ -119,7 +120,7 @@ bool askBeforeReplacing(INFO &info) {
         setStatus(info, kAllSkipped);
         return false;
     }
-    info.Files = FileList::literal(rest);
+    request.files = FileList::literal(rest);
     return true;
 }
 

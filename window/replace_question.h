@@ -6,9 +6,11 @@
 namespace app {
 
 struct INFO;
+struct ExtractRequest;
 
-// Asks about the extract the record holds and sets it up to honour the
-// answers. False when nothing is to run: cancelled, or every file skipped.
-bool askBeforeReplacing(INFO &info);
+// Asks about the extract request and sets it up to honour the answers
+// (keep existing files, replace these first, or only these names). False
+// when nothing is to run: cancelled, or every file skipped.
+bool askBeforeReplacing(INFO &info, ExtractRequest &request);
 
 } // namespace app

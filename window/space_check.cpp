@@ -37,13 +37,14 @@ bool matches(const archivers::FileName &n, const std::string &entry) {
     return n.literal ? n.name == entry : ::fnmatch(n.name.c_str(), entry.c_str(), 0) == 0;
 }
 
-bool extractWrites(INFO &info, int row, bool selected) {
-    if (!info.Files || info.Files->empty())
+bool extractWrites(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection, int row,
+                   bool selected) {
+    if (!files || files->empty())
         return true; // every entry
-    if (info.fExtractSelected)
+    if (fromSelection)
         return selected;
     const std::string entry = entryNameOfRow(info, row);
-    for (const archivers::FileName &n : info.Files->names())
+    for (const archivers::FileName &n : files->names())
         if (matches(n, entry))
             return true;
     return false;
@@ -66,7 +67,7 @@ std::uint64_t freeSpaceFor(const std::string &path) {
     return freeSpaceOf(p.string()).value_or(UINT64_MAX);
 }
 
-std::uint64_t bytesToExtract(INFO &info) {
+std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection) {
     const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
     MRESULT next = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
     std::uint64_t bytes = 0;
@@ -74,16 +75,16 @@ std::uint64_t bytesToExtract(INFO &info) {
         const bool selected = next == row;
         if (selected)
             next = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
-        if (extractWrites(info, row, selected))
+        if (extractWrites(info, files, fromSelection, row, selected))
             bytes += listedSizeOfRow(info, row);
     }
     return bytes;
 }
 
-bool extractFitsOrAsk(INFO &info) {
-    const std::string target = unquoted(info.szExtractDir);
+bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection) {
+    const std::string target = unquoted(request.targetDir);
     const std::uint64_t free = freeSpaceFor(target);
-    const std::uint64_t needed = bytesToExtract(info);
+    const std::uint64_t needed = bytesToExtract(info, request.files, fromSelection);
     if (needed <= free)
         return true;
     const std::string text = "The entries to extract take " + shownSize(needed) + ", but only " + shownSize(free) +

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include <optional>
+
+#include "archivers/file_list.h"
 #include "core/info.h"
+#include "core/requests.h"
 
 namespace app {
 
@@ -16,12 +20,13 @@ std::uint64_t listedSizeOfRow(INFO &info, int row);
 // parent (an extract may make the directory); UINT64_MAX when unknown.
 std::uint64_t freeSpaceFor(const std::string &path);
 
-// The sum of the listed sizes of the rows the record's extract will write:
-// the selected rows, the rows the typed names match, or every row.
-std::uint64_t bytesToExtract(INFO &info);
+// The sum of the listed sizes of the rows an extract of these names will
+// write: the selected rows (fromSelection), the rows the typed names match,
+// or every row (no names).
+std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection);
 
-// True when the extract's entries fit on the target's disk, or the user,
+// True when the request's entries fit on its target's disk, or the user,
 // asked, wants it anyway.
-bool extractFitsOrAsk(INFO &info);
+bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection);
 
 } // namespace app

@@ -69,7 +69,7 @@ struct SwitchCase {
     bool usable;
     int action;
     bool move;
-    bool collect; // fCollect and fStorePaths go together
+    bool collect; // collect and storePaths go together
     std::string archive, listFile, extractDir;
     std::vector<std::string> errors;
 };
@@ -90,9 +90,9 @@ TEST_P(SwitchFormTest, FillsTheRecord) {
     }
     EXPECT_TRUE(info.fAutoClose);
     EXPECT_EQ(info.iAction, c.action);
-    EXPECT_EQ(info.fMove, c.move);
-    EXPECT_EQ(info.fCollect, c.collect);
-    EXPECT_EQ(info.fStorePaths, c.collect);
+    EXPECT_EQ(info.startOptions.move, c.move);
+    EXPECT_EQ(info.startOptions.collect, c.collect);
+    EXPECT_EQ(info.startOptions.storePaths, c.collect);
     EXPECT_EQ(info.szArchive, absolute(c.archive));
     EXPECT_EQ(info.szListFile, absolute(c.listFile));
     EXPECT_EQ(info.szExtractDir, absolute(c.extractDir));
@@ -100,10 +100,10 @@ TEST_P(SwitchFormTest, FillsTheRecord) {
         EXPECT_TRUE(fs::is_directory(info.szExtractDir));
         ASSERT_TRUE(info.Files.has_value());
         EXPECT_EQ(*info.Files, archivers::FileList::typed("*"));
-        EXPECT_TRUE(info.fRestoreDirs);
+        EXPECT_TRUE(info.startOptions.restoreDirs);
     } else {
         EXPECT_FALSE(info.Files.has_value());
-        EXPECT_FALSE(info.fRestoreDirs);
+        EXPECT_FALSE(info.startOptions.restoreDirs);
     }
 }
 

@@ -2,12 +2,14 @@
 // files underneath (INI files read anew on every call).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <thread>
 #include <variant>
 
 #include "core/settings.h"
 #include "archivers/operations.h"
+#include "archivers/registry.h"
 #include "platform/profile.h"
 #include "tests/core/core_test_support.h"
 
@@ -35,7 +37,7 @@ protected:
     Profile ini{dir / "Pelzor.ini"};
 };
 
-TEST_F(SettingsTest, EachReaderHasItsOwnDefault) {
+TEST_F(SettingsTest, EachKeyHasOneDefault) {
     namespace s = app::settings;
     const std::string home = dir / "home";
     const struct {
@@ -43,55 +45,116 @@ TEST_F(SettingsTest, EachReaderHasItsOwnDefault) {
         std::variant<app::StringSetting, app::IntSetting> setting;
         std::variant<std::string, long> fallback;
     } cases[] = {
-        // An absent OpenDir is what makes a start the first one.
-        {"OpenDir at start-up", s::kOpenDirAtStartUp, std::string("")},
-        {"OpenDir for Open", s::kOpenDirForOpen, std::string("")},
-        {"OpenDir in Settings", s::kOpenDirInSettings, home + "/Downloads"},
-        {"ExtractDir for Extract", s::kExtractDirForExtract, std::string("")},
-        {"ExtractDir in Settings", s::kExtractDirInSettings, std::string("")},
-        // Absent: an extract opens its folder, while the box shows unticked.
-        {"CreateFolder after an extract", s::kCreateFolderAfterExtract, 1L},
-        {"CreateFolder in Settings", s::kCreateFolderInSettings, 0L},
+        {"OpenDir", s::kOpenDir, std::string("")},
+        {"ExtractDir", s::kExtractDir, std::string("")},
+        // An extract opens its folder, and the Settings box shows it ticked.
+        {"CreateFolder", s::kCreateFolder, 1L},
         {"ExSel", s::kExSel, 0L},
         {"ExtProgram", s::kExtProgram, 0L},
+        {"AskBeforeReplace", s::kAskBeforeReplacing, 1L},
         {"FolderView", s::kFolderView, 0L},
-        {"InfoZIP in Archivers", s::kInfoZipInArchivers, 1L},
-        {"Zipper in Archivers", s::kZipperInArchivers, std::string("zip")},
-        {"UnZipper in Archivers", s::kUnZipperInArchivers, std::string("unzip")},
-        {"LHAer in Archivers", s::kLhaerInArchivers, std::string("jlha")},
-        {"LHALister in Archivers", s::kLhaListerInArchivers, std::string("lhasa")},
-        {"LHSEFile in Archivers", s::kLhSeFileInArchivers, std::string("SE.EXE")},
+        {"InfoZIP", s::kInfoZip, 1L},
+        {"ExtractLinks", app::archiverSwitch("ExtractLinks"), 0L},
+        {"Zipper", s::kZipper, std::string("zip")},
+        {"UnZipper", s::kUnZipper, std::string("unzip")},
+        {"LHAer", s::kLhaer, std::string("jlha")},
+        {"LHALister", s::kLhaLister, std::string("lhasa")},
+        {"LHSEFile", s::kLhSeFile, std::string("SE.EXE")},
+        {"Tar", app::archiverProgram("Tar"), std::string("tar")},
+        {"SevenZip", app::archiverProgram("SevenZip"), std::string("7z")},
+        {"Lsar", app::archiverProgram("Lsar"), std::string("lsar")},
+        {"Unar", app::archiverProgram("Unar"), std::string("unar")},
     };
     writeFile(dir / "Pelzor.ini", "[Other]\nOpenDir=/elsewhere\nCreateFolder=7\nInfoZIP=0\n");
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        if (auto *str = std::get_if<app::StringSetting>(&c.setting))
+        const app::SettingRow *row = app::settingRow(c.what);
+        ASSERT_NE(row, nullptr);
+        if (auto *str = std::get_if<app::StringSetting>(&c.setting)) {
+            EXPECT_EQ(str->key, c.what);
             EXPECT_EQ(app::readSetting(ini, *str), std::get<std::string>(c.fallback));
-        else
-            EXPECT_EQ(app::readSetting(ini, std::get<app::IntSetting>(c.setting)), std::get<long>(c.fallback));
+            EXPECT_EQ(row->type, app::SettingType::Text);
+            EXPECT_EQ(row->fallback, std::get<std::string>(c.fallback));
+            EXPECT_EQ(app::effectiveSetting(ini, *row), std::get<std::string>(c.fallback));
+        } else {
+            const auto &number = std::get<app::IntSetting>(c.setting);
+            EXPECT_EQ(number.key, c.what);
+            EXPECT_EQ(app::readSetting(ini, number), std::get<long>(c.fallback));
+            EXPECT_EQ(row->type, app::SettingType::Number);
+            EXPECT_EQ(row->fallback, std::to_string(std::get<long>(c.fallback)));
+            EXPECT_EQ(app::effectiveSetting(ini, *row), std::to_string(std::get<long>(c.fallback)));
+        }
+    }
+    // Each key once, and no key the table above does not name.
+    std::vector<std::string> keys;
+    for (const app::SettingRow &row : app::allSettings())
+        keys.emplace_back(row.key);
+    std::vector<std::string> named;
+    for (const auto &c : cases)
+        named.emplace_back(c.what);
+    std::sort(keys.begin(), keys.end());
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(keys, named);
+}
+
+// An absent Open directory is a first start: Open starts in the current
+// directory, the Settings dialog proposes Downloads. Empty counts as absent.
+TEST_F(SettingsTest, AnAbsentOpenDirectoryIsAFirstStart) {
+    const struct {
+        const char *profile;
+        bool firstStart;
+        std::string proposed;
+    } cases[] = {
+        {"", true, dir / "home/Downloads"},
+        {"[Pelzor]\nOpenDir=\n", true, ""},
+        {"[Pelzor]\nOpenDir=/srv/in\n", false, "/srv/in"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.profile);
+        writeFile(dir / "Pelzor.ini", c.profile);
+        EXPECT_EQ(app::isFirstStart(ini), c.firstStart);
+        EXPECT_EQ(app::proposedOpenDir(ini), c.proposed);
+    }
+}
+
+// Every back-end that runs a program of a key runs the registry's default
+// while the key is absent, whichever back-end the settings pick.
+TEST_F(SettingsTest, EveryBackEndRunsTheOneDefault) {
+    for (const archivers::Backend *b : archivers::allBackends()) {
+        SCOPED_TRACE(std::string(b->name));
+        for (const archivers::Operation *op : {&b->add, &b->list, &b->extract, &b->remove, &b->test, &b->makeExe}) {
+            if (op->program.key.empty())
+                continue;
+            const app::SettingRow *row = app::settingRow(op->program.key);
+            ASSERT_NE(row, nullptr) << op->program.key;
+            EXPECT_EQ(row->fallback, op->program.fallback) << op->program.key;
+            EXPECT_EQ(row->shownIn, app::ShownIn::ArchiversDialog) << op->program.key;
+            EXPECT_EQ(archivers::programOf(ini, op->program), row->fallback);
+        }
+        if (!b->stub.key.empty()) {
+            EXPECT_EQ(archivers::programOf(ini, b->stub), app::settingRow(b->stub.key)->fallback);
+        }
     }
 }
 
 TEST_F(SettingsTest, WrittenValuesWinOverDefaultsUntilRemoved) {
     namespace s = app::settings;
-    app::writeSetting(ini, s::kOpenDirInSettings, "/home/u/My Downloads");
-    app::writeSetting(ini, s::kCreateFolderInSettings, 0);
-    app::writeSetting(ini, s::kExtractDirInSettings, "/srv/out");
+    app::writeSetting(ini, s::kOpenDir, "/home/u/My Downloads");
+    app::writeSetting(ini, s::kCreateFolder, 0);
+    app::writeSetting(ini, s::kExtractDir, "/srv/out");
 
-    // One key, every reader sees the written value.
-    EXPECT_EQ(app::readSetting(ini, s::kOpenDirAtStartUp), "/home/u/My Downloads");
-    EXPECT_EQ(app::readSetting(ini, s::kOpenDirForOpen), "/home/u/My Downloads");
-    EXPECT_EQ(app::readSetting(ini, s::kCreateFolderAfterExtract), 0);
+    EXPECT_EQ(app::readSetting(ini, s::kOpenDir), "/home/u/My Downloads");
+    EXPECT_EQ(app::readSetting(ini, s::kCreateFolder), 0);
     EXPECT_EQ(readFile(dir / "Pelzor.ini"),
               "[Pelzor]\nOpenDir=/home/u/My Downloads\nCreateFolder=0\nExtractDir=/srv/out\n");
 
     // "Default to current directory" removes the key.
     app::removeSetting(ini, "ExtractDir");
-    EXPECT_EQ(app::readSetting(ini, s::kExtractDirForExtract), "");
-    EXPECT_EQ(app::readSetting(ini, s::kOpenDirForOpen), "/home/u/My Downloads");
+    EXPECT_EQ(app::readSetting(ini, s::kExtractDir), "");
+    EXPECT_EQ(app::readSetting(ini, s::kOpenDir), "/home/u/My Downloads");
     app::removeSetting(ini, "ExtractDir"); // already gone: nothing happens
     app::removeSetting(ini, "CreateFolder");
-    EXPECT_EQ(app::readSetting(ini, s::kCreateFolderAfterExtract), 1);
+    EXPECT_EQ(app::readSetting(ini, s::kCreateFolder), 1);
 }
 
 // The Archivers dialog shows the programs that would run; with the keys
@@ -103,17 +166,34 @@ TEST_F(SettingsTest, ArchiversDialogDefaultsAreWhatRuns) {
 
     const archivers::Backend *zipBackend = archivers::backendFor(ini, "a.zip");
     ASSERT_NE(zipBackend, nullptr);
-    EXPECT_EQ(zipBackend == &archivers::infoZipBackend(), app::readSetting(ini, s::kInfoZipInArchivers) != 0);
+    EXPECT_EQ(zipBackend == &archivers::infoZipBackend(), app::readSetting(ini, s::kInfoZip) != 0);
     const auto list = archivers::operationCommand(*zipBackend, zipBackend->list, ctx, "a.zip");
     const auto add = archivers::operationCommand(*zipBackend, zipBackend->add, ctx, "a.zip");
     ASSERT_FALSE(list.argv.empty());
     ASSERT_FALSE(add.argv.empty());
-    EXPECT_EQ(list.argv.front(), app::readSetting(ini, s::kUnZipperInArchivers));
-    EXPECT_EQ(add.argv.front(), app::readSetting(ini, s::kZipperInArchivers));
+    EXPECT_EQ(list.argv.front(), app::readSetting(ini, s::kUnZipper));
+    EXPECT_EQ(add.argv.front(), app::readSetting(ini, s::kZipper));
 
     // Unticking the box switches ZIP archives to the PKZIP programs.
-    app::writeSetting(ini, s::kInfoZipInArchivers, 0);
+    app::writeSetting(ini, s::kInfoZip, 0);
     EXPECT_EQ(archivers::backendFor(ini, "a.zip"), &archivers::pkzipBackend());
+}
+
+// The README's settings table is the registry's: written from the rows and
+// found, line for line, in the README.
+TEST(SettingsTable, TheReadmeListsEveryKeyWithItsDefault) {
+    std::string table = "| key | type | default | shown in |\n|---|---|---|---|\n";
+    for (const app::SettingRow &row : app::allSettings()) {
+        table.append("| `").append(row.key).append("` | ");
+        table.append(row.type == app::SettingType::Text ? "text" : "number").append(" | ");
+        table.append(row.fallback.empty() ? std::string("(empty)") : "`" + row.fallback + "`").append(" | ");
+        table.append(row.shownIn == app::ShownIn::SettingsDialog    ? "Settings dialog"
+                     : row.shownIn == app::ShownIn::ArchiversDialog ? "Archivers dialog"
+                                                                    : "-");
+        table.append(" |\n");
+    }
+    const std::string readme = readFile(std::string(PELZOR_SOURCE_DIR) + "/README.md");
+    EXPECT_NE(readme.find(table), std::string::npos) << "README.md should hold this table:\n" << table;
 }
 
 class ProfileTest : public ::testing::Test {

@@ -516,7 +516,7 @@ TEST_P(ExtractTest, WritesIntoTheDirectory) {
     const ExtractCase &c = GetParam();
     makeArchiveWithPaths();
     info.Files = c.files();
-    info.fRestoreDirs = c.restoreDirs;
+    info.startOptions.restoreDirs = c.restoreDirs;
     info.szExtractDir = dir / "out dir";
     fs::create_directory(info.szExtractDir);
     startWorker();

@@ -13,10 +13,14 @@ class AddFilesTest : public DialogTest {
 protected:
     void openAdd() { open(dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg); }
     void openDropped(const FileList &names) {
-        info.fDropped = true;
-        info.Files = names;
+        addCall.dropped = names;
         openAdd();
     }
+    // The names OK chose; nullopt while nothing is chosen.
+    std::optional<FileList> chosenNames() const {
+        return addCall.choice ? std::optional<FileList>(addCall.choice->names) : std::nullopt;
+    }
+    const dialogs::AddChoice &choice() const { return *addCall.choice; }
 };
 
 TEST_F(AddFilesTest, FromTheMenuAddsForSizeWithPaths) {
@@ -42,7 +46,7 @@ TEST_F(AddFilesTest, DroppedNamesAreShownAndStayLiteralUnlessEdited) {
             QTest::keyClicks(entry(ID_FILES), " *.log");
         ok();
         EXPECT_EQ(result(), 1);
-        EXPECT_EQ(info.Files, edit ? FileList::typed("\"/d/a file.txt\" /d/b*.txt /d/-x *.log") : dropped);
+        EXPECT_EQ(chosenNames(), edit ? FileList::typed("\"/d/a file.txt\" /d/b*.txt /d/-x *.log") : dropped);
     }
 }
 
@@ -64,8 +68,8 @@ TEST_F(AddFilesTest, ADroppedFolderCollectsItsSubdirectories) {
         EXPECT_EQ(checked(ID_COLLECT), c.collect);
         EXPECT_TRUE(checked(ID_STORE));
         ok();
-        EXPECT_EQ(info.fCollect, c.collect);
-        EXPECT_TRUE(info.fStorePaths);
+        EXPECT_EQ(choice().collect, c.collect);
+        EXPECT_TRUE(choice().storePaths);
     }
 }
 
@@ -74,7 +78,7 @@ TEST_F(AddFilesTest, DroppedNamesLongerThanTheLimitAreShownWhole) {
     openDropped(dropped);
     EXPECT_EQ(text(ID_FILES), dropped.text());
     ok();
-    EXPECT_EQ(info.Files, dropped);
+    EXPECT_EQ(chosenNames(), dropped);
 }
 
 TEST_F(AddFilesTest, NothingToAddKeepsTheDialogOpen) {
@@ -90,8 +94,7 @@ TEST_F(AddFilesTest, NothingToAddKeepsTheDialogOpen) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         boxes.shown.clear();
-        info.Files.reset();
-        info.fDropped = false;
+        addCall.dropped.reset();
         if (c.dropped)
             openDropped(*c.dropped);
         else
@@ -104,7 +107,7 @@ TEST_F(AddFilesTest, NothingToAddKeepsTheDialogOpen) {
         EXPECT_EQ(boxes.shown[0].title, "Error");
         EXPECT_EQ(boxes.shown[0].text, "No files specified.");
         EXPECT_EQ(boxes.shown[0].style, kErrorStyle);
-        EXPECT_FALSE(info.Files);
+        EXPECT_FALSE(chosenNames());
     }
 }
 
@@ -127,15 +130,15 @@ TEST_F(AddFilesTest, OkTakesTheTypedNamesAndTheOptions) {
         type(ID_FILES, "*.txt \"my notes.txt\"");
         ok();
         ASSERT_EQ(result(), 1);
-        EXPECT_EQ(info.Files, FileList::typed("*.txt \"my notes.txt\""));
-        EXPECT_EQ(info.Files->names().size(), 2u);
-        EXPECT_EQ(info.iAddMode, c.addMode);
-        EXPECT_EQ(info.fSpeed, c.speed);
-        EXPECT_EQ(info.fCollect, c.collect);
-        EXPECT_EQ(info.fStorePaths, c.storePaths);
-        EXPECT_EQ(info.fMove, c.move);
-        EXPECT_EQ(info.iAction, c.action);
-        EXPECT_FALSE(info.fEAs);
+        EXPECT_EQ(chosenNames(), FileList::typed("*.txt \"my notes.txt\""));
+        EXPECT_EQ(choice().names.names().size(), 2u);
+        EXPECT_EQ(choice().addMode, c.addMode);
+        EXPECT_EQ(choice().speed, c.speed);
+        EXPECT_EQ(choice().collect, c.collect);
+        EXPECT_EQ(choice().storePaths, c.storePaths);
+        EXPECT_EQ(choice().move, c.move);
+        EXPECT_EQ(choice().move ? app::ACTION_MOVE : app::ACTION_ADD, c.action);
+        EXPECT_FALSE(choice().eas);
     }
 }
 
@@ -151,8 +154,8 @@ TEST_F(AddFilesTest, SelectReplacesTheFieldWithOneLiteralName) {
     EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a file"));
     ok();
     // Stored by its name, from the folder it was chosen in.
-    EXPECT_EQ(info.Files, FileList::chosen({"/x/two [1].txt"}));
-    EXPECT_EQ(info.Files->names().at(0), (archivers::FileName{"two [1].txt", true, "/x"}));
+    EXPECT_EQ(chosenNames(), FileList::chosen({"/x/two [1].txt"}));
+    EXPECT_EQ(choice().names.names().at(0), (archivers::FileName{"two [1].txt", true, "/x"}));
 }
 
 } // namespace

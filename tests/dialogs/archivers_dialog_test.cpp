@@ -119,6 +119,7 @@ TEST_F(ArchiversTest, DosProgramsAreRefusedAndWhatCameBeforeStaysWritten) {
         {ID_LHAER, {"Zipper", "UnZipper", "InfoZIP"}},
         {ID_LHA_LISTER, {"Zipper", "UnZipper", "InfoZIP", "LHAer"}},
         {ID_LHSE_FILE, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"}}, // a stub is never run
+        {ID_OTHER_PROGRAM + 2, {"Zipper", "UnZipper", "InfoZIP", "LHAer", "LHALister", "LHSEFile"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.field);
@@ -162,6 +163,32 @@ TEST_F(ArchiversTest, OkWritesTheLhaListerBesideTheLhaArchiver) {
     EXPECT_EQ(result(), 1);
     EXPECT_EQ(setting("LHAer"), "jlha");
     EXPECT_EQ(setting("LHALister"), "/opt/lha/bin/lhasa");
+}
+
+// The newer back-ends' programs have rows made from the settings' registry:
+// each shows its stored program or its default, its "Select..." fills it,
+// and OK writes what each field holds.
+TEST_F(ArchiversTest, TheOtherBackEndsProgramsHaveRowsOfTheirOwn) {
+    const auto keys = otherProgramKeys();
+    EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()),
+              (std::vector<std::string>{"Tar", "SevenZip", "Lsar", "Unar"}));
+    putSetting("SevenZip", "/opt/p7zip/7z");
+    chooser.answers = {"/usr/local/bin/unar", std::nullopt};
+    openArchivers();
+    const ULONG tar = ID_OTHER_PROGRAM, sevenZip = tar + 2, lsar = tar + 4, unar = tar + 6;
+    EXPECT_EQ(text(tar), "tar");
+    EXPECT_EQ(text(sevenZip), "/opt/p7zip/7z");
+    EXPECT_EQ(text(lsar), "lsar");
+    EXPECT_EQ(text(unar), "unar");
+    click(unar + 1);
+    click(lsar + 1); // cancelled: the field stays
+    setText(tar, "/usr/bin/gtar");
+    ok();
+    EXPECT_EQ(result(), 1);
+    EXPECT_EQ(setting("Tar"), "/usr/bin/gtar");
+    EXPECT_EQ(setting("SevenZip"), "/opt/p7zip/7z");
+    EXPECT_EQ(setting("Lsar"), "lsar");
+    EXPECT_EQ(setting("Unar"), "/usr/local/bin/unar");
 }
 
 } // namespace

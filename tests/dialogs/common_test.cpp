@@ -34,9 +34,9 @@ const DialogCase kDialogs[] = {
 
 // The option fields a cancelled dialog must leave alone.
 auto optionFields(const app::INFO &i) {
-    return std::make_tuple(i.szArchive, i.Files, i.iAddMode, i.fSpeed, i.fCollect, i.fStorePaths, i.fMove,
-                           i.iAction, i.fEAs, i.fRestoreDirs, i.fNewerOnly, i.fExtractSelected, i.fDeleteArchive,
-                           i.fDeleteSelected, i.fExSel, i.fExtProgram);
+    const archivers::Options &o = i.startOptions;
+    return std::make_tuple(i.szArchive, i.Files, o.addMode, o.speed, o.collect, o.storePaths, o.move, i.iAction,
+                           o.eas, o.restoreDirs, o.newerOnly, i.szExtractDir, i.fExSel, i.fExtProgram);
 }
 
 class EveryDialog : public DialogTest, public ::testing::WithParamInterface<DialogCase> {};
@@ -61,8 +61,8 @@ TEST_P(EveryDialog, HasItsTitleAndShowsItsHelpPanel) {
 TEST_P(EveryDialog, CancelChangesNothing) {
     info.szArchive = "/a/open.zip";
     info.Files = archivers::FileList::literal({"kept"});
-    info.iAddMode = 2;
-    info.fSpeed = info.fMove = info.fNewerOnly = info.fDeleteSelected = info.fExSel = true;
+    info.startOptions.addMode = 2;
+    info.startOptions.speed = info.startOptions.move = info.startOptions.newerOnly = info.fExSel = true;
     info.iAction = app::ACTION_MOVE;
     const auto before = optionFields(info);
 
@@ -70,6 +70,7 @@ TEST_P(EveryDialog, CancelChangesNothing) {
     cancel();
     EXPECT_EQ(result(), 0);
     EXPECT_TRUE(optionFields(info) == before);
+    EXPECT_FALSE(addCall.choice || extractCall.choice || deleteCall.choice || newCall.name);
     EXPECT_FALSE(profileWritten());
     EXPECT_TRUE(boxes.shown.empty());
 }

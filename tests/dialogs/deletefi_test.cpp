@@ -17,7 +17,7 @@ protected:
 TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
     makeList(false);
     openDelete();
-    EXPECT_FALSE(info.fSelection);
+    EXPECT_FALSE(deleteCall.selectionOffered);
     EXPECT_FALSE(enabled(ID_SELECTED));
     EXPECT_TRUE(checked(ID_NAMED));
     EXPECT_EQ(dialog->focusWidget(), entry(ID_NAMES));
@@ -26,13 +26,12 @@ TEST_F(DeleteFilesTest, WithoutASelectionTheNamesFieldIsReady) {
 TEST_F(DeleteFilesTest, WithASelectionItIsChosen) {
     makeList(true);
     openDelete();
-    EXPECT_TRUE(info.fSelection);
+    EXPECT_TRUE(deleteCall.selectionOffered);
     EXPECT_TRUE(enabled(ID_SELECTED));
     EXPECT_TRUE(checked(ID_SELECTED));
 }
 
 TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
-    const FileList earlier = FileList::literal({"earlier"});
     const struct {
         const char *name;
         ULONG choice;
@@ -42,13 +41,13 @@ TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
         bool deleteArchive, deleteSelected;
         FileList files;
     } cases[] = {
-        {"whole archive, confirmed", ID_WHOLE, "", MBID_YES, true, true, false, earlier},
-        {"whole archive, not confirmed", ID_WHOLE, "", MBID_NO, false, true, true, earlier},
-        // A flag left from a failed whole-archive delete must not turn a
-        // delete of names into one.
+        {"whole archive, confirmed", ID_WHOLE, "", MBID_YES, true, true, false, FileList()},
+        {"whole archive, not confirmed", ID_WHOLE, "", MBID_NO, false, false, false, FileList()},
+        // Each choice is a value of its own: nothing from an earlier delete
+        // turns a delete of names into one of the archive.
         {"typed names", ID_NAMED, "a.txt \"b c.txt\"", std::nullopt, true, false, false,
          FileList::typed("a.txt \"b c.txt\"")},
-        {"the selection", ID_SELECTED, "", std::nullopt, true, false, true, earlier},
+        {"the selection", ID_SELECTED, "", std::nullopt, true, false, true, FileList()},
     };
     makeList(true);
     for (const auto &c : cases) {
@@ -56,16 +55,17 @@ TEST_F(DeleteFilesTest, OkSetsExactlyOneWayToDelete) {
         boxes.shown.clear();
         if (c.answer)
             boxes.answers = {*c.answer};
-        info.fDeleteArchive = info.fDeleteSelected = true;
-        info.Files = earlier;
         openDelete();
         click(c.choice);
         setText(ID_NAMES, c.names);
         ok();
         EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
-        EXPECT_EQ(info.fDeleteArchive, c.deleteArchive);
-        EXPECT_EQ(info.fDeleteSelected, c.deleteSelected);
-        EXPECT_EQ(info.Files, c.files);
+        EXPECT_EQ(deleteCall.choice.has_value(), c.closes);
+        if (deleteCall.choice) {
+            EXPECT_EQ(deleteCall.choice->wholeArchive, c.deleteArchive);
+            EXPECT_EQ(deleteCall.choice->fromSelection, c.deleteSelected);
+            EXPECT_EQ(deleteCall.choice->names, c.files);
+        }
         if (c.answer) {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].title, "Delete Archive");
@@ -83,7 +83,7 @@ TEST_F(DeleteFilesTest, NoTypedNamesKeepTheDialogOpen) {
     ok();
     EXPECT_EQ(result(), kStillOpen);
     EXPECT_EQ(boxes.texts(), std::vector<std::string>{"No files specified."});
-    EXPECT_FALSE(info.Files);
+    EXPECT_FALSE(deleteCall.choice);
 }
 
 } // namespace

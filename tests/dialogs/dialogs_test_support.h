@@ -18,7 +18,11 @@
 
 #include "core/info.h"
 #include "core/program.h"
+#include "dialogs/addfiles.h"
+#include "dialogs/deletefi.h"
 #include "dialogs/dialog_support.h"
+#include "dialogs/extractf.h"
+#include "dialogs/new_archive.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"
 #include "platform/help.h"
@@ -97,8 +101,25 @@ protected:
         delete list;
     }
 
+    // Each dialog opens with its own call (its choice comes back in it).
+    dialogs::DialogCall &callFor(ULONG id) {
+        switch (id) {
+        case dialogs::IDW_ADDFILES: return addCall;
+        case dialogs::IDW_EXTRACTFILES: return extractCall;
+        case dialogs::IDW_DELETEFILES: return deleteCall;
+        case dialogs::IDW_NEWARCHIVE: return newCall;
+        default: return plainCall;
+        }
+    }
+
     PmDialog *open(ULONG id, WindowProc proc) {
-        dialog.reset(WinLoadDlg(HWND_DESKTOP, nullptr, proc, 0, id, &info));
+        addCall.choice.reset();
+        extractCall.choice.reset();
+        deleteCall.choice.reset();
+        newCall.name.reset();
+        dialogs::DialogCall &call = callFor(id);
+        call.info = &info;
+        dialog.reset(WinLoadDlg(HWND_DESKTOP, nullptr, proc, 0, id, &call));
         if (dialog)
             dialog->setResult(kStillOpen);
         return dialog.get();
@@ -150,6 +171,11 @@ protected:
     HelpInstance help{"Pelzor Help"};
     std::unique_ptr<app::Program> program;
     app::INFO info;
+    dialogs::DialogCall plainCall;
+    dialogs::AddCall addCall;
+    dialogs::ExtractCall extractCall;
+    dialogs::DeleteCall deleteCall;
+    dialogs::NewArchiveCall newCall;
     std::unique_ptr<PmDialog> dialog;
     ListBox *list = nullptr;
 };

@@ -41,12 +41,11 @@ TEST_F(ExtractFilesTest, OpensOnTheSelectionAndTheSetDirectory) {
         if (c.setting)
             putSetting("ExtractDir", *c.setting);
         openExtract();
-        EXPECT_EQ(info.fSelection, c.selection);
+        EXPECT_EQ(extractCall.selectionOffered, c.selection);
         EXPECT_EQ(enabled(ID_SELECTED), c.selection);
         EXPECT_EQ(checked(ID_SELECTED), c.selection);
         EXPECT_EQ(checked(ID_ALL), !c.selection);
         EXPECT_EQ(text(ID_TARGET), c.shown);
-        EXPECT_EQ(info.szExtractDir, c.shown);
         EXPECT_EQ(enabled(ID_CREATE), c.createEnabled);
         EXPECT_TRUE(checked(ID_RESTORE_DIRS));
         EXPECT_FALSE(checked(ID_NEWER) || checked(ID_EAS) || enabled(ID_EAS));
@@ -76,7 +75,6 @@ TEST_F(ExtractFilesTest, CreateIsThereOnlyWhileTheDirectoryIsMissing) {
 }
 
 TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
-    const FileList earlier = FileList::literal({"earlier"});
     const struct {
         const char *name;
         ULONG choice;
@@ -84,18 +82,16 @@ TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
         bool fromSelection;
         std::optional<FileList> files;
     } cases[] = {
-        // After an extract of selected entries, "All files" must not keep
-        // that selection's names.
+        // Each choice is a value of its own: "All files" never keeps an
+        // earlier selection's names.
         {"all files", ID_ALL, "", false, FileList()},
         {"typed names", ID_NAMED, "a.txt \"b c.txt\" *.log", false, FileList::typed("a.txt \"b c.txt\" *.log")},
         {"no typed names: every entry", ID_NAMED, "", false, FileList()},
-        {"the selection", ID_SELECTED, "", true, earlier},
+        {"the selection", ID_SELECTED, "", true, FileList()},
     };
     makeList(true);
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        info.fExtractSelected = true;
-        info.Files = earlier;
         openExtract();
         click(c.choice);
         setText(ID_NAMES, c.names);
@@ -104,12 +100,14 @@ TEST_F(ExtractFilesTest, OkSaysWhichEntriesAndHow) {
         click(ID_RESTORE_DIRS);
         ok();
         ASSERT_EQ(result(), 1);
-        EXPECT_EQ(info.fExtractSelected, c.fromSelection);
-        EXPECT_EQ(info.Files, c.files);
-        EXPECT_TRUE(info.fNewerOnly);
-        EXPECT_FALSE(info.fRestoreDirs);
-        EXPECT_FALSE(info.fEAs);
-        EXPECT_EQ(info.szExtractDir, dir.path().string());
+        ASSERT_TRUE(extractCall.choice);
+        const dialogs::ExtractChoice &choice = *extractCall.choice;
+        EXPECT_EQ(choice.fromSelection, c.fromSelection);
+        EXPECT_EQ(choice.names, c.files);
+        EXPECT_TRUE(choice.newerOnly);
+        EXPECT_FALSE(choice.restoreDirs);
+        EXPECT_FALSE(choice.eas);
+        EXPECT_EQ(choice.targetDir, dir.path().string());
     }
 }
 
@@ -130,9 +128,7 @@ TEST_F(ExtractFilesTest, AMissingTargetIsCreatedOnlyWhenTheUserAgrees) {
         SCOPED_TRACE(c.name);
         boxes.shown.clear();
         boxes.answers = {c.answer};
-        info.Files.reset();
         openExtract();
-        const std::string proposed = info.szExtractDir;
         setText(ID_TARGET, c.target);
         ok();
         EXPECT_EQ(boxes.texts(), c.texts);
@@ -140,8 +136,10 @@ TEST_F(ExtractFilesTest, AMissingTargetIsCreatedOnlyWhenTheUserAgrees) {
         EXPECT_EQ(boxes.shown[0].style, kQuestionStyle);
         EXPECT_EQ(fs::is_directory(c.target), c.closes);
         EXPECT_EQ(result(), c.closes ? 1 : kStillOpen);
-        EXPECT_EQ(info.szExtractDir, c.closes ? c.target : proposed);
-        EXPECT_EQ(info.Files.has_value(), c.closes) << "a dialog that stays open has set nothing";
+        EXPECT_EQ(extractCall.choice.has_value(), c.closes) << "a dialog that stays open has set nothing";
+        if (extractCall.choice) {
+            EXPECT_EQ(extractCall.choice->targetDir, c.target);
+        }
         fs::remove(c.target);
     }
 }

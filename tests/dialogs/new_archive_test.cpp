@@ -28,7 +28,8 @@ TEST_F(DialogTest, NewArchiveTakesOnlyKnownKinds) {
         setText(ID_NAME, c.typed);
         ok();
         EXPECT_EQ(result(), c.stored ? 1 : kStillOpen);
-        EXPECT_EQ(info.szArchive, c.stored ? c.stored : "/before.zip");
+        EXPECT_EQ(newCall.name.value_or(info.szArchive), c.stored ? c.stored : "/before.zip");
+        EXPECT_EQ(info.szArchive, "/before.zip") << "the command that opened it takes the name";
         if (c.message) {
             ASSERT_EQ(boxes.shown.size(), 1u);
             EXPECT_EQ(boxes.shown[0].title, "Error");

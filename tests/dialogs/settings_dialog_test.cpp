@@ -24,7 +24,8 @@ TEST_F(SettingsTest, FirstStartProposesDownloadsAndTheCurrentDirectory) {
     EXPECT_EQ(text(ID_OPEN_DIR), dir / "home/Downloads");
     EXPECT_EQ(text(ID_EXTRACT_DIR), "");
     EXPECT_TRUE(checked(ID_CURRENT_DIR));
-    EXPECT_FALSE(checked(ID_SHOW_FOLDER));
+    // What an extract does while the key is absent: it opens the folder.
+    EXPECT_TRUE(checked(ID_SHOW_FOLDER));
     EXPECT_TRUE(checked(ID_MULTIPLE) && checked(ID_INTERNAL));
     EXPECT_FALSE(profileWritten());
 }
@@ -120,8 +121,9 @@ TEST_F(SettingsTest, ChoicesGoToTheProfileAndTheRunningWindow) {
         std::vector<ULONG> clicks;
         bool showFolder, extended, associated;
     } cases[] = {
-        {{}, false, false, false},
-        {{ID_SHOW_FOLDER, ID_EXTENDED, ID_ASSOCIATED}, true, true, true},
+        // The box starts ticked: an extract opens its folder while the key is absent.
+        {{}, true, false, false},
+        {{ID_SHOW_FOLDER, ID_EXTENDED, ID_ASSOCIATED}, false, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));

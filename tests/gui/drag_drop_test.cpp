@@ -251,7 +251,24 @@ TEST_F(DragDropTest, OverAHundredFilesOneWarningThenTheFirstHundred) {
     const std::vector<std::string> first100(paths.begin(), paths.begin() + 100);
     EXPECT_EQ(dialogNames, archivers::FileList::literal(first100).text());
     EXPECT_EQ(commandsSeen, std::vector<ULONG>{app::CMD_ADD});
-    EXPECT_FALSE(info().fDropped);
+}
+
+// The dropped names go with that one Add: once it is cancelled, the Add
+// command from the menu opens with nothing of the drop.
+TEST_F(DragDropTest, ACancelledDropLeavesNothingForTheNextAdd) {
+    openArchive(kEntries);
+    writeFile(work / "dropped.txt", "d");
+    drop(client(), {work / "dropped.txt"});
+    answerAddDialog(DID_CANCEL);
+    ASSERT_TRUE(waitUntil([&] { return !dialogNames.empty(); }));
+    EXPECT_EQ(dialogTitle, "Add dropped files");
+    dialogTitle = dialogNames = "-";
+    answerAddDialog(DID_CANCEL);
+    command(app::CMD_ADD);
+    ASSERT_TRUE(waitUntil([&] { return dialogTitle != "-"; }));
+    EXPECT_EQ(dialogTitle, "Add Files to archive");
+    EXPECT_EQ(dialogNames, "");
+    EXPECT_TRUE(boxes.shown.empty());
 }
 
 // Names exactly as dropped, blanks and all; a folder "[a]" brings its own
@@ -316,7 +333,7 @@ TEST_F(DragDropTest, DragOutOffersExactlyTheExtractedFilesFromAFreshStagingDirec
     const std::string mine = work / "mine";
     fs::create_directories(mine);
     writeFile(mine + "/d.txt", "mine");
-    app::writeSetting(program->ini, app::settings::kExtractDirForExtract, mine);
+    app::writeSetting(program->ini, app::settings::kExtractDir, mine);
 
     selectRows({1, 2, 3}); // dir/a.txt, "b c.txt", d.txt
     beginDrag();

@@ -123,7 +123,7 @@ protected:
         ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
         program.emplace();
         if (!firstStart)
-            app::writeSetting(program->ini, app::settings::kOpenDirForOpen, work.path().string());
+            app::writeSetting(program->ini, app::settings::kOpenDir, work.path().string());
         program->boxes = &boxes;
         program->shell = &shell;
         program->chooseFile = [this](HWND, const std::string &, const std::string &) -> std::optional<std::string> {

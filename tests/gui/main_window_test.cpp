@@ -99,8 +99,8 @@ TEST_F(MainWindowTest, SelectAllAndDeselectAllFromMenuAndKeys) {
 TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     start({sampleCopy()});
     ASSERT_TRUE(waitUntil([this] { return rows() == 4; }));
-    info().fCollect = info().fMove = info().fDeleteArchive = true;
-    info().iAddMode = 2;
+    info().startOptions.collect = info().startOptions.move = true;
+    info().startOptions.addMode = 2;
     info().szExtractDir = "/tmp/out";
     info().Files = archivers::FileList::typed("a b");
     command(103);
@@ -108,8 +108,8 @@ TEST_F(MainWindowTest, CloseForgetsTheArchiveAndItsOptionsButKeepsTheRest) {
     EXPECT_EQ(title(), "Pelzor");
     EXPECT_TRUE(info().szArchive.empty());
     EXPECT_FALSE(info().Files.has_value());
-    EXPECT_FALSE(info().fCollect || info().fMove || info().fDeleteArchive);
-    EXPECT_EQ(info().iAddMode, 2);
+    EXPECT_FALSE(info().startOptions.collect || info().startOptions.move);
+    EXPECT_EQ(info().startOptions.addMode, 2);
     EXPECT_EQ(info().szExtractDir, "/tmp/out");
 }
 
@@ -335,7 +335,7 @@ INSTANTIATE_TEST_SUITE_P(Answers, CommandLineReplaceTest, ::testing::Values(3, 4
 TEST_F(MainWindowTest, UnusableCommandLineEndsTheStartWithoutHanging) {
     ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
     program.emplace();
-    app::writeSetting(program->ini, app::settings::kOpenDirForOpen, work.path().string());
+    app::writeSetting(program->ini, app::settings::kOpenDir, work.path().string());
     program->boxes = &boxes;
     window = app::createMainWindow(*program);
     EXPECT_FALSE(app::startUp(window, *program, "/usr/bin/pelzor", {"-add", sampleCopy()}));

@@ -52,7 +52,7 @@ protected:
         command(app::CMD_SELECT_ALL);
         info().Files = app::selectedEntries(info());
         info().szExtractDir = out;
-        info().fRestoreDirs = true;
+        info().startOptions.restoreDirs = true;
         app::setStatus(info(), "Extracting files...");
         app::postRequest(info(), app::REQ_EXTRACT);
     }
