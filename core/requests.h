@@ -99,6 +99,9 @@ struct WorkResult {
     std::optional<ViewJob> view; // a View's entries, each with what became of it
     std::optional<DragJob> drag; // a drag's entries, extracted, and what the drag offers
     bool cancelled = false;      // WMP_FAILED: stopped on the user's request
+    // WMP_FAILED of an open: the listing failed part way, and the contents
+    // list holds the entries it gave before it failed.
+    bool listedInPart = false;
     std::string command;         // the last command run, as shown
 };
 

@@ -57,7 +57,8 @@ Outcome finished(int code, const OpResult &r) {
 Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
-    const OpResult r = archivers::listArchive(ctx, request.archive);
+    const archivers::Listing listing = archivers::listContents(ctx, request.archive);
+    const OpResult &r = listing.result;
     if (r.cancelled)
         return finished(REQ_OPEN, r);
     if (!r.ok()) {
@@ -65,10 +66,11 @@ Outcome openArchive(const ArchiverContext &ctx, WorkRequest &request) {
         std::snprintf(status, sizeof status, ", error code = %d", r.rc);
         Outcome o = failed(requestTexts(REQ_OPEN)->failure, r.detail, "Unable to open " + request.archive + status);
         o.result.command = r.command;
+        o.result.listedInPart = listing.built;
         return o;
     }
     // Reported, so the window that waits for this request comes back.
-    if (!archivers::parseArchiveListing(ctx, request.archive))
+    if (!listing.built)
         return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
     Outcome o = done();
     o.result.command = r.command;
