@@ -36,6 +36,7 @@
 #include "platform/message_box.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/time_zone.h"
 #include "viewer/viewer.h"
 #include "window/main_window.h"
 
@@ -75,6 +76,7 @@ private:
 
 // The program as app/pelzor.cpp starts it, with boxes on the console.
 int child(int argc, char **argv, const std::string &archive) {
+    platform::nameTheTimeZoneFile();
     QApplication application(argc, argv);
     if (!app::registerWindowClasses() || !viewer::registerViewer())
         return 1;
@@ -177,7 +179,8 @@ int main(int argc, char **argv) {
     setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
     const std::string self = fs::canonical("/proc/self/exe").string();
 
-    std::vector<double> window, bare, unzip;
+    std::vector<double> window, bare, unzip, named;
+    const bool tzUnset = std::getenv("TZ") == nullptr;
     const std::vector<std::string> own = ownListing(archive, scratch);
     ChildRun last;
     for (int run = 0; run < runs; ++run) {
@@ -189,6 +192,14 @@ int main(int argc, char **argv) {
         const auto start = std::chrono::steady_clock::now();
         platform::runProcess(own, (scratch / "unzip.out").string());
         unzip.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // The same, started as Pelzor starts it: the zone file named in TZ.
+        if (tzUnset) {
+            platform::nameTheTimeZoneFile();
+            const auto again = std::chrono::steady_clock::now();
+            platform::runProcess(own, (scratch / "unzip.out").string());
+            named.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count());
+            ::unsetenv("TZ");
+        }
         window.push_back(withArchive.seconds);
         bare.push_back(without.seconds);
         last = withArchive;
@@ -198,6 +209,8 @@ int main(int argc, char **argv) {
     std::printf("archive: %s (%d rows shown)\n", archive.c_str(), last.rows);
     std::printf("program start, no archive, to first paint: %.3f s (target <= 0.2 s)\n", b);
     std::printf("%s alone: %.3f s\n", shown(own).c_str(), u);
+    if (!named.empty())
+        std::printf("the same with TZ=:/etc/localtime, as Pelzor starts it: %.3f s\n", median(named));
     std::printf("start to first painted rows: %.3f s (target <= 1.3 x the listing alone + start = %.3f s)\n", w,
                 1.3 * u + b);
     std::printf("peak memory with the rows shown: %.1f MiB (target <= 70 MiB)\n",
