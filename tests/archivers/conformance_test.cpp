@@ -291,7 +291,11 @@ TEST_P(ConformanceTest, ACancelLeavesTheArchiveAsItWasAndNoPartialFile) {
         EXPECT_EQ(readFile(out + "/" + deep), contentOf(deep));
     } else {
         EXPECT_TRUE(ex.cancelled) << ex.detail;
-        EXPECT_FALSE(fs::exists(out + "/" + deep));
+        // Stopped after it had closed the file (zstd then sets its time and
+        // mode), it leaves the file whole; never a part of it.
+        if (fs::exists(out + "/" + deep)) {
+            EXPECT_EQ(readFile(out + "/" + deep), contentOf(deep));
+        }
     }
 }
 
