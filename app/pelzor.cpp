@@ -15,6 +15,7 @@
 #include "platform/qt_message_box.h"
 #include "platform/shell.h"
 #include "platform/termination.h"
+#include "platform/time_zone.h"
 #include "platform/work_dir.h"
 #include "viewer/viewer.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char **argv) {
         std::printf("%s %s\n", app::kProductName, app::kVersion);
         return 0;
     }
+    platform::nameTheTimeZoneFile();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QString::fromUtf8(app::kVersion));
     // Task bars and window switchers match the window to pelzor.desktop,

@@ -12,6 +12,7 @@ enum ArchiveKind : std::uint16_t {
     ARCHIVE_TAR = 4,         // plain or compressed as a whole
     ARCHIVE_RAR = 5,
     ARCHIVE_COMPRESSED = 6,  // one file compressed on its own (.gz, .xz...)
+    ARCHIVE_ZSTD = 7,        // one file compressed on its own with zstd
 };
 
 // The kind of an archive from its name, compared without regard to case:

@@ -178,6 +178,7 @@ const Backend &gnuTarBackend();
 const Backend &sevenZipBackend();
 const Backend &rarBackend();        // lsar and unar: read only
 const Backend &compressedFileBackend(); // one file compressed on its own
+const Backend &zstdBackend();           // one file compressed with zstd
 
 // True when the LHA archiver setting names a program of the Unix LHa family
 // (lha, lhasa, jlha), which gets lhaUnixBackend().

@@ -1,5 +1,6 @@
 #include "archivers/operations.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -440,6 +441,30 @@ Command stepCommand(std::string_view words, const std::string &file) {
     return cmd;
 }
 
+// A step of a change on a copy, watched for the user's cancel only: its
+// output is the copy itself, not lines to show.
+class CancelOnly : public platform::RunWatch {
+public:
+    explicit CancelOnly(RunControl &control) : control_(control) {}
+    bool cancelRequested() override { return control_.cancelRequested(); }
+    void output(std::string_view) override {}
+
+private:
+    RunControl &control_;
+};
+
+// Unpacking or packing the copy: it may always be ended (the archive is
+// replaced only after the last step), and the copy is removed after it.
+OpResult runStep(const ArchiverContext &ctx, const Command &cmd, const std::string &output,
+                 std::string_view package) {
+    if (!ctx.control)
+        return runArchiver(ctx.runner, cmd, output, 1, package);
+    if (ctx.control->cancelRequested())
+        return cancelledResult(cmd.text);
+    CancelOnly watch(*ctx.control);
+    return runArchiver(ctx.runner, cmd, output, 1, package, &watch);
+}
+
 OpResult failedStep(std::string text) {
     OpResult r;
     r.rc = 1;
@@ -476,8 +501,7 @@ OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverCont
     if (!exists) {
         fs::remove(copy, ec); // the archiver makes a new one
     } else if (compressor) {
-        const OpResult r = runArchiver(ctx.runner, stepCommand(compressor->decompress, path), copy, 1,
-                                       compressor->package);
+        const OpResult r = runStep(ctx, stepCommand(compressor->decompress, path), copy, compressor->package);
         if (!r.ok())
             return r;
     } else if (!fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec)) {
@@ -492,8 +516,7 @@ OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverCont
         return cancelledResult(r.command);
     std::string result = copy;
     if (compressor) {
-        const OpResult c = runArchiver(ctx.runner, stepCommand(compressor->compress, copy), packed, 1,
-                                       compressor->package);
+        const OpResult c = runStep(ctx, stepCommand(compressor->compress, copy), packed, compressor->package);
         if (!c.ok())
             return c;
         result = packed;
@@ -551,6 +574,23 @@ bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive)
     if (b->parse)
         return parseListingFileWith(b->parse, ctx.capturePath, ctx.contentsListPath);
     return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+}
+
+Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
+    Listing l;
+    l.result = listArchive(ctx, archive);
+    if (l.result.cancelled || !backendFor(ctx.ini, archive))
+        return l;
+    // What a failed run printed before it failed is read as a whole one is:
+    // the parsers take only entries that arrived whole.
+    l.built = parseArchiveListing(ctx, archive);
+    if (l.built) {
+        const platform::MappedFile contents(ctx.contentsListPath);
+        l.entries = static_cast<std::size_t>(std::count(contents.text().begin(), contents.text().end(), '\n'));
+    }
+    if (!l.result.ok() && l.entries == 0)
+        l.built = false;
+    return l;
 }
 
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,

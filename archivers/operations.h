@@ -36,6 +36,20 @@ OpResult listArchive(const ArchiverContext &ctx, const std::string &archive);
 // Builds the contents list file from the last listing; false when it could
 // not be built.
 bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive);
+
+// A listing run and the contents list made from it.
+struct Listing {
+    OpResult result;
+    // The contents list file holds the entries listed: all of them after a
+    // run that ended well; after one that failed part way (a damaged
+    // archive), those it printed before it failed, with its words in
+    // result.detail (none: nothing was listed).
+    bool built = false;
+    std::size_t entries = 0; // on the list
+};
+// listArchive and parseArchiveListing in one; a cancelled run builds nothing.
+Listing listContents(const ArchiverContext &ctx, const std::string &archive);
+
 OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                   const Options &options);
 OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files);

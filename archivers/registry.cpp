@@ -18,6 +18,7 @@ std::span<const Backend *const> allBackends() {
         &sevenZipBackend(),
         &rarBackend(),
         &compressedFileBackend(),
+        &zstdBackend(),
     };
     return backends;
 }
@@ -82,15 +83,56 @@ const ProgramSetting *programSetting(std::string_view key) {
     return nullptr;
 }
 
-std::string mimeTypeList() {
-    std::vector<std::string_view> seen;
-    std::string list;
+namespace {
+
+bool canDo(const Capabilities &can, DesktopUse use) {
+    switch (use) {
+    case DesktopUse::Open:
+        return can.list;
+    case DesktopUse::Extract:
+        return can.extract;
+    case DesktopUse::Add:
+        return can.add;
+    }
+    return false;
+}
+
+bool formatServes(const Format *format, DesktopUse use) {
+    const auto backends = allBackends();
+    return std::any_of(backends.begin(), backends.end(),
+                       [&](const Backend *b) { return b->format == format && canDo(b->can, use); });
+}
+
+// Each of the serving formats' values once (MIME types or extensions).
+std::vector<std::string_view> collect(DesktopUse use, std::span<const std::string_view> Format::*values) {
+    std::vector<std::string_view> out;
+    for (const Format *f : allFormats()) {
+        if (!formatServes(f, use))
+            continue;
+        for (std::string_view v : f->*values)
+            if (std::find(out.begin(), out.end(), v) == out.end())
+                out.push_back(v);
+    }
+    return out;
+}
+
+} // namespace
+
+bool kindServes(ArchiveKind kind, DesktopUse use) {
     for (const Format *f : allFormats())
-        for (std::string_view type : f->mimeTypes)
-            if (std::find(seen.begin(), seen.end(), type) == seen.end()) {
-                seen.push_back(type);
-                list.append(type).append(";");
-            }
+        if (f->kind == kind && formatServes(f, use))
+            return true;
+    return false;
+}
+
+std::vector<std::string_view> mimeTypesFor(DesktopUse use) { return collect(use, &Format::mimeTypes); }
+
+std::vector<std::string_view> extensionsFor(DesktopUse use) { return collect(use, &Format::extensions); }
+
+std::string mimeTypeList() {
+    std::string list;
+    for (std::string_view type : mimeTypesFor(DesktopUse::Open))
+        list.append(type).append(";");
     return list;
 }
 

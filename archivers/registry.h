@@ -39,6 +39,17 @@ std::vector<ProgramSetting> allProgramSettings();
 // The setting of that key; nullptr when no back-end has it.
 const ProgramSetting *programSetting(std::string_view key);
 
+// What the desktop offers Pelzor for: opening a file, the file managers'
+// "Extract files..." and "Add files...".
+enum class DesktopUse { Open, Extract, Add };
+
+// Whether a back-end of the kind's format can do it.
+bool kindServes(ArchiveKind kind, DesktopUse use);
+// The MIME types and the extensions of the formats a back-end of which can
+// do it, each once, in registry order.
+std::vector<std::string_view> mimeTypesFor(DesktopUse use);
+std::vector<std::string_view> extensionsFor(DesktopUse use);
+
 // The MIME types Pelzor opens, each once, as the desktop entry lists them
 // ("a;b;").
 std::string mimeTypeList();

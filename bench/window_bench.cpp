@@ -28,11 +28,15 @@
 #include <unistd.h>
 #include <vector>
 
+#include "archivers/backend.h"
+#include "archivers/operations.h"
 #include "bench/bench_support.h"
 #include "core/program.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
 #include "platform/process.h"
+#include "platform/profile.h"
+#include "platform/time_zone.h"
 #include "viewer/viewer.h"
 #include "window/main_window.h"
 
@@ -72,6 +76,7 @@ private:
 
 // The program as app/pelzor.cpp starts it, with boxes on the console.
 int child(int argc, char **argv, const std::string &archive) {
+    platform::nameTheTimeZoneFile();
     QApplication application(argc, argv);
     if (!app::registerWindowClasses() || !viewer::registerViewer())
         return 1;
@@ -135,6 +140,25 @@ bool runChild(const std::string &self, const std::string &archive, const fs::pat
     return true;
 }
 
+// The program's own listing of the archive, as Pelzor runs it (unzip -v
+// for a ZIP archive, as before).
+std::vector<std::string> ownListing(const std::string &archive, const fs::path &scratch) {
+    const platform::Profile ini((scratch / "config/pelzor/Pelzor.ini").string());
+    const archivers::Backend *b = archivers::backendFor(ini, archive);
+    if (!b || b->format->kind == archivers::ARCHIVE_ZIP)
+        return {"unzip", "-v", archive};
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, (scratch / "own.out").string(), (scratch / "own.lst").string()};
+    return archivers::operationCommand(*b, b->list, ctx, archive).argv;
+}
+
+std::string shown(const std::vector<std::string> &argv) {
+    std::string text;
+    for (const std::string &a : argv)
+        text += (text.empty() ? "" : " ") + (a.find(' ') == std::string::npos ? a : "'" + a + "'");
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -155,7 +179,9 @@ int main(int argc, char **argv) {
     setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
     const std::string self = fs::canonical("/proc/self/exe").string();
 
-    std::vector<double> window, bare, unzip;
+    std::vector<double> window, bare, unzip, named;
+    const bool tzUnset = std::getenv("TZ") == nullptr;
+    const std::vector<std::string> own = ownListing(archive, scratch);
     ChildRun last;
     for (int run = 0; run < runs; ++run) {
         ChildRun withArchive, without;
@@ -164,8 +190,16 @@ int main(int argc, char **argv) {
             return 1;
         }
         const auto start = std::chrono::steady_clock::now();
-        platform::runProcess({"unzip", "-v", archive}, (scratch / "unzip.out").string());
+        platform::runProcess(own, (scratch / "unzip.out").string());
         unzip.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        // The same, started as Pelzor starts it: the zone file named in TZ.
+        if (tzUnset) {
+            platform::nameTheTimeZoneFile();
+            const auto again = std::chrono::steady_clock::now();
+            platform::runProcess(own, (scratch / "unzip.out").string());
+            named.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - again).count());
+            ::unsetenv("TZ");
+        }
         window.push_back(withArchive.seconds);
         bare.push_back(without.seconds);
         last = withArchive;
@@ -174,8 +208,10 @@ int main(int argc, char **argv) {
     const double w = median(window), b = median(bare), u = median(unzip);
     std::printf("archive: %s (%d rows shown)\n", archive.c_str(), last.rows);
     std::printf("program start, no archive, to first paint: %.3f s (target <= 0.2 s)\n", b);
-    std::printf("unzip -v alone: %.3f s\n", u);
-    std::printf("start to first painted rows: %.3f s (target <= 1.3 x unzip -v + start = %.3f s)\n", w,
+    std::printf("%s alone: %.3f s\n", shown(own).c_str(), u);
+    if (!named.empty())
+        std::printf("the same with TZ=:/etc/localtime, as Pelzor starts it: %.3f s\n", median(named));
+    std::printf("start to first painted rows: %.3f s (target <= 1.3 x the listing alone + start = %.3f s)\n", w,
                 1.3 * u + b);
     std::printf("peak memory with the rows shown: %.1f MiB (target <= 70 MiB)\n",
                 static_cast<double>(last.peakKiB) / 1024.0);

@@ -77,7 +77,11 @@ bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
     if (info.iAction == ACTION_EXTRACT) {
         std::error_code ec; // an existing directory is fine
         std::filesystem::create_directories(info.szExtractDir, ec);
+        // Every listed entry: the archiver is given no names at all, so each
+        // back-end extracts the whole archive (7z would read "*" literally,
+        // unar takes only listed names).
         info.Files = archivers::FileList::typed("*");
+        info.Files->setEveryListedEntry(true);
         info.startOptions.restoreDirs = true;
     } else {
         info.szExtractDir.clear();

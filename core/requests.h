@@ -200,6 +200,9 @@ struct WorkResult {
     std::optional<std::string> status;
     // An open's entries, as the contents list holds them (one row each).
     std::vector<std::string> rows;
+    // WMP_FAILED of an open: the listing failed part way; rows holds the
+    // entries it gave before it failed.
+    bool listedInPart = false;
 };
 
 // The request of this code with its inputs moved out of the record (its

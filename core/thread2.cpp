@@ -60,7 +60,8 @@ template <typename Kind> Outcome finished(const OpResult &r) {
 Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
-    const OpResult r = archivers::listArchive(ctx, request.archive);
+    const archivers::Listing listing = archivers::listContents(ctx, request.archive);
+    const OpResult &r = listing.result;
     if (r.cancelled)
         return finished<OpenRequest>(r);
     if (!r.ok()) {
@@ -68,10 +69,14 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
         std::snprintf(status, sizeof status, ", error code = %d", r.rc);
         Outcome o = failed(OpenRequest::failure, r.detail, "Unable to open " + request.archive + status);
         o.result.command = r.command;
+        if (listing.built) {
+            o.result.listedInPart = true;
+            o.result.rows = archivers::readContentsList(ctx.contentsListPath);
+        }
         return o;
     }
     // Reported, so the window that waits for this request comes back.
-    if (!archivers::parseArchiveListing(ctx, request.archive))
+    if (!listing.built)
         return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
     Outcome o = done();
     o.result.command = r.command;

@@ -87,6 +87,11 @@ public:
         return menu;
     }
 
+    // Adding needs a format Pelzor adds to; the other items read the archive.
+    static nolmex::OfferedOn offeredOn(unsigned long item) {
+        return item == nolmex::IDM_ADD ? nolmex::OfferedOn::AddedArchives : nolmex::OfferedOn::ReadArchives;
+    }
+
     std::vector<MenuAction> actions() const {
         std::vector<MenuAction> out;
         Object probe = object("/archive.zip");
@@ -96,9 +101,9 @@ public:
                 if (c != '~')
                     text += c;
             const std::string id = std::to_string(item.id);
-            out.push_back({"nolmex" + id, text, {nolmex::kMenuVerb, id}, true});
+            out.push_back({"nolmex" + id, text, {nolmex::kMenuVerb, id}, offeredOn(item.id)});
         }
-        out.push_back({"nolmexAddTo", nolmex::kAddToText, {nolmex::kAddToVerb}, false});
+        out.push_back({"nolmexAddTo", nolmex::kAddToText, {nolmex::kAddToVerb}, nolmex::OfferedOn::AnyFiles});
         return out;
     }
 
@@ -125,17 +130,21 @@ private:
     SOMClass *cls_ = nullptr;
 };
 
-bool checkArchives(const Host &host, const std::vector<std::string> &files) {
+// The files must be archives the menu item is for (the menus offer it only
+// on those; the host is also started by hand).
+bool checkArchives(nolmex::OfferedOn on, const std::vector<std::string> &files) {
+    const MenuAction action{"", "", {}, on};
     for (const auto &f : files)
-        if (!host.accepts(f)) {
-            error(f + " is not a ZIP archive.");
+        if (!nolmex::offers(action, f)) {
+            error(on == nolmex::OfferedOn::AddedArchives ? "Pelzor cannot add files to " + f + "."
+                                                         : f + " is not an archive Pelzor reads.");
             return false;
         }
     return true;
 }
 
 int menuVerb(const Host &host, unsigned long item, const std::vector<std::string> &files) {
-    if (files.empty() || !checkArchives(host, files))
+    if (files.empty() || !checkArchives(Host::offeredOn(item), files))
         return 1;
     for (const auto &f : files) {
         Object o = host.object(f);
@@ -174,7 +183,7 @@ DRAGINFO dragOf(const std::vector<std::string> &files, bool move) {
 }
 
 int dropVerb(const Host &host, const std::string &archive, const std::vector<std::string> &files, bool move) {
-    if (files.empty() || !checkArchives(host, {archive}))
+    if (files.empty() || !checkArchives(nolmex::OfferedOn::AddedArchives, {archive}))
         return 1;
     Object o = host.object(archive);
     DRAGINFO info = dragOf(files, move);
@@ -208,9 +217,15 @@ int addToVerb(const Host &host, const std::vector<std::string> &files) {
     return dropVerb(host, archive, files, false);
 }
 
+// A new archive object is a ZIP archive (its placeholder is zip's).
 int setupVerb(const Host &host, const std::vector<std::string> &files) {
-    if (files.empty() || !checkArchives(host, files))
+    if (files.empty())
         return 1;
+    for (const auto &f : files)
+        if (!host.accepts(f)) {
+            error(f + " is not a ZIP archive.");
+            return 1;
+        }
     for (const auto &f : files) {
         Object o = host.object(f);
         callInstanceMethod<Setup>(o.get(), wpSetup_, "");

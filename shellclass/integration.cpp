@@ -57,13 +57,25 @@ std::string desktopEntry(const Locations &where) {
            "MimeType=" + archivers::mimeTypeList() + "\n";
 }
 
+archivers::DesktopUse useOf(OfferedOn on) {
+    return on == OfferedOn::AddedArchives ? archivers::DesktopUse::Add : archivers::DesktopUse::Extract;
+}
+
+std::string joined(const std::vector<std::string_view> &values, const char *separator) {
+    std::string out;
+    for (std::string_view v : values)
+        out.append(v).append(separator);
+    return out;
+}
+
 // A Dolphin service menu (KF5 from 5.85 and KF6 read share/kio/servicemenus;
-// the service type line is for older KF5).
-std::string serviceMenu(const std::vector<MenuAction> &actions, bool onArchives, const Locations &where) {
+// the service type line is for older KF5). Its MIME types hold for all its
+// actions, so each kind of file has a menu of its own.
+std::string serviceMenu(const std::vector<MenuAction> &actions, OfferedOn on, const Locations &where) {
     std::string names;
     std::string groups;
     for (const MenuAction &a : actions) {
-        if (a.onArchives != onArchives)
+        if (a.on != on)
             continue;
         names += a.id + ";";
         groups += "\n[Desktop Action " + a.id + "]\n"
@@ -71,8 +83,8 @@ std::string serviceMenu(const std::vector<MenuAction> &actions, bool onArchives,
                   "Icon=" + kIcon + "\n"
                   "Exec=" + execLine(where.nolmex, a.arguments, "%F") + "\n";
     }
-    const std::string mime = onArchives ? std::string(kArchiveMimeType) + ";"
-                                        : std::string("application/octet-stream;inode/directory;");
+    const std::string mime = on == OfferedOn::AnyFiles ? std::string("application/octet-stream;inode/directory;")
+                                                       : joined(archivers::mimeTypesFor(useOf(on)), ";");
     return "[Desktop Entry]\n"
            "Type=Service\n"
            "Name=Pelzor\n"
@@ -81,24 +93,49 @@ std::string serviceMenu(const std::vector<MenuAction> &actions, bool onArchives,
            "Actions=" + names + "\n" + groups;
 }
 
+const char *pythonOn(OfferedOn on) {
+    switch (on) {
+    case OfferedOn::ReadArchives:
+        return "'read'";
+    case OfferedOn::AddedArchives:
+        return "'add'";
+    case OfferedOn::AnyFiles:
+        break;
+    }
+    return "None";
+}
+
+// A python tuple of strings.
+std::string pythonTuple(const std::vector<std::string_view> &values) {
+    std::string out = "(";
+    for (std::string_view v : values)
+        out += pythonString(std::string(v)) + ", ";
+    return out + ")";
+}
+
 std::string nautilusExtension(const std::vector<MenuAction> &actions, const Locations &where) {
     std::string table;
     for (const MenuAction &a : actions) {
         std::string args;
         for (const auto &arg : a.arguments)
             args += pythonString(arg) + ", ";
-        table += "    (" + pythonString(a.id) + ", " + pythonString(a.text) + ", [" + args + "], " +
-                 (a.onArchives ? "True" : "False") + "),\n";
+        table += "    (" + pythonString(a.id) + ", " + pythonString(a.text) + ", [" + args + "], " + pythonOn(a.on) +
+                 "),\n";
     }
+    std::string kinds;
+    for (const OfferedOn on : {OfferedOn::ReadArchives, OfferedOn::AddedArchives})
+        kinds += std::string("    ") + pythonOn(on) + ": (" + pythonTuple(archivers::mimeTypesFor(useOf(on))) + ",\n" +
+                 "            " + pythonTuple(archivers::extensionsFor(useOf(on))) + "),\n";
     return "# Pelzor's archive menus in Nautilus (python3-nautilus). Written by nolmex.\n"
            "import subprocess\n"
            "\n"
            "from gi.repository import GObject, Nautilus\n"
            "\n"
            "NOLMEX = " + pythonString(where.nolmex) + "\n"
-           "ARCHIVE_MIME_TYPE = " + pythonString(kArchiveMimeType) + "\n"
-           "# (name, label, arguments before the files, on ZIP archives only)\n"
+           "# (name, label, arguments before the files, the archives it is for or None: any files)\n"
            "ACTIONS = [\n" + table + "]\n"
+           "# The archives each is for: (MIME types, name endings), from Pelzor's formats.\n"
+           "ARCHIVES = {\n" + kinds + "}\n"
            "\n"
            "\n"
            "def _local_paths(files):\n"
@@ -112,9 +149,10 @@ std::string nautilusExtension(const std::vector<MenuAction> &actions, const Loca
            "    return paths\n"
            "\n"
            "\n"
-           "def _is_archive(f):\n"
-           "    return not f.is_directory() and (f.get_mime_type() == ARCHIVE_MIME_TYPE\n"
-           "                                     or f.get_name().lower().endswith('.zip'))\n"
+           "def _is_archive(f, kind):\n"
+           "    types, endings = ARCHIVES[kind]\n"
+           "    return not f.is_directory() and (f.get_mime_type() in types\n"
+           "                                     or f.get_name().lower().endswith(endings))\n"
            "\n"
            "\n"
            "def _run(_item, arguments, paths):\n"
@@ -129,10 +167,9 @@ std::string nautilusExtension(const std::vector<MenuAction> &actions, const Loca
            "        paths = _local_paths(files)\n"
            "        if not paths:\n"
            "            return []\n"
-           "        archives = all(_is_archive(f) for f in files)\n"
            "        items = []\n"
-           "        for name, label, arguments, on_archives in ACTIONS:\n"
-           "            if on_archives and not archives:\n"
+           "        for name, label, arguments, kind in ACTIONS:\n"
+           "            if kind and not all(_is_archive(f, kind) for f in files):\n"
            "                continue\n"
            "            item = Nautilus.MenuItem(name='PelzorMenuProvider::' + name, label=label)\n"
            "            item.connect('activate', _run, arguments, paths)\n"
@@ -164,6 +201,13 @@ std::string kdeTemplate() {
 
 } // namespace
 
+bool offers(const MenuAction &action, const std::string &path) {
+    if (action.on == OfferedOn::AnyFiles)
+        return true;
+    // By its name, else by its content (a .cbz, a .docx), as Pelzor opens it.
+    return archivers::kindServes(archivers::ArchiveKindOf(path), useOf(action.on));
+}
+
 std::string execArgument(const std::string &argument) {
     bool quote = argument.empty();
     std::string inner;
@@ -192,8 +236,9 @@ std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actio
                                             bool userScripts) {
     std::vector<GeneratedFile> files = {
         {"applications/pelzor.desktop", desktopEntry(where), false},
-        {"kio/servicemenus/pelzor-archive.desktop", serviceMenu(actions, true, where), true},
-        {"kio/servicemenus/pelzor-add-to-archive.desktop", serviceMenu(actions, false, where), true},
+        {"kio/servicemenus/pelzor-archive.desktop", serviceMenu(actions, OfferedOn::ReadArchives, where), true},
+        {"kio/servicemenus/pelzor-archive-add.desktop", serviceMenu(actions, OfferedOn::AddedArchives, where), true},
+        {"kio/servicemenus/pelzor-add-to-archive.desktop", serviceMenu(actions, OfferedOn::AnyFiles, where), true},
         {"nautilus-python/extensions/pelzor_nolmex.py", nautilusExtension(actions, where), false},
         {"templates/pelzor-zip-archive.desktop", kdeTemplate(), false},
     };

@@ -7,7 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "archivers/registry.h"
+
 namespace nolmex {
+
+// Which files a menu action is offered on.
+enum class OfferedOn {
+    AnyFiles,
+    ReadArchives,  // archives of a format Pelzor extracts from
+    AddedArchives, // archives of a format Pelzor adds to
+};
 
 // One action of a file-manager menu: its text and the host's arguments
 // after the program (the selected files follow them).
@@ -15,7 +24,7 @@ struct MenuAction {
     std::string id;   // "nolmex25859", a name for the action
     std::string text; // without the mnemonic mark
     std::vector<std::string> arguments;
-    bool onArchives;  // on ZIP archives only; else on any files
+    OfferedOn on;
 };
 
 // The host's verbs.
@@ -26,7 +35,6 @@ inline constexpr const char *kAddToVerb = "--add-to";
 inline constexpr const char *kSetupVerb = "--setup";
 inline constexpr const char *kAddToText = "Add to ZIP archive...";
 
-inline constexpr const char *kArchiveMimeType = "application/zip";
 inline constexpr const char *kTemplateName = "ZIP archive.zip";
 
 struct Locations {
@@ -50,6 +58,10 @@ std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actio
 // false with the reason when one could not be written.
 bool writeIntegrationFiles(const std::string &dataDirectory, const std::vector<GeneratedFile> &files,
                            std::string &error);
+
+// Whether the file is an archive the action is offered on, known as Pelzor
+// knows it (by its name, else by its content).
+bool offers(const MenuAction &action, const std::string &path);
 
 // Quotes one argument for an Exec line of a desktop file.
 std::string execArgument(const std::string &argument);

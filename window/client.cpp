@@ -340,8 +340,14 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
 }
 
 // An archive that could not be listed is not shown, and so is not acted on:
-// title, list and current archive are cleared together.
-void forgetUnlistedArchive(INFO &info) {
+// title, list and current archive are cleared together. One whose listing
+// failed part way (a damaged archive) shows what was listed before.
+void forgetUnlistedArchive(INFO &info, WorkResult *result) {
+    if (result && result->listedInPart) {
+        setTitle(info, info.szArchive);
+        fillContentsList(info, std::move(result->rows));
+        return;
+    }
     clearContentsList(info);
     info.resetForClose();
     setTitle(info, "");
@@ -381,13 +387,13 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     const int code = SHORT1FROMMP(mp1);
     reported(info, code);
     const std::string archive = info.szArchive; // named in the message
+    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     if (code == REQ_OPEN)
-        forgetUnlistedArchive(info);
+        forgetUnlistedArchive(info, result);
     // The command line's extract waited for this listing; it has nothing to act on.
     const bool closeAfter = code == REQ_OPEN && info.fStartupPending && info.iAction == ACTION_EXTRACT;
     if (closeAfter)
         info.fStartupPending = false;
-    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     if (result) {
         keepCommand(info, *result);
         if (result->cancelled) {

@@ -50,6 +50,8 @@ const KindCase kKindCases[] = {
     {"PlainTar", "/x/a.tar", archivers::ARCHIVE_TAR},
     {"SingleCompressedFile", "/x/notes.txt.gz", archivers::ARCHIVE_COMPRESSED},
     {"SingleXzFile", "/x/notes.xz", archivers::ARCHIVE_COMPRESSED},
+    {"SingleZstdFile", "/x/notes.txt.zst", archivers::ARCHIVE_ZSTD},
+    {"ZstdTarShortName", "/x/a.tzst", archivers::ARCHIVE_TAR},
     {"SevenZip", "/x/a.7z", archivers::ARCHIVE_7Z},
     {"Rar", "/x/A.RAR", archivers::ARCHIVE_RAR},
     {"NewFormatsMatchTheirExtensionsWhole", "/x/picture.targa", archivers::ARCHIVE_UNKNOWN},

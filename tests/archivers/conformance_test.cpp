@@ -30,7 +30,23 @@ const V kFolders = {"deep/", "deep/a/", "deep/a/b/", "empty/"};
 // What the archiver is given to store: the top names.
 const V kTopNames = {" both ", "-lead", "w*?[]", "%pc", "back\\slash", "non\xffutf", "deep", "empty", "zero"};
 
+// A file compressed on its own holds one entry, named after the file: the
+// awkward characters all stand in that one name.
+const std::string kOneName = " -lead w*?[] %pc back\\slash non\xffutf ";
+
 std::string contentOf(const std::string &name) { return name == "zero" ? "" : "content of [" + name + "]"; }
+
+// What the archive holds.
+struct Fixture {
+    V files;
+    V folders;
+    V top;            // what the archiver is given
+    V picks;          // entries extracted one by one
+    std::string deep; // an entry a cancelled extract is asked for
+};
+
+const Fixture kTree = {kFiles, kFolders, kTopNames, {"w*?[]", "-lead", " both ", "back\\slash"}, "deep/a/b/f.txt"};
+const Fixture kOneFile = {{kOneName}, {}, {kOneName}, {kOneName}, kOneName};
 
 struct BackendCase {
     const char *name;
@@ -39,6 +55,10 @@ struct BackendCase {
     std::string_view programKey;
     std::string_view package;
     V notExact = {};       // names this program cannot keep exactly (documented)
+    const Fixture *fixture = &kTree;
+    // Names listed exactly that an extract of everything writes under
+    // another name (documented).
+    V notExtractedExactly = {};
 
     friend void PrintTo(const BackendCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -51,9 +71,11 @@ V withNames(V argv) {
 V zipCreate(const std::string &a) { return withNames({"zip", "-q", "-r", a, "-nw", "--"}); }
 V tarCreate(const std::string &a) { return withNames({"tar", "-caf", a, "--"}); }
 V sevenZipCreate(const std::string &a) { return withNames({"7z", "a", "-bd", "-spd", "--", a}); }
+V zstdCreate(const std::string &a) { return {"zstd", "-q", "-o", a, "--", kOneName}; }
 
 const BackendCase kCases[] = {
-    {"InfoZip", "a.zip", zipCreate, "UnZipper", ""},
+    // unzip reads a name without zip's UTF-8 flag as CP437 when it writes it.
+    {"InfoZip", "a.zip", zipCreate, "UnZipper", "", {}, &kTree, {"non\xffutf"}},
     {"Tar", "a.tar", tarCreate, "Tar", "tar"},
     {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar"},
     {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar"},
@@ -61,20 +83,24 @@ const BackendCase kCases[] = {
     {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar"},
     // p7zip stores names as UTF-16: a byte that is not UTF-8 does not survive.
     {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}},
+    {"Zstd", " -lead w*?[] %pc back\\slash non\xffutf .zst", zstdCreate, "Zstd", "zstd", {}, &kOneFile},
 };
 
 class ConformanceTest : public ::testing::TestWithParam<BackendCase> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(work.ok());
-        for (const std::string &f : kFiles)
+        for (const std::string &f : fixture().files)
             writeFile(src + "/" + f, contentOf(f));
-        fs::create_directories(src + "/empty");
+        for (const std::string &f : fixture().folders)
+            fs::create_directories(src + "/" + f);
         ScopedCwd cwd(src);
         const ToolRun made = runTool(GetParam().create(archive));
         ASSERT_EQ(made.status, 0) << made.text;
         ASSERT_NE(archivers::backendFor(profile.ini(), archive), nullptr);
     }
+
+    const Fixture &fixture() const { return *GetParam().fixture; }
 
     bool exact(const std::string &name) const {
         const V &odd = GetParam().notExact;
@@ -84,7 +110,7 @@ protected:
     // Every name of the fixture that this program keeps exactly.
     V expectedNames() const {
         V names;
-        for (const V *set : {&kFiles, &kFolders})
+        for (const V *set : {&fixture().files, &fixture().folders})
             for (const std::string &n : *set)
                 if (exact(n))
                     names.push_back(n);
@@ -115,11 +141,11 @@ TEST_P(ConformanceTest, ListsEveryAwkwardNameExactly) {
     const V all = listedNames(ctx, archive);
     EXPECT_EQ(listedExactly(), expectedNames());
     // Nothing else: every row is one entry of the fixture.
-    EXPECT_EQ(all.size(), kFiles.size() + kFolders.size()) << ::testing::PrintToString(all);
+    EXPECT_EQ(all.size(), fixture().files.size() + fixture().folders.size()) << ::testing::PrintToString(all);
 }
 
 TEST_P(ConformanceTest, ExtractsOneEntryExactly) {
-    for (const std::string name : {"w*?[]", "-lead", " both ", "back\\slash"}) {
+    for (const std::string &name : fixture().picks) {
         SCOPED_TRACE(name);
         listedNames(ctx, archive);
         fs::remove_all(out);
@@ -140,9 +166,15 @@ TEST_P(ConformanceTest, ExtractsEveryEntry) {
     o.restoreDirs = true;
     const OpResult r = archivers::extractFiles(ctx, archive, every, out, o);
     ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(readFile(out + "/deep/a/b/f.txt"), contentOf("deep/a/b/f.txt"));
-    EXPECT_TRUE(fs::is_directory(out + "/empty"));
-    EXPECT_EQ(readFile(out + "/zero"), "");
+    // The deep folder's file, the empty folder, the empty file and the others.
+    const V &renamed = GetParam().notExtractedExactly;
+    for (const std::string &f : fixture().files) {
+        if (exact(f) && std::find(renamed.begin(), renamed.end(), f) == renamed.end()) {
+            EXPECT_EQ(readFile(out + "/" + f), contentOf(f)) << f;
+        }
+    }
+    for (const std::string &f : fixture().folders)
+        EXPECT_TRUE(fs::is_directory(out + "/" + f)) << f;
 }
 
 TEST_P(ConformanceTest, DeletesOneEntryExactly) {
@@ -252,13 +284,18 @@ TEST_P(ConformanceTest, ACancelLeavesTheArchiveAsItWasAndNoPartialFile) {
     watched.control = &extractControl;
     archivers::Options o;
     o.restoreDirs = true;
-    const OpResult ex = archivers::extractFiles(watched, archive, FileList::literal({"deep/a/b/f.txt"}), out, o);
+    const std::string deep = fixture().deep;
+    const OpResult ex = archivers::extractFiles(watched, archive, FileList::literal({deep}), out, o);
     // Stopped before it wrote anything whole, or done: either way no file is half written.
     if (ex.ok()) {
-        EXPECT_EQ(readFile(out + "/deep/a/b/f.txt"), contentOf("deep/a/b/f.txt"));
+        EXPECT_EQ(readFile(out + "/" + deep), contentOf(deep));
     } else {
         EXPECT_TRUE(ex.cancelled) << ex.detail;
-        EXPECT_FALSE(fs::exists(out + "/deep/a/b/f.txt"));
+        // Stopped after it had closed the file (zstd then sets its time and
+        // mode), it leaves the file whole; never a part of it.
+        if (fs::exists(out + "/" + deep)) {
+            EXPECT_EQ(readFile(out + "/" + deep), contentOf(deep));
+        }
     }
 }
 

@@ -3,9 +3,11 @@
 // back-ends' refusals, and single compressed files on the real programs.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "archivers/archive_type.h"
+#include "archivers/contents_list.h"
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -95,6 +97,10 @@ const RecordedCase kRecorded[] = {
     // One block per entry; folders get their '/'.
     {"SevenZipTechnical", archivers::sevenZipBackend, "7z-names.txt", "7z-names.lst"},
     {"LsarJson", archivers::rarBackend, "lsar-names.txt", "lsar-names.lst"},
+    // The file's own name less ".zst", blanks and all; exact sizes.
+    {"Zstd", archivers::zstdBackend, "zstd-names.txt", "zstd-names.lst"},
+    // Written through a pipe: no uncompressed size.
+    {"ZstdStream", archivers::zstdBackend, "zstd-stream.txt", "zstd-stream.lst"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recorded, OwnParserTest, ::testing::ValuesIn(kRecorded),
@@ -119,7 +125,7 @@ TEST(ReadOnlyBackends, AddAndDeleteAreRefusedWithoutRunningAnything) {
     TestProfile profile;
     RecordingRunner runner;
     archivers::ArchiverContext ctx{profile.ini(), runner, "/tmp/capture", "/tmp/contents"};
-    for (const char *archive : {"/x/a.rar", "/x/notes.txt.gz"}) {
+    for (const char *archive : {"/x/a.rar", "/x/notes.txt.gz", "/x/notes.txt.zst"}) {
         SCOPED_TRACE(archive);
         const OpResult add = archivers::addFiles(ctx, archive, FileList::typed("a.txt"), {});
         EXPECT_FALSE(add.ok());
@@ -149,9 +155,10 @@ TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
     const std::string program = GetParam();
     writeFile(dir / "-notes 1.txt", "some notes\n");
     ASSERT_EQ(runTool({program, "-k", "--", dir / "-notes 1.txt"}).status, 0);
-    const std::string suffix = program == "gzip" ? ".gz" : program == "xz" ? ".xz" : ".bz2";
+    const std::string suffix = program == "gzip" ? ".gz" : program == "xz" ? ".xz" : program == "zstd" ? ".zst" : ".bz2";
     const std::string archive = dir / ("-notes 1.txt" + suffix);
-    ASSERT_EQ(archivers::ArchiveKindOf(archive), archivers::ARCHIVE_COMPRESSED);
+    ASSERT_EQ(archivers::ArchiveKindOf(archive),
+              program == "zstd" ? archivers::ARCHIVE_ZSTD : archivers::ARCHIVE_COMPRESSED);
     EXPECT_EQ(listedNames(ctx, archive), V{"-notes 1.txt"});
 
     const std::string out = dir / "out";
@@ -166,7 +173,7 @@ TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
     EXPECT_TRUE(test.ok()) << test.detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, SingleCompressedTest, ::testing::Values("gzip", "xz", "bzip2"));
+INSTANTIATE_TEST_SUITE_P(Programs, SingleCompressedTest, ::testing::Values("gzip", "xz", "bzip2", "zstd"));
 
 // A name the list does not hold cannot be given by index: refused, nothing extracted.
 TEST_F(SingleCompressedTest, ANameNotListedIsRefused) {
@@ -236,6 +243,177 @@ TEST_P(TarChangeTest, ANewArchiveIsMadeAndAFailedAddLeavesItByteForByte) {
 
 INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
                          ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
+                         [](const auto &info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+} // namespace
+} // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// An archive damaged half way: the entries the program listed before the
+// damage are the list, in its order, and the failure is in its words.
+class DamagedHalfWayTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.ok()); }
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+};
+
+TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
+    // Files that do not compress, so that half the archive is half of them.
+    V names;
+    std::uint32_t seed = 12345;
+    // bzip2 packs 900 kB at a time: two blocks and more.
+    for (int i = 0; i < 60; ++i) {
+        std::string content(32768, '\0');
+        for (char &c : content) {
+            seed = seed * 1103515245u + 12345u;
+            c = static_cast<char>(seed >> 24);
+        }
+        names.push_back("file " + std::to_string(100 + i) + ".bin");
+        writeFile(dir / ("src/" + names.back()), content);
+    }
+    const std::string whole = dir / ("whole" + std::string(GetParam()));
+    V create = {"tar", "-caf", whole, "-C", dir / "src", "--"};
+    create.insert(create.end(), names.begin(), names.end());
+    ASSERT_EQ(runTool(create).status, 0);
+    EXPECT_EQ(listedNames(ctx, whole), names);
+
+    const std::string archive = dir / ("damaged" + std::string(GetParam()));
+    const std::string bytes = readFile(whole);
+    writeFile(archive, bytes.substr(0, bytes.size() / 2));
+    const archivers::Listing l = archivers::listContents(ctx, archive);
+    EXPECT_FALSE(l.result.ok());
+    EXPECT_NE(l.result.detail.find("ended with exit status"), std::string::npos) << l.result.detail;
+    // tar's own words about the end it met, or its decompressor's.
+    EXPECT_NE(l.result.detail.find("tar: "), std::string::npos) << l.result.detail;
+    ASSERT_TRUE(l.built) << l.result.detail;
+    V listed;
+    for (const std::string &line : archivers::readContentsList(work.contentsListPath()))
+        listed.push_back(archivers::entryNameOf(line));
+    EXPECT_EQ(l.entries, listed.size());
+    // About half: the entries before the cut, each whole, in the archive's order.
+    EXPECT_GE(listed.size(), 10u);
+    EXPECT_LT(listed.size(), names.size());
+    EXPECT_EQ(listed, V(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(listed.size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, DamagedHalfWayTest,
+                         ::testing::Values(".tar", ".tar.gz", ".tar.bz2", ".tar.xz", ".tar.zst"),
+                         [](const auto &info) {
+                             std::string name;
+                             for (char c : std::string(info.param))
+                                 if (std::isalnum(static_cast<unsigned char>(c)))
+                                     name += c;
+                             return name;
+                         });
+
+// A run that lists nothing before it fails builds no list.
+TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {
+    writeFile(dir / "a.tar.gz", "not gzip at all");
+    const archivers::Listing l = archivers::listContents(ctx, dir / "a.tar.gz");
+    EXPECT_FALSE(l.result.ok());
+    EXPECT_FALSE(l.built);
+    EXPECT_EQ(l.entries, 0u);
+}
+
+} // namespace
+} // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// Cancel is taken inside the unpack and the pack of a compressed tar's
+// change too: the archive is byte for byte as it was and the copies beside
+// it are gone. (zstd unpacks and packs these 2 MiB before it is first asked:
+// its row of the conformance table cancels it between the steps.)
+class TarStepCancelTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override { ASSERT_TRUE(work.ok()); }
+    V besideTheArchive() {
+        V names;
+        for (const auto &e : fs::directory_iterator(dir.path()))
+            names.push_back(e.path().filename().string());
+        return sorted(names);
+    }
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+};
+
+// Cancels at its nth question, or once a file ending so stands in the folder.
+class CancelWhen : public archivers::RunControl {
+public:
+    CancelWhen(int nth, std::string folder, std::string ending)
+        : nth_(nth), folder_(std::move(folder)), ending_(std::move(ending)) {}
+    bool cancelRequested() override {
+        if (nth_ > 0 && ++asked_ >= nth_)
+            return true;
+        if (ending_.empty())
+            return false;
+        for (const auto &e : fs::directory_iterator(folder_))
+            if (e.path().filename().string().ends_with(ending_))
+                return true;
+        return false;
+    }
+    void entry(std::string_view) override {}
+
+private:
+    int nth_;
+    int asked_ = 0;
+    std::string folder_, ending_;
+};
+
+TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
+    // Big enough that neither step ends before it is first asked.
+    std::string content(2 << 20, '\0');
+    std::uint32_t seed = 7;
+    for (char &c : content) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
+    writeFile(dir / "src/big.bin", content);
+    const std::string archive = dir / ("a" + std::string(GetParam()));
+    ASSERT_EQ(runTool({"tar", "-caf", archive, "-C", dir / "src", "big.bin"}).status, 0);
+    writeFile(dir / "new.txt", "new\n");
+    const std::string before = readFile(archive);
+    const V around = besideTheArchive();
+    testing_support::ScopedCwd cwd(dir.path());
+
+    const struct {
+        const char *step;
+        CancelWhen control;
+        const char *command; // of the step the cancel came in
+    } cases[] = {
+        // Its first question is before the unpack starts, the second while it runs.
+        {"unpack", CancelWhen(2, "", ""), " -dc"},
+        {"pack", CancelWhen(0, dir.path(), ".packed"), " -c"},
+    };
+    for (auto c : cases) {
+        SCOPED_TRACE(c.step);
+        archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath(),
+                                       &c.control};
+        const OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"new.txt"}), {});
+        EXPECT_TRUE(r.cancelled) << r.detail;
+        EXPECT_NE(r.command.find(c.command), std::string::npos) << r.command;
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+        EXPECT_EQ(besideTheArchive(), around);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
+                         ::testing::Values(".tar.gz", ".tar.bz2", ".tar.xz"),
                          [](const auto &info) {
                              std::string name;
                              for (char c : std::string(info.param))

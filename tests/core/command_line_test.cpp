@@ -99,7 +99,9 @@ TEST_P(SwitchFormTest, FillsTheRecord) {
     if (c.action == app::ACTION_EXTRACT) {
         EXPECT_TRUE(fs::is_directory(info.szExtractDir));
         ASSERT_TRUE(info.Files.has_value());
-        EXPECT_EQ(*info.Files, archivers::FileList::typed("*"));
+        archivers::FileList every = archivers::FileList::typed("*");
+        every.setEveryListedEntry(true);
+        EXPECT_EQ(*info.Files, every);
         EXPECT_TRUE(info.startOptions.restoreDirs);
     } else {
         EXPECT_FALSE(info.Files.has_value());

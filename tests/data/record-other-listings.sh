@@ -26,3 +26,10 @@ cd ..
 tar --force-local --numeric-owner --quoting-style=c -tvf names.tar > "$here/tar-names.txt"
 7z l -slt -- names.7z > "$here/7z-names.txt"
 lsar -j names.zip > "$here/lsar-names.txt"
+# zstd stores no name: the entry is the file's name without ".zst"; a
+# stream written through a pipe records no size.
+printf 'notes\n' > ' -lead %pc.txt'
+zstd -q -- ' -lead %pc.txt'
+zstd -lv -- "$work/ -lead %pc.txt.zst" > "$here/zstd-names.txt" 2>&1
+printf 'stream\n' | zstd -q > stream.zst
+zstd -lv -- "$work/stream.zst" > "$here/zstd-stream.txt" 2>&1

@@ -2,6 +2,7 @@
 // back-end cannot do is off in the menu and refused in words when reached
 // by its key; another archive turns it on again.
 #include <QMenu>
+#include <cstdint>
 #include <QMenuBar>
 
 #include "gui_fixture.h"
@@ -46,6 +47,34 @@ TEST_F(MainWindowTest, CommandsTheFormatCannotDoAreOffAndRefusedInWords) {
     ASSERT_TRUE(waitUntil([this] { return idle() && menuItemOf(info(), app::CMD_ADD)->isEnabled(); }));
     EXPECT_TRUE(menuItemOf(info(), app::CMD_DELETE)->isEnabled());
     EXPECT_EQ(rows(), 1);
+}
+
+// An archive damaged half way shows the entries its program listed before
+// the damage, and the program's words in the error box.
+TEST_F(MainWindowTest, ADamagedArchiveShowsWhatWasListedAndWhatTheProgramSaid) {
+    std::string names;
+    std::uint32_t seed = 99;
+    for (int i = 0; i < 40; ++i) {
+        std::string content(4096, '\0');
+        for (char &c : content) {
+            seed = seed * 1103515245u + 12345u;
+            c = static_cast<char>(seed >> 24);
+        }
+        const std::string name = "part" + std::to_string(10 + i) + ".bin";
+        testing_support::writeFile(work / name, content);
+        names += " " + name;
+    }
+    testing_support::ScopedCwd inWork(work.path());
+    ASSERT_EQ(std::system(("tar -czf whole.tar.gz" + names).c_str()), 0);
+    const std::string whole = testing_support::readFile(work / "whole.tar.gz");
+    testing_support::writeFile(work / "damaged.tar.gz", whole.substr(0, whole.size() / 2));
+
+    start({work / "damaged.tar.gz"}, false);
+    ASSERT_TRUE(waitUntil([this] { return !boxes.shown.empty() && idle(); }));
+    EXPECT_NE(boxes.shown.back().text.find("tar: "), std::string::npos) << boxes.shown.back().text;
+    EXPECT_GE(rows(), 5);
+    EXPECT_LT(rows(), 40);
+    EXPECT_EQ(title(), "Pelzor [" + (work / "damaged.tar.gz") + "]");
 }
 
 } // namespace

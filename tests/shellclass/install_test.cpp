@@ -6,7 +6,9 @@
 
 #include <set>
 
+#include "archivers/registry.h"
 #include "platform/process.h"
+#include "shellclass/integration.h"
 #include "tests/shellclass/shellclass_test_support.h"
 
 namespace {
@@ -97,6 +99,38 @@ std::vector<std::string> execLines(const std::string &path) {
     return out;
 }
 
+// A stand-in of Nautilus's python module and a driver that asks the
+// extension for its items on the files named (each "PATH" or "PATH|MIME
+// TYPE", application/zip by default), prints their labels and activates them.
+void writeNautilusStandIn(const fs::path &fake) {
+    writeFile((fake / "gi/__init__.py").string(), "def require_version(*args):\n    pass\n");
+    writeFile((fake / "gi/repository/__init__.py").string(),
+              "class GObject:\n    class GObject:\n        pass\n"
+              "class Nautilus:\n    class MenuProvider:\n        pass\n"
+              "    class MenuItem:\n"
+              "        def __init__(self, name, label):\n            self.name, self.label = name, label\n"
+              "        def connect(self, signal, callback, *args):\n            self.callback = (callback, args)\n"
+              "        def activate(self):\n            callback, args = self.callback\n            callback(self, *args)\n");
+    writeFile((fake / "drive.py").string(),
+              "import importlib.util, os, sys\n"
+              "sys.path.insert(0, os.path.dirname(__file__))\n"
+              "spec = importlib.util.spec_from_file_location('ext', sys.argv[1])\n"
+              "ext = importlib.util.module_from_spec(spec)\nspec.loader.exec_module(ext)\n"
+              "class Location:\n    def __init__(self, p): self.p = p\n    def get_path(self): return self.p\n"
+              "class File:\n"
+              "    def __init__(self, arg):\n"
+              "        self.p, _, self.mime = arg.partition('|')\n"
+              "        self.mime = self.mime or 'application/zip'\n"
+              "    def get_location(self): return Location(self.p)\n"
+              "    def get_mime_type(self): return self.mime\n"
+              "    def get_name(self): return os.path.basename(self.p)\n"
+              "    def is_directory(self): return False\n"
+              "items = ext.PelzorMenuProvider().get_file_items([File(p) for p in sys.argv[2:]])\n"
+              "print(' '.join(i.label for i in items))\n"
+              "if os.environ.get('DRIVE_ACTIVATE', '1') == '1':\n"
+              "    for i in items: i.activate()\n");
+}
+
 class InstallTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -124,6 +158,7 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
         "share/applications/pelzor.desktop",
         "share/icons/hicolor/scalable/apps/pelzor.svg",
         "share/kio/servicemenus/pelzor-archive.desktop",
+        "share/kio/servicemenus/pelzor-archive-add.desktop",
         "share/kio/servicemenus/pelzor-add-to-archive.desktop",
         "share/nautilus-python/extensions/pelzor_nolmex.py",
         "share/templates/pelzor-zip-archive.desktop",
@@ -144,6 +179,7 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
     const auto rwxr_xr_x = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                            fs::perms::others_read | fs::perms::others_exec;
     EXPECT_EQ(mode(prefix / "share/kio/servicemenus/pelzor-archive.desktop"), rwxr_xr_x);
+    EXPECT_EQ(mode(prefix / "share/kio/servicemenus/pelzor-archive-add.desktop"), rwxr_xr_x);
     EXPECT_EQ(mode(prefix / "share/kio/servicemenus/pelzor-add-to-archive.desktop"), rwxr_xr_x);
     EXPECT_EQ(readFile((prefix / "share/templates/.source/ZIP archive.zip").string()), "Empty archive file");
 }
@@ -204,7 +240,7 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
 
     std::vector<std::vector<std::string>> expected; // arguments after the program
     std::size_t started = 0;
-    for (const char *menu : {"pelzor-archive.desktop", "pelzor-add-to-archive.desktop"}) {
+    for (const char *menu : {"pelzor-archive.desktop", "pelzor-archive-add.desktop", "pelzor-add-to-archive.desktop"}) {
         for (const std::string &exec : execLines((prefix / "share/kio/servicemenus" / menu).string())) {
             const auto argv = expandExec(exec, hostile);
             ASSERT_EQ(argv.front(), (prefix / "bin/nolmex").string());
@@ -217,28 +253,7 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
 
     // The Nautilus extension, on a stand-in of Nautilus's python module.
     const fs::path fake = home.path() / "fake";
-    writeFile((fake / "gi/__init__.py").string(), "def require_version(*args):\n    pass\n");
-    writeFile((fake / "gi/repository/__init__.py").string(),
-              "class GObject:\n    class GObject:\n        pass\n"
-              "class Nautilus:\n    class MenuProvider:\n        pass\n"
-              "    class MenuItem:\n"
-              "        def __init__(self, name, label):\n            self.name, self.label = name, label\n"
-              "        def connect(self, signal, callback, *args):\n            self.callback = (callback, args)\n"
-              "        def activate(self):\n            callback, args = self.callback\n            callback(self, *args)\n");
-    writeFile((fake / "drive.py").string(),
-              "import importlib.util, os, sys\n"
-              "sys.path.insert(0, os.path.dirname(__file__))\n"
-              "spec = importlib.util.spec_from_file_location('ext', sys.argv[1])\n"
-              "ext = importlib.util.module_from_spec(spec)\nspec.loader.exec_module(ext)\n"
-              "class Location:\n    def __init__(self, p): self.p = p\n    def get_path(self): return self.p\n"
-              "class File:\n    def __init__(self, p): self.p = p\n"
-              "    def get_location(self): return Location(self.p)\n"
-              "    def get_mime_type(self): return 'application/zip'\n"
-              "    def get_name(self): return os.path.basename(self.p)\n"
-              "    def is_directory(self): return False\n"
-              "items = ext.PelzorMenuProvider().get_file_items([File(p) for p in sys.argv[2:]])\n"
-              "print(' '.join(i.label for i in items))\n"
-              "for i in items: i.activate()\n");
+    writeNautilusStandIn(fake);
     std::vector<std::string> drive = {"python3", (fake / "drive.py").string(),
                                       (prefix / "share/nautilus-python/extensions/pelzor_nolmex.py").string()};
     drive.insert(drive.end(), hostile.begin(), hostile.end());
@@ -276,6 +291,85 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
     }
     EXPECT_FALSE(fs::exists(files / "x"));
     EXPECT_FALSE(fs::exists(home.path() / "x"));
+}
+
+// The archive menus follow what each format can do, as the back-ends say:
+// "Extract files..." on every format Pelzor reads, "Add files..." only where
+// it adds. Dolphin goes by the service menus' MIME types, the Nautilus
+// extension by the type or the name, the host by the name or the content.
+TEST_F(InstallTest, ArchiveMenusFollowWhatEachFormatCanDo) {
+    using archivers::DesktopUse;
+    const auto mimeLine = [&](const char *menu) {
+        for (const auto &line : readLines((prefix / "share/kio/servicemenus" / menu).string()))
+            if (line.rfind("MimeType=", 0) == 0)
+                return line.substr(9) ;
+        return std::string();
+    };
+    const std::string readTypes = mimeLine("pelzor-archive.desktop");
+    const std::string addTypes = mimeLine("pelzor-archive-add.desktop");
+    std::string registryRead, registryAdd;
+    for (std::string_view t : archivers::mimeTypesFor(DesktopUse::Extract))
+        registryRead.append(t).append(";");
+    for (std::string_view t : archivers::mimeTypesFor(DesktopUse::Add))
+        registryAdd.append(t).append(";");
+    EXPECT_EQ(readTypes, registryRead);
+    EXPECT_EQ(addTypes, registryAdd);
+
+    TempDir home;
+    const fs::path fake = home.path() / "fake";
+    writeNautilusStandIn(fake);
+    ScopedEnv noActivate("DRIVE_ACTIVATE", "0");
+    const std::string extension = (prefix / "share/nautilus-python/extensions/pelzor_nolmex.py").string();
+    const nolmex::MenuAction extract{"", "", {}, nolmex::OfferedOn::ReadArchives};
+    const nolmex::MenuAction add{"", "", {}, nolmex::OfferedOn::AddedArchives};
+
+    const struct {
+        const char *name;
+        const char *mime; // as the file manager tells it
+        const char *content;
+        bool extract, add;
+    } cases[] = {
+        {"a.zip", "application/zip", "", true, true},
+        {"b.tar.gz", "application/x-compressed-tar", "", true, true},
+        {"c.tar.zst", "application/x-zstd-compressed-tar", "", true, true},
+        {"d.7z", "application/x-7z-compressed", "", true, true},
+        {"e.lzh", "application/x-lha", "", true, true},
+        {"f.rar", "application/vnd.rar", "", true, false},
+        {"notes.txt.gz", "application/gzip", "", true, false},
+        {"notes.txt.xz", "application/x-xz", "", true, false},
+        {"photo.png", "image/png", "", false, false},
+        // A ZIP archive under another name: its type, and its content.
+        {"Book.cbz", "application/vnd.comicbook+zip", "PK\x05\x06", true, true},
+        // Known by the name alone, whatever the type says.
+        {"G.RAR", "application/octet-stream", "", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (home.path() / c.name).string();
+        writeFile(path, std::string(c.content) + std::string(18, '\0'));
+        std::string want;
+        want += c.extract ? "Extract files... " : "";
+        want += c.add ? "Add files... " : "";
+        want += "Add to ZIP archive...\n";
+        const auto [labels, drove] = run({"python3", (fake / "drive.py").string(), extension, path + "|" + c.mime},
+                                         (home.path() / "drive.log").string());
+        ASSERT_TRUE(drove) << labels;
+        EXPECT_EQ(labels, want);
+        EXPECT_EQ(nolmex::offers(extract, path), c.extract);
+        EXPECT_EQ(nolmex::offers(add, path), c.add);
+        if (std::string(c.mime) == "application/octet-stream")
+            continue;
+        const std::string type = std::string(c.mime) + ";";
+        EXPECT_EQ(readTypes.find(type) != std::string::npos, c.extract);
+        EXPECT_EQ(addTypes.find(type) != std::string::npos, c.add);
+    }
+    // A selection gets what every file in it gets.
+    const auto [labels, drove] = run({"python3", (fake / "drive.py").string(), extension,
+                                      (home.path() / "d.7z").string() + "|application/x-7z-compressed",
+                                      (home.path() / "f.rar").string() + "|application/vnd.rar"},
+                                     (home.path() / "drive.log").string());
+    ASSERT_TRUE(drove) << labels;
+    EXPECT_EQ(labels, "Extract files... Add to ZIP archive...\n");
 }
 
 } // namespace

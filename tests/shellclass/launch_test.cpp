@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
 #include "shellclass/nolmex_launch.h"
@@ -388,6 +389,52 @@ TEST_F(LaunchTest, RealPelzorAddsAndExtractsWhatTheRequestsAsk) {
     EXPECT_EQ(readFile((out / "y z.txt").string()), "y\n");
     EXPECT_TRUE(boxes.empty());
     EXPECT_TRUE(requestFiles().empty()); // Pelzor removed the list file it read
+}
+
+// "Extract files..." on an archive of each format Pelzor reads, the whole
+// way: the menu starts the real `pelzor -extract`, which runs the format's
+// real program.
+TEST_F(LaunchTest, RealPelzorExtractsEveryReadFormatFromTheMenu) {
+    setProgramPath(REAL_PELZOR);
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const fs::path source = dir.path() / "source";
+    writeFile((source / "in dir/x y.txt").string(), "x\n");
+    writeFile((source / "notes.txt").string(), "notes\n");
+    const struct {
+        const char *archive;
+        std::vector<std::string> make; // run in the source folder
+        const char *extracted;          // a file the extract writes
+    } cases[] = {
+        {"a.tar.gz", {"tar", "-czf", "", "in dir"}, "in dir/x y.txt"},
+        {"a.tar.xz", {"tar", "-cJf", "", "in dir"}, "in dir/x y.txt"},
+        {"a.7z", {"7z", "a", "-bd", "", "in dir"}, "in dir/x y.txt"},
+        {"notes.txt.gz", {"sh", "-c", "gzip -c notes.txt > \"$0\"", ""}, "notes.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        const std::string archivePath = (folder / c.archive).string();
+        std::vector<std::string> make = c.make;
+        for (auto &a : make)
+            if (a.empty())
+                a = archivePath;
+        const platform::ProcessResult made =
+            platform::runProcess(make, (dir.path() / "make.log").string(), source.string());
+        ASSERT_TRUE(made.status == platform::ProcessResult::Status::Exited && made.code == 0)
+            << readFile((dir.path() / "make.log").string());
+        Object o = makeObject(archivePath);
+        const fs::path out = dir.path() / (std::string("out of ") + c.archive);
+        answerInput(out.string());
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25859ul), TRUE);
+        for (int i = 0; i < 600 && !fs::exists(out / c.extracted); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string want = std::string(c.extracted) == "notes.txt" ? "notes\n" : "x\n";
+        // The file appears before it is whole only for an instant.
+        for (int i = 0; i < 100 && readFile((out / c.extracted).string()) != want; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_EQ(readFile((out / c.extracted).string()), want);
+    }
+    EXPECT_TRUE(boxes.empty());
 }
 
 // The chooser a "Browse..." button opened: picks the path and accepts.
