@@ -12,6 +12,7 @@
 #include "window/client.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
+#include "window/folder_view.h"
 #include "window/space_check.h"
 
 namespace app {
@@ -117,6 +118,8 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
     request.archive = info.szArchive;
     request.status = info.hWndStatus;
     request.drag = DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)};
+    // A selected folder arrives as the folder, its files below it.
+    request.drag->folders = selectedFolders(info);
     postRequest(info, REQ_DRAG_OUT, std::move(request));
     return 0;
 }

@@ -196,6 +196,16 @@ public:
         WinSetWindowText(info_.hWndTitleBar, title);
     }
 
+    bool enterPath(const std::string &path) {
+        const int folder = tree_.find(path);
+        if (folder < 0)
+            return false;
+        enter(folder);
+        return true;
+    }
+
+    void setFilter(const std::string &text) { filter_->setText(QString::fromStdString(text)); }
+
     void up() {
         if (folder_ != FolderTree::kTop)
             enter(tree_.folder(folder_).parent);
@@ -205,6 +215,14 @@ public:
     bool isFolderRow(int row) const {
         return row >= 0 && static_cast<std::size_t>(row) < shown_.rows.size() &&
                FolderRows::isFolder(shown_.rows[static_cast<std::size_t>(row)]);
+    }
+
+    std::vector<std::string> selectedFolders() const {
+        std::vector<std::string> paths;
+        for (int row = list_->nextSelected(-1); row != LIT_NONE; row = list_->nextSelected(row))
+            if (isFolderRow(row))
+                paths.push_back(tree_.folder(FolderRows::folderOf(shown_.rows[static_cast<std::size_t>(row)])).path);
+        return paths;
     }
 
     bool anyFolderSelected() const {
@@ -349,8 +367,10 @@ public:
                 if (foldedNames_[row].contains(wanted))
                     matches.push_back(static_cast<int>(row));
         }
+        const bool same = !shownFilter_.isEmpty() && matches == shown_.rows;
         shownFilter_ = wanted;
-        showFlatRows(std::move(matches), false);
+        if (!same) // a longer text often matches the same rows: nothing to show anew
+            showFlatRows(std::move(matches), false);
     }
 
 protected:
@@ -634,6 +654,34 @@ void styleFolderView(INFO &info) {
 void selectAllShown(INFO &info, bool select) {
     if (FolderPane *pane = paneOf(info))
         pane->selectAll(select);
+}
+
+bool showFolder(INFO &info, const std::string &path) {
+    FolderPane *pane = paneOf(info);
+    if (!pane || !wanted(info) || pane->filtering())
+        return false;
+    if (pane->stale())
+        pane->rebuild();
+    return pane->enterPath(path);
+}
+
+void setFilterText(INFO &info, const std::string &text) {
+    FolderPane *pane = paneOf(info);
+    if (!pane)
+        return;
+    if (!pane->filtering()) {
+        pane->openFilter();
+        placeFolderView(info);
+        pane->applyFilter({});
+    }
+    pane->setFilter(text);
+}
+
+std::vector<std::string> selectedFolders(const INFO &info) {
+    const FolderPane *pane = paneOf(info);
+    if (!pane || !wanted(info) || pane->filtering())
+        return {};
+    return pane->selectedFolders();
 }
 
 std::string currentFolder(const INFO &info) {

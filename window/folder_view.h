@@ -6,6 +6,7 @@
 // every operation that reads the flat list's selection acts on them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/info.h"
 #include "archivers/file_list.h"
@@ -38,6 +39,14 @@ std::optional<archivers::FileList> selectedFolderPatterns(INFO &info);
 // 3 selected"; "20,000 entries" when the whole flat list is shown).
 void createEntryCounts(INFO &info);
 std::string entryCountsText(int shown, int total, int selected, bool part);
+// Goes into the folder ("a/b/"), as the path bar does; false when the view
+// is off or there is no such folder.
+bool showFolder(INFO &info, const std::string &path);
+// The filter's text, as typed into its field (opened first when closed).
+void setFilterText(INFO &info, const std::string &text);
+// The paths ("a/b/") of the selected folder rows; none outside the folder
+// view.
+std::vector<std::string> selectedFolders(const INFO &info);
 // The folder the user is in, "" for the top (or in the flat list).
 std::string currentFolder(const INFO &info);
 
