@@ -693,11 +693,10 @@ std::optional<archivers::FileList> selectedFolderPatterns(INFO &info) {
     const FolderPane *pane = paneOf(info);
     if (!pane || !pane->on || !pane->anyFolderSelected())
         return std::nullopt;
-    // The Info-ZIP programs read an escaped pattern exactly; the others get
-    // every name beneath the folder.
+    // A back-end that reads an escaped pattern exactly gets one per folder;
+    // the others every name beneath it.
     const archivers::Backend *backend = archivers::backendFor(info.program->ini, unquoted(info.szArchive));
-    if (!backend || backend->extract.names != archivers::NameStyle::UnzipEntries ||
-        backend->remove.names != archivers::NameStyle::ZipEntries)
+    if (!backend || !backend->takesFolderPatterns)
         return std::nullopt;
     return pane->patterns();
 }
