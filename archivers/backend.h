@@ -158,6 +158,11 @@ struct Backend {
     bool outputNamesPaths = false;
     // The extractor needs its target directory made first.
     bool makeTargetDir = false;
+    // Extract and delete take a folder as one pattern: "dir/*" with the
+    // folder's own '*', '?', '[', ']' and '\\' escaped by a backslash, '*'
+    // matching across '/', the folder's own "dir/" entry matched too. Else
+    // a folder goes as every name beneath it.
+    bool takesFolderPatterns = false;
     // Add and delete work on a copy beside the archive that replaces it only
     // when they succeeded (the program changes the archive in place).
     bool changesACopy = false;

@@ -111,6 +111,7 @@ const Backend kInfoZip{
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isZipTemporaryName,
     .outputNamesPaths = true,
+    .takesFolderPatterns = true,
 };
 
 } // namespace

@@ -156,6 +156,9 @@ const Backend kSevenZip{
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isSevenZipTemporaryName,
     .parse = parseTechnicalListing,
+    // 7z has no escape for its wildcard characters (names go with wildcards
+    // off, -spd): a folder goes as its names.
+    .takesFolderPatterns = false,
 };
 
 } // namespace

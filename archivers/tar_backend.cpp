@@ -206,6 +206,9 @@ const Backend kGnuTar{
     .cannotChange = "tar has no way to move files into an archive and remove them only once the "
                     "archive is written.",
     .makeTargetDir = true,
+    // tar --wildcards takes "dir/*" escaped and extracts everything beneath,
+    // but its --delete leaves the folder's own "dir/" entry: names instead.
+    .takesFolderPatterns = false,
     .changesACopy = true,
     .compressorFor = compressorFor,
 };

@@ -76,6 +76,6 @@ int main(int argc, char **argv) {
     std::printf("  heap beside the flat lines:   %8.2f MiB  (target 20 MiB)\n", static_cast<double>(heap) / (1024.0 * 1024.0));
     std::printf("  one folder's 1,000 lines:     %8.2f ms\n", median(enter));
     std::printf("  sorting them by name:         %8.2f ms\n", median(sort));
-    std::printf("  (painting, filter keystrokes and folder extracts are not measured here yet)\n");
+    std::printf("  (painting, filter keystrokes and folder extracts: pelzor_folder_view_bench)\n");
     return 0;
 }

@@ -19,6 +19,7 @@ constexpr const char *kDefaultFont = "10.Helv";
 struct Item {
     HWND window = nullptr;
     RECTL frame;
+    LONG rightWidth = 0; // > 0: this wide at the bar's right end
 };
 
 // The bar's record, which goes with the bar however the bar ends. Screen
@@ -68,7 +69,19 @@ MRESULT onPaint(HWND hwnd, ULONG, MPARAM, MPARAM) {
     if (Statusbar *bar = recordOf(hwnd); bar && bar->count > 0) {
         auto &items = bar->items;
         const auto last = static_cast<std::size_t>(bar->count - 1);
-        items[last].frame.xRight = detail::ownerRect(hwnd).xRight - items[0].frame.xLeft;
+        // Items at the right end from the right; the last of the others
+        // stretches to a margin before them.
+        const LONG margin = items[0].frame.xLeft;
+        LONG right = detail::ownerRect(hwnd).xRight - margin;
+        std::size_t stretched = last;
+        for (std::size_t i = last + 1; i-- > 0 && items[i].rightWidth > 0;) {
+            items[i].frame.xRight = right;
+            items[i].frame.xLeft = right - items[i].rightWidth;
+            right = items[i].frame.xLeft - margin;
+            stretched = i == 0 ? last + 1 : i - 1;
+        }
+        if (stretched <= last)
+            items[stretched].frame.xRight = right;
         for (std::size_t i = 0; i <= last; ++i) {
             const RECTL &f = items[i].frame;
             detail::drawSunkenFrame(hps, f);
@@ -116,6 +129,9 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
         x = 2;
     if (y == 0)
         y = 2;
+    const LONG rightWidth = cx < 0 ? -cx : 0;
+    if (cx < 0)
+        cx = rightWidth;
     if (cx == 0)
         cx = detail::ownerRect(hwnd).xRight - x;
     if (cy == 0) {
@@ -131,6 +147,7 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
     item.frame.yBottom = y;
     item.frame.xRight = x + cx;
     item.frame.yTop = y + cy;
+    item.rightWidth = rightWidth;
 
     // The static class shows its text left-aligned and vertically centred.
     item.window = WinCreateWindow(hwnd, WC_STATIC, text ? text : "", WS_VISIBLE, x + 3, y + 1, cx - 2, cy - 2,

@@ -26,7 +26,10 @@ platform::HWND CreateStatusbar(platform::HWND parent, platform::ULONG id, platfo
 // Adds a text field; x or y of 0 mean 2, a width of 0 reaches the owner's
 // right edge, a height of 0 fills the bar less the margins. The last item
 // is stretched at painting to end as far from the owner's right edge as the
-// first begins from the left. A null or empty font means "10.Helv". Nine
+// first begins from the left. A negative width -w puts the item, w wide, at
+// the bar's right end (after those already there); the last item before
+// such items is then the one stretched, to a margin before them. A null or
+// empty font means "10.Helv". Nine
 // items are laid out; one more may be added but is left where it was put.
 platform::HWND Statusbar_AddItem(platform::HWND bar, platform::LONG x, platform::LONG y, platform::LONG cx,
                                  platform::LONG cy, const char *text, const char *font);

@@ -51,14 +51,32 @@ DroppedFiles droppedFiles(const std::vector<std::string> &paths) {
     return dropped;
 }
 
-std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries) {
+// The selected folder an entry lies beneath ("" for none), the outermost.
+std::string folderAbove(const std::string &entry, const std::vector<std::string> &folders) {
+    std::string found;
+    for (const std::string &folder : folders)
+        if (!folder.empty() && entry.size() > folder.size() && entry.starts_with(folder) &&
+            (found.empty() || folder.size() < found.size()))
+            found = folder;
+    return found;
+}
+
+std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries,
+                                      const std::vector<std::string> &folders) {
+    // What each entry goes as: itself, or its selected folder; each once.
     std::vector<std::string> inside;
-    std::unordered_map<std::string, int> bareNames;
+    std::set<std::string> units;
     for (const std::string &entry : entries) {
-        inside.push_back(insidePath(entry));
-        if (!inside.back().empty())
-            ++bareNames[std::string(bareName(inside.back()))];
+        const std::string folder = folderAbove(entry, folders);
+        std::string path = folder.empty() ? insidePath(entry) : insidePath(folder.substr(0, folder.size() - 1));
+        if (!folder.empty() && !units.insert(path).second)
+            continue;
+        inside.push_back(std::move(path));
     }
+    std::unordered_map<std::string, int> bareNames;
+    for (const std::string &path : inside)
+        if (!path.empty())
+            ++bareNames[std::string(bareName(path))];
     // The top folders that must go whole, because a bare name inside them
     // is shared.
     std::set<std::string> wholeTops;
@@ -121,7 +139,7 @@ void extractForDrag(const archivers::ArchiverContext &ctx, DragJob &job) {
     }
     // The drag offers regular files and folders only.
     job.leftOut = removeAllButFilesAndFolders(job.staging);
-    for (std::string &path : offeredPaths(job.staging, job.entries))
+    for (std::string &path : offeredPaths(job.staging, job.entries, job.folders))
         if (arrived(path))
             job.offered.push_back(std::move(path));
     job.extracted = true;

@@ -40,6 +40,9 @@ struct DragJob {
     std::vector<std::string> offered;
     std::vector<std::uint64_t> listedSizes = {}; // of the entries, as the archive lists them
     std::vector<std::string> leftOut = {}; // links (or other non-files) removed from staging, relative to it
+    // Selected folders ("a/b/") whose entries are among the entries: each
+    // is offered as the folder itself.
+    std::vector<std::string> folders = {};
     std::string command = {};              // the archiver command it ran, as shown
 };
 
@@ -55,8 +58,12 @@ std::string leftOutText(const std::vector<std::string> &leftOut);
 // their paths under staging, in list order, each once: an entry's own file
 // (so it arrives under its bare name), but when two entries share a bare
 // name, the top folder (or file) each stands in under staging, so that both
-// arrive. Entries whose path would lead out of staging ("..") are left out.
-std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries);
+// arrive. An entry beneath one of the folders ("a/b/") goes as that folder
+// (staging/a/b, arriving as "b" with its paths below it kept), which counts
+// as one bare name. Entries whose path would lead out of staging ("..") are
+// left out.
+std::vector<std::string> offeredPaths(const std::string &staging, const std::vector<std::string> &entries,
+                                      const std::vector<std::string> &folders = {});
 
 // Extracts the entries with one archiver run, paths kept, into the staging
 // directory and fills in what the drag offers: what arrived. An entry that

@@ -119,6 +119,7 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
     if (!info->hWndStatusbar) {
         info->hWndStatusbar = CreateStatusbar(hwnd, ID_STATUSBAR, 0, 0, 0, 25, SYSCLR_MENU);
         info->hWndStatus = Statusbar_AddItem(info->hWndStatusbar, 2, 2, 50, 20, "", "8.Helv");
+        createEntryCounts(*info);
         // The worker may have reported ready before there was a bar to say so.
         if (info->hWndObject && info->iPending == 0)
             setStatus(*info, "Ready");

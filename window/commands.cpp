@@ -310,6 +310,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll, false, true},
     {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {}, folderViewCommand},
+    {CMD_FILTER, false, false, "Filte~r by name...", "Ctrl+Shift+F", "", "Show only the entries whose names hold a text", {}, filterCommand, false, true},
     {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
     {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},

@@ -32,6 +32,7 @@ enum Command : platform::ULONG {
     CMD_DESELECT_ALL = 207,
     CMD_CANCEL = 208,
     CMD_FOLDER_VIEW = 209,
+    CMD_FILTER = 210,
     CMD_OPTIONS_MENU = 300,
     CMD_SETTINGS = 301,
     CMD_ARCHIVERS = 302,

@@ -12,6 +12,7 @@
 #include "window/window_state.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
+#include "window/folder_view.h"
 #include "window/space_check.h"
 
 namespace app {
@@ -111,7 +112,10 @@ MRESULT dragOut(HWND client, ULONG, MPARAM, MPARAM) {
         return 0;
     }
     setStatus(info, kExtracting);
-    postRequest(info, DragOutRequest{DragJob{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)}});
+    DragJob job{info.szArchive, *staging, std::move(files), false, {}, {}, std::move(sizes)};
+    // A selected folder arrives as the folder, its files below it.
+    job.folders = selectedFolders(info);
+    postRequest(info, DragOutRequest{std::move(job)});
     return 0;
 }
 

@@ -4,6 +4,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QToolButton>
@@ -14,6 +17,7 @@
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/view_command.h"
+#include "controls/statbar.h"
 #include "core/folder_tree.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -33,6 +37,11 @@ namespace {
 using namespace platform;
 
 constexpr const char *kPaneName = "pelzorFolderView";
+constexpr const char *kFilterName = "pelzorFilter";
+constexpr const char *kCountsName = "pelzorEntryCounts";
+// Room for "100,000 of 100,000 entries, 100,000 selected"; the progress
+// bar covers it while a run goes on.
+constexpr LONG kCountsWidth = 240;
 
 ListBox *flatList(const INFO &info) { return dynamic_cast<ListBox *>(info.hList); }
 
@@ -62,6 +71,7 @@ public:
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
+        makeFilterBar(*layout);
         pathBar_ = new QWidget(this);
         pathLayout_ = new QHBoxLayout(pathBar_);
         pathLayout_->setContentsMargins(2, 1, 2, 1);
@@ -82,8 +92,47 @@ public:
         WinSetDropTarget(list_, true);
         list_->installEventFilter(this);
         list_->viewport()->installEventFilter(this);
+        filter_->installEventFilter(this);
         connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { passSelection(); });
+        // The counts follow both lists' rows and selections.
+        for (ListBox *each : {flatList(info), list_}) {
+            if (!each)
+                continue;
+            connect(each->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { countsLater(); });
+            connect(each->model(), &QAbstractItemModel::modelReset, this, [this] { countsLater(); });
+            connect(each->model(), &QAbstractItemModel::rowsInserted, this, [this] { countsLater(); });
+            connect(each->model(), &QAbstractItemModel::rowsRemoved, this, [this] { countsLater(); });
+        }
         hide();
+    }
+
+    // Once control is back in the event loop, however many changes came.
+    void countsLater() {
+        if (countsPending_)
+            return;
+        countsPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            countsPending_ = false;
+            showCounts();
+        });
+    }
+
+    void showCounts() const {
+        auto *bar = dynamic_cast<QWidget *>(info_.hWndStatusbar);
+        auto *item = bar ? bar->findChild<QWidget *>(kCountsName) : nullptr;
+        const ListBox *flat = flatList(info_);
+        if (!item || !flat)
+            return;
+        if (info_.szArchive.empty()) {
+            WinSetWindowText(item, "");
+            return;
+        }
+        const ListBox *shown = isHidden() ? flat : list_;
+        int selected = 0;
+        for (int row = shown->nextSelected(-1); row != LIT_NONE; row = shown->nextSelected(row))
+            ++selected;
+        WinSetWindowText(item, entryCountsText(shown->rows()->rowCount(), flat->rows()->rowCount(), selected,
+                                               !isHidden()));
     }
 
     ListBox *list() const { return list_; }
@@ -111,8 +160,11 @@ public:
             path_.erase(path_.rfind('/') == std::string::npos ? 0 : path_.rfind('/') + 1);
             folder = tree_.find(path_);
         }
-        enter(folder < 0 ? FolderTree::kTop : folder);
         stale_ = false;
+        folder_ = folder < 0 ? FolderTree::kTop : folder;
+        path_ = tree_.folder(folder_).path;
+        if (!filterOpen_)
+            enter(folder_);
     }
 
     void markStale() { stale_ = true; }
@@ -144,6 +196,16 @@ public:
         WinSetWindowText(info_.hWndTitleBar, title);
     }
 
+    bool enterPath(const std::string &path) {
+        const int folder = tree_.find(path);
+        if (folder < 0)
+            return false;
+        enter(folder);
+        return true;
+    }
+
+    void setFilter(const std::string &text) { filter_->setText(QString::fromStdString(text)); }
+
     void up() {
         if (folder_ != FolderTree::kTop)
             enter(tree_.folder(folder_).parent);
@@ -153,6 +215,14 @@ public:
     bool isFolderRow(int row) const {
         return row >= 0 && static_cast<std::size_t>(row) < shown_.rows.size() &&
                FolderRows::isFolder(shown_.rows[static_cast<std::size_t>(row)]);
+    }
+
+    std::vector<std::string> selectedFolders() const {
+        std::vector<std::string> paths;
+        for (int row = list_->nextSelected(-1); row != LIT_NONE; row = list_->nextSelected(row))
+            if (isFolderRow(row))
+                paths.push_back(tree_.folder(FolderRows::folderOf(shown_.rows[static_cast<std::size_t>(row)])).path);
+        return paths;
     }
 
     bool anyFolderSelected() const {
@@ -208,8 +278,113 @@ public:
         }
     }
 
+
+    // The filter: the field above the list; while it holds a text, the
+    // list shows every entry whose own name holds it (case aside), with
+    // its path, and the selection stands for those rows only.
+    bool filtering() const { return filterOpen_; }
+
+    void openFilter() {
+        if (!filterOpen_) {
+            filterOpen_ = true;
+            filterArchive_ = info_.szArchive;
+            shownFilter_.clear();
+            filterBar_->show();
+        }
+    }
+
+    void focusFilter() {
+        filter_->setFocus();
+        filter_->selectAll();
+    }
+
+    // Back to the view the filter came from: the folder, or the flat list.
+    void closeFilter() {
+        if (!filterOpen_)
+            return;
+        filterOpen_ = false;
+        const QSignalBlocker quiet(filter_);
+        filter_->clear();
+        filterBar_->hide();
+        foldedNames_.clear();
+        shownFilter_.clear();
+        pathBar_->show();
+        if (on) {
+            if (stale_)
+                rebuild();
+            else
+                enter(folder_);
+            list_->setFocus();
+            return;
+        }
+        hide();
+        if (ListBox *flat = flatList(info_)) {
+            flat->show();
+            flat->setFocus();
+        }
+        countsLater();
+    }
+
+    // The list's rows changed under an open filter: shown again from the new
+    // rows; another archive, or none, closes it.
+    void refilter() {
+        const ListBox *flat = flatList(info_);
+        if (info_.szArchive.empty() || info_.szArchive != filterArchive_ || !flat || flat->rows()->rowCount() == 0) {
+            closeFilter();
+            return;
+        }
+        foldedNames_.clear();
+        shownFilter_.clear();
+        applyFilter(filter_->text());
+    }
+
+    // What one keystroke costs: the rows are matched against the new text
+    // (among the last matches when the text only grew) and shown.
+    void applyFilter(const QString &text) {
+        const QString wanted = text.toCaseFolded();
+        if (wanted.isEmpty()) {
+            shownFilter_.clear();
+            pathBar_->setVisible(on);
+            if (on)
+                enter(folder_);
+            else
+                showFlatRows({}, true);
+            return;
+        }
+        pathBar_->hide();
+        ListBox *flat = flatList(info_);
+        if (!flat)
+            return;
+        foldNames(*flat);
+        std::vector<int> matches;
+        const bool narrower = !shownFilter_.isEmpty() && wanted.contains(shownFilter_);
+        if (narrower) {
+            for (const int row : shown_.rows)
+                if (foldedNames_[static_cast<std::size_t>(row)].contains(wanted))
+                    matches.push_back(row);
+        } else {
+            for (std::size_t row = 0; row < foldedNames_.size(); ++row)
+                if (foldedNames_[row].contains(wanted))
+                    matches.push_back(static_cast<int>(row));
+        }
+        const bool same = !shownFilter_.isEmpty() && matches == shown_.rows;
+        shownFilter_ = wanted;
+        if (!same) // a longer text often matches the same rows: nothing to show anew
+            showFlatRows(std::move(matches), false);
+    }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *e) override {
+        if (filterOpen_ && (watched == filter_ || watched == list_) && isEscape(*e))
+            return takeEscape(*e);
+        if (watched == filter_ && e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(e)->key();
+            if (key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                list_->setFocus();
+                return true;
+            }
+            return false;
+        }
         if (watched == list_ && e->type() == QEvent::KeyPress)
             return takeKey(*static_cast<QKeyEvent *>(e));
         if (watched == list_->viewport() && e->type() == QEvent::MouseButtonDblClick) {
@@ -227,9 +402,86 @@ protected:
     }
 
 private:
+    void makeFilterBar(QVBoxLayout &layout) {
+        filterBar_ = new QWidget(this);
+        auto *row = new QHBoxLayout(filterBar_);
+        row->setContentsMargins(2, 1, 2, 1);
+        auto *label = new QLabel("Filte&r:", filterBar_);
+        filter_ = new QLineEdit(filterBar_);
+        filter_->setObjectName(kFilterName);
+        filter_->setPlaceholderText("Part of a name; Esc closes");
+        filter_->setAccessibleName("Filter");
+        label->setBuddy(filter_);
+        row->addWidget(label);
+        row->addWidget(filter_, 1);
+        layout.addWidget(filterBar_);
+        filterBar_->hide();
+        connect(filter_, &QLineEdit::textChanged, this, [this](const QString &text) { applyFilter(text); });
+    }
+
+    static bool isEscape(const QEvent &e) {
+        return (e.type() == QEvent::ShortcutOverride || e.type() == QEvent::KeyPress) &&
+               static_cast<const QKeyEvent &>(e).key() == Qt::Key_Escape &&
+               static_cast<const QKeyEvent &>(e).modifiers() == Qt::NoModifier;
+    }
+
+    // Escape closes the filter, unless a run goes on: then it is Cancel.
+    bool takeEscape(QEvent &e) {
+        if (info_.iPending != 0)
+            return false;
+        if (e.type() == QEvent::ShortcutOverride) {
+            e.accept(); // the key comes here as a key press, not as Cancel
+            return true;
+        }
+        closeFilter();
+        return true;
+    }
+
+    // Each row's own name (the last part of its path), case folded, made
+    // once per filter and list.
+    void foldNames(const ListBox &flat) {
+        const int count = flat.rows()->rowCount();
+        if (static_cast<int>(foldedNames_.size()) == count)
+            return;
+        foldedNames_.clear();
+        foldedNames_.reserve(static_cast<std::size_t>(count));
+        for (int row = 0; row < count; ++row) {
+            const std::string entry = archivers::entryNameOf(flat.rows()->text(row));
+            std::string_view name = entry;
+            if (name.ends_with('/'))
+                name.remove_suffix(1);
+            const auto slash = name.rfind('/');
+            if (slash != std::string_view::npos)
+                name.remove_prefix(slash + 1);
+            foldedNames_.push_back(shownText(name).toCaseFolded());
+        }
+    }
+
+    // The flat list's rows (every one, or these), under their full paths.
+    void showFlatRows(std::vector<int> rows, bool every) {
+        ListBox *flat = flatList(info_);
+        if (!flat)
+            return;
+        if (every) {
+            rows.resize(static_cast<std::size_t>(flat->rows()->rowCount()));
+            for (std::size_t row = 0; row < rows.size(); ++row)
+                rows[row] = static_cast<int>(row);
+        }
+        WinEnableWindowUpdate(list_, false);
+        WinSendMsg(list_, LM_DELETEALL, 0, 0);
+        for (const int row : rows)
+            WinSendMsg(list_, LM_INSERTITEM, LIT_END, MPFROMP(flat->rows()->text(row).c_str()));
+        WinEnableWindowUpdate(list_, true);
+        shown_.lines.clear();
+        shown_.rows = std::move(rows);
+        passSelection();
+    }
+
     bool takeKey(const QKeyEvent &key) {
         const bool up = key.key() == Qt::Key_Backspace ||
                         (key.key() == Qt::Key_Up && key.modifiers() == Qt::AltModifier);
+        if (up && filterOpen_)
+            return false; // the filter's rows have no folder to go up from
         if (up) {
             this->up();
             return true;
@@ -282,6 +534,13 @@ private:
     }
 
     INFO &info_;
+    bool countsPending_ = false;
+    QWidget *filterBar_ = nullptr;
+    QLineEdit *filter_ = nullptr;
+    bool filterOpen_ = false;
+    std::string filterArchive_;
+    QString shownFilter_;               // the text the shown rows match
+    std::vector<QString> foldedNames_; // by flat row
     QWidget *pathBar_;
     QHBoxLayout *pathLayout_;
     ListBox *list_;
@@ -320,13 +579,35 @@ bool wanted(const INFO &info) {
 
 } // namespace
 
+std::string entryCountsText(int shown, int total, int selected, bool part) {
+    const QLocale locale;
+    std::string text;
+    if (part)
+        text = locale.toString(shown).toStdString() + " of ";
+    text += locale.toString(total).toStdString() + (total == 1 ? " entry" : " entries");
+    if (selected > 0)
+        text += ", " + locale.toString(selected).toStdString() + " selected";
+    return text;
+}
+
+void createEntryCounts(INFO &info) {
+    HWND item = controls::Statusbar_AddItem(info.hWndStatusbar, 0, 2, -kCountsWidth, 20, "", "8.Helv");
+    auto *widget = dynamic_cast<QWidget *>(item);
+    if (!widget)
+        return;
+    widget->setObjectName(kCountsName);
+    if (FolderPane *pane = paneOf(info))
+        pane->showCounts();
+}
+
 void createFolderView(INFO &info) {
     auto *pane = new FolderPane(info);
     pane->on = readSetting(info.program->ini, settings::kFolderView) != 0;
 }
 
 bool folderViewShown(const INFO &info) {
-    return wanted(info);
+    const FolderPane *pane = paneOf(info);
+    return pane && (pane->on || pane->filtering());
 }
 
 void placeFolderView(INFO &info) {
@@ -336,17 +617,19 @@ void placeFolderView(INFO &info) {
         return;
     const bool on = wanted(info);
     markMenuItem(info, on);
-    if (!on) {
+    if (!on && !pane->filtering()) {
         pane->hide();
         return;
     }
-    if (pane->stale())
+    if (on && pane->stale())
         pane->rebuild();
     pane->setGeometry(flat->geometry());
     pane->showTitle();
     flat->hide();
     pane->show();
     pane->raise();
+    if (pane->filtering())
+        return; // the focus stays where the user has it
     if (flat->hasFocus() || !pane->list()->hasFocus())
         pane->list()->setFocus();
 }
@@ -359,6 +642,8 @@ void refillFolderView(INFO &info) {
     pane->markStale();
     if (wanted(info))
         pane->rebuild();
+    if (pane->filtering())
+        pane->refilter();
 }
 
 void styleFolderView(INFO &info) {
@@ -371,6 +656,34 @@ void selectAllShown(INFO &info, bool select) {
         pane->selectAll(select);
 }
 
+bool showFolder(INFO &info, const std::string &path) {
+    FolderPane *pane = paneOf(info);
+    if (!pane || !wanted(info) || pane->filtering())
+        return false;
+    if (pane->stale())
+        pane->rebuild();
+    return pane->enterPath(path);
+}
+
+void setFilterText(INFO &info, const std::string &text) {
+    FolderPane *pane = paneOf(info);
+    if (!pane)
+        return;
+    if (!pane->filtering()) {
+        pane->openFilter();
+        placeFolderView(info);
+        pane->applyFilter({});
+    }
+    pane->setFilter(text);
+}
+
+std::vector<std::string> selectedFolders(const INFO &info) {
+    const FolderPane *pane = paneOf(info);
+    if (!pane || !wanted(info) || pane->filtering())
+        return {};
+    return pane->selectedFolders();
+}
+
 std::string currentFolder(const INFO &info) {
     const FolderPane *pane = paneOf(info);
     return pane && wanted(info) ? pane->path() : std::string();
@@ -380,11 +693,10 @@ std::optional<archivers::FileList> selectedFolderPatterns(INFO &info) {
     const FolderPane *pane = paneOf(info);
     if (!pane || !pane->on || !pane->anyFolderSelected())
         return std::nullopt;
-    // The Info-ZIP programs read an escaped pattern exactly; the others get
-    // every name beneath the folder.
+    // A back-end that reads an escaped pattern exactly gets one per folder;
+    // the others every name beneath it.
     const archivers::Backend *backend = archivers::backendFor(info.program->ini, unquoted(info.szArchive));
-    if (!backend || backend->extract.names != archivers::NameStyle::UnzipEntries ||
-        backend->remove.names != archivers::NameStyle::ZipEntries)
+    if (!backend || !backend->takesFolderPatterns)
         return std::nullopt;
     return pane->patterns();
 }
@@ -394,6 +706,7 @@ MRESULT folderViewCommand(HWND client, ULONG, MPARAM, MPARAM) {
     FolderPane *pane = paneOf(info);
     if (!pane)
         return 0;
+    pane->closeFilter();
     const bool on = !pane->on;
     pane->on = on;
     writeSetting(info.program->ini, settings::kFolderView, on ? 1 : 0);
@@ -406,9 +719,26 @@ MRESULT folderViewCommand(HWND client, ULONG, MPARAM, MPARAM) {
         markMenuItem(info, false);
         if (!info.szArchive.empty())
             setTitle(info, info.szArchive);
+        pane->countsLater();
         return 0;
     }
     placeFolderView(info);
+    pane->countsLater();
+    return 0;
+}
+
+MRESULT filterCommand(HWND client, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(client);
+    FolderPane *pane = paneOf(info);
+    if (!pane)
+        return 0;
+    const bool opening = !pane->filtering();
+    pane->openFilter();
+    if (opening) {
+        placeFolderView(info);
+        pane->applyFilter({});
+    }
+    pane->focusFilter();
     return 0;
 }
 

@@ -6,6 +6,7 @@
 // every operation that reads the flat list's selection acts on them.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/info.h"
 #include "archivers/file_list.h"
@@ -22,6 +23,8 @@ void placeFolderView(INFO &info);
 // After the flat list was filled or emptied: the folders anew, the user
 // staying in the folder they were in while it still exists.
 void refillFolderView(INFO &info);
+// The folder list stands in the flat list's place (the folder view, or the
+// filter in either view).
 bool folderViewShown(const INFO &info);
 // The folder list takes the flat list's selection style (after Settings).
 void styleFolderView(INFO &info);
@@ -31,12 +34,28 @@ void selectAllShown(INFO &info, bool select);
 // (Info-ZIP): each selected folder as the pattern of everything beneath it,
 // each selected file by its name. nullopt where the flat list's names serve.
 std::optional<archivers::FileList> selectedFolderPatterns(INFO &info);
+// The status bar's second field, at its right end: how many entries the
+// list shows and how many of its rows are selected ("120 of 20,000 entries,
+// 3 selected"; "20,000 entries" when the whole flat list is shown).
+void createEntryCounts(INFO &info);
+std::string entryCountsText(int shown, int total, int selected, bool part);
+// Goes into the folder ("a/b/"), as the path bar does; false when the view
+// is off or there is no such folder.
+bool showFolder(INFO &info, const std::string &path);
+// The filter's text, as typed into its field (opened first when closed).
+void setFilterText(INFO &info, const std::string &text);
+// The paths ("a/b/") of the selected folder rows; none outside the folder
+// view.
+std::vector<std::string> selectedFolders(const INFO &info);
 // The folder the user is in, "" for the top (or in the flat list).
 std::string currentFolder(const INFO &info);
 
-// The commands: the toggle, and View, which a folder refuses.
+// The commands: the toggle, the filter, and View, which a folder refuses.
 platform::MRESULT folderViewCommand(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
                                     platform::MPARAM mp2);
+// Opens the filter field above the list (in either view).
+platform::MRESULT filterCommand(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
+                                platform::MPARAM mp2);
 platform::MRESULT viewUnlessFolder(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
                                    platform::MPARAM mp2);
 

@@ -103,9 +103,11 @@ def check(program):
         if action.nActions < 1 or action.getName(0).lower() != "press":
             fail("%s has no press action" % button.name)
 
-    # The status bar reads "Ready" once the sample is listed.
+    # The status bar reads "Ready" once the sample is listed, then the
+    # counts of its right-hand field.
     status = wait_for("the status bar", lambda: descendants(app, pyatspi.ROLE_STATUS_BAR))[0]
-    wait_for("the status text Ready", lambda: status.name == "Ready")
+    wait_for("the status text Ready and the sample's count",
+             lambda: status.name == "Ready  4 entries")
 
     # The list has a name, and the sample's four rows under five columns.
     lists = descendants(app, pyatspi.ROLE_TREE) + descendants(app, pyatspi.ROLE_TABLE) + \

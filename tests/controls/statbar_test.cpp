@@ -48,6 +48,13 @@ TEST_F(StatusbarTest, ItemsAreLaidOutInsideTheirFramesAtPainting) {
          {{2, 2, 50, 20}, {60, 2, 40, 20}},
          {{5, 3, 49, 21}, {57, 3, right - 3, 21}}},
         {"a margin of 4", {{4, 3, 50, 18}}, {{7, 4, kOwnerWidth - 4 - 3, 20}}},
+        {"a negative width stands at the right end, the item before stretches to a margin before it",
+         {{2, 2, 50, 20}, {0, 2, -100, 20}},
+         {{5, 3, right - 100 - 2 - 3, 21}, {right - 100 + 3, 3, right - 3, 21}}},
+        {"two at the right end keep their order",
+         {{2, 2, 50, 20}, {0, 2, -100, 20}, {0, 2, -40, 20}},
+         {{5, 3, right - 40 - 2 - 100 - 2 - 3, 21}, {right - 40 - 2 - 100 + 3, 3, right - 40 - 2 - 3, 21},
+          {right - 40 + 3, 3, right - 3, 21}}},
     };
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.what);

@@ -77,6 +77,32 @@ TEST(OfferedPaths, BareNamesUnlessTwoEntriesShareOne) {
     }
 }
 
+struct FolderOfferCase {
+    const char *what;
+    std::vector<std::string> entries;
+    std::vector<std::string> folders;
+    std::vector<std::string> offered; // relative to the staging directory
+};
+
+TEST(OfferedPaths, ASelectedFolderGoesAsTheFolderItself) {
+    const FolderOfferCase cases[] = {
+        {"a folder's files go as the folder", {"a/b/x.txt", "a/b/c/y.txt"}, {"a/b/"}, {"a/b"}},
+        {"a folder beside a file picked alone", {"d/x.txt", "top.txt", "e/z.txt"}, {"d/"}, {"d", "top.txt", "e/z.txt"}},
+        {"a folder inside a selected folder goes with it", {"a/b/x.txt", "a/y.txt"}, {"a/", "a/b/"}, {"a"}},
+        {"a folder sharing its bare name with a file: each one's top",
+         {"p/same/x.txt", "q/same"},
+         {"p/same/"},
+         {"p", "q"}},
+        {"a folder named like another's prefix takes only its own", {"ab/x.txt", "a/y.txt"}, {"a/"}, {"ab/x.txt", "a"}},
+    };
+    for (const FolderOfferCase &c : cases) {
+        std::vector<std::string> expected;
+        for (const std::string &path : c.offered)
+            expected.push_back("/stage/" + path);
+        EXPECT_EQ(app::offeredPaths("/stage", c.entries, c.folders), expected) << c.what;
+    }
+}
+
 // One unzip run, paths kept, into the staging directory only.
 TEST(ExtractForDrag, BothSameNamedEntriesArriveAndNothingElse) {
     TempDir dir;

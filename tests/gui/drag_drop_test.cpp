@@ -440,3 +440,35 @@ TEST_F(DragDropTest, DraggingRowsWithTheMouseStartsTheDragOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DragDropTest, AFolderSelectedInTheFolderViewArrivesAsTheFolder) {
+    openArchive({{"docs/", ""},
+                 {"docs/a.txt", "[docs/a]"},
+                 {"docs/deep/b.txt", "[docs/deep/b]"},
+                 {"x/same.txt", "[x/same]"},
+                 {"top.txt", "[top]"}});
+    command(209); // the folder view
+    auto *pane = client()->findChild<QWidget *>("pelzorFolderView");
+    ASSERT_NE(pane, nullptr);
+    auto *folders = dynamic_cast<ListBox *>(pane->findChild<QTreeView *>());
+    ASSERT_NE(folders, nullptr);
+    // docs/ and top.txt, as a click and a control click would.
+    ASSERT_EQ(folders->rows()->text(0).substr(0, 5), "docs/");
+    ASSERT_EQ(folders->rows()->text(2).substr(0, 7), "top.txt");
+    folders->selectRow(0, true);
+    folders->selectRow(2, true);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; }));
+    WinSendMsg(folders, WM_BEGINDRAG, 0, 0);
+    ASSERT_TRUE(waitUntil([&] { return runner.runs == 1 && idle(); }));
+    const std::string staging = drags().at(0);
+    ASSERT_EQ(runner.urls.size(), 2u);
+    EXPECT_EQ(runner.urls[0].toLocalFile().toStdString(), staging + "/docs");
+    EXPECT_EQ(runner.urls[1].toLocalFile().toStdString(), staging + "/top.txt");
+    EXPECT_EQ(runner.contents[staging + "/docs/a.txt"], "[docs/a]");
+    EXPECT_EQ(runner.contents[staging + "/docs/deep/b.txt"], "[docs/deep/b]");
+    EXPECT_EQ(runner.contents.size(), 3u) << "nothing else was extracted";
+}
+
+} // namespace

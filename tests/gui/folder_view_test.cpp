@@ -1,8 +1,12 @@
 // The folder view on real archives made with zip: walking in and out,
 // folders known only by their entries' names, a folder row standing for
 // everything beneath it, and the folder kept over a re-list.
+#include <QLineEdit>
+#include <QLocale>
 #include <QToolButton>
 
+#include "window/contents_view.h"
+#include "window/folder_view.h"
 #include "core/settings.h"
 #include "platform/file_helpers.h"
 #include "platform/process.h"
@@ -14,6 +18,7 @@ using namespace gui_testing;
 using testing_support::writeFile;
 
 constexpr ULONG kFolderViewCommand = 209;
+constexpr ULONG kFilterCommand = 210;
 
 class FolderViewTest : public MainWindowTest {
 protected:
@@ -78,6 +83,45 @@ protected:
         EXPECT_EQ(result.status, platform::ProcessResult::Status::Exited);
         EXPECT_EQ(result.code, 0);
         return archive;
+    }
+
+    // The shown rows' names in any order (zip's walk of a folder has none).
+    std::set<std::string> shownSet() {
+        const std::vector<std::string> names = shownNames();
+        return {names.begin(), names.end()};
+    }
+    void clickName(const std::string &name, Qt::KeyboardModifiers modifiers = {}) {
+        const std::vector<std::string> names = shownNames();
+        const auto at = std::find(names.begin(), names.end(), name);
+        ASSERT_NE(at, names.end()) << name;
+        clickRow(static_cast<int>(at - names.begin()), modifiers);
+    }
+    QLineEdit *filterField() { return pane()->findChild<QLineEdit *>("pelzorFilter"); }
+    // The names the flat list has selected, in its order.
+    std::vector<std::string> selectedNames() {
+        std::vector<std::string> names;
+        for (int row = list()->nextSelected(-1); row != LIT_NONE; row = list()->nextSelected(row))
+            names.push_back(app::entryNameOfRow(info(), row));
+        return names;
+    }
+    // Extract of the selection, with folders, into a fresh folder: what
+    // it wrote there.
+    std::set<std::string> extractSelected() {
+        const std::string target = work / "out";
+        std::filesystem::remove_all(target);
+        std::filesystem::create_directory(target);
+        answerDialog([&target](HWND d) {
+            WinCheckButton(d, 4, true);
+            WinCheckButton(d, 9, true);
+            WinSetDlgItemText(d, 7, target);
+        });
+        command(204);
+        EXPECT_TRUE(waitUntil([this] { return idle(); }));
+        std::set<std::string> written;
+        for (const auto &e : std::filesystem::recursive_directory_iterator(target))
+            if (e.is_regular_file())
+                written.insert(std::filesystem::relative(e.path(), target).string());
+        return written;
     }
 
     void openInFolderView(const std::string &archive, int flatRows) {
@@ -209,6 +253,164 @@ TEST_F(FolderViewTest, ARelistAfterADeleteKeepsTheUserInTheFolder) {
     ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 3; }));
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"how to add.txt"}));
     EXPECT_EQ(pathParts(), (std::vector<std::string>{"sample.zip", "docs"}));
+}
+
+} // namespace
+
+namespace {
+
+const std::vector<std::pair<std::string, std::string>> kFilterFiles{
+    {"a/x/readme.txt", "1\n"}, {"a/y/notes.txt", "2\n"}, {"b/README.md", "3\n"}, {"read/other.txt", "4\n"},
+    {"top.txt", "5\n"}};
+
+struct FilterCase {
+    const char *what;
+    bool folderView;
+};
+
+class FilterTest : public FolderViewTest, public ::testing::WithParamInterface<FilterCase> {
+protected:
+    void openMade() {
+        const std::string archive = makeArchive(kFilterFiles, false);
+        if (GetParam().folderView) {
+            openInFolderView(archive, 5);
+            return;
+        }
+        start({archive});
+        ASSERT_TRUE(waitUntil([&] { return rows() == 5 && idle(); }));
+        if (app::readSetting(program->ini, app::settings::kFolderView) != 0)
+            command(kFolderViewCommand);
+    }
+    // The view the filter came from is back, the filter gone.
+    void expectViewBack() {
+        EXPECT_FALSE(filterField()->isVisible());
+        if (GetParam().folderView) {
+            EXPECT_TRUE(pane()->isVisible());
+            EXPECT_EQ(shownSet(), (std::set<std::string>{"a/", "b/", "read/", "top.txt"}));
+        } else {
+            EXPECT_FALSE(pane()->isVisible());
+            EXPECT_TRUE(list()->isVisible());
+        }
+    }
+};
+
+TEST_P(FilterTest, ShowsMatchingNamesWithTheirPathsAndSelectAllTakesOnlyThose) {
+    openMade();
+    command(kFilterCommand);
+    ASSERT_TRUE(filterField()->isVisible());
+    ASSERT_TRUE(folderList()->isVisible());
+    EXPECT_TRUE(filterField()->hasFocus());
+    // The entry's own name holds the text, case aside; "read/other.txt"
+    // lies in a folder so named but is no match itself.
+    QTest::keyClicks(filterField(), "rEa");
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/x/readme.txt", "b/README.md"}));
+    QTest::keyClicks(filterField(), "dme.t");
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/x/readme.txt"})) << "narrowed";
+    QTest::keyClick(filterField(), Qt::Key_Backspace);
+    QTest::keyClick(filterField(), Qt::Key_Backspace);
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/x/readme.txt", "b/README.md"})) << "widened again";
+    command(206); // Select All
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 2; }));
+    const std::vector<std::string> selected = selectedNames();
+    EXPECT_EQ(std::set<std::string>(selected.begin(), selected.end()),
+              (std::set<std::string>{"a/x/readme.txt", "b/README.md"}));
+    EXPECT_EQ(extractSelected(), (std::set<std::string>{"a/x/readme.txt", "b/README.md"}));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    // Escape in the list as in the field closes the filter.
+    folderList()->setFocus();
+    QTest::keyClick(folderList(), Qt::Key_Escape);
+    expectViewBack();
+    // Its key opens it again (Ctrl+F stays Make EXE file's).
+    window.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.frame.get()));
+    QTest::keyClick(window.frame.get(), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(waitUntil([this] { return filterField()->isVisible(); }));
+    EXPECT_TRUE(filterField()->hasFocus());
+    QTest::keyClicks(filterField(), "notes");
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/y/notes.txt"}));
+    QTest::keyClick(filterField(), Qt::Key_Escape);
+    expectViewBack();
+    EXPECT_EQ(filterField()->text(), "") << "cleared";
+}
+
+TEST_P(FilterTest, ADeleteOfTheShownRowsKeepsTheFilterOnTheRelistedArchive) {
+    openMade();
+    command(kFilterCommand);
+    QTest::keyClicks(filterField(), ".TXT");
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/x/readme.txt", "a/y/notes.txt", "read/other.txt", "top.txt"}));
+    clickName("a/y/notes.txt");
+    clickName("top.txt", Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 2; }));
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(202);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 3; }));
+    EXPECT_EQ(entriesOf(platform::unquoted(info().szArchive)),
+              (std::set<std::string>{"a/x/readme.txt", "b/README.md", "read/other.txt"}));
+    EXPECT_TRUE(filterField()->isVisible());
+    EXPECT_EQ(shownSet(), (std::set<std::string>{"a/x/readme.txt", "read/other.txt"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, FilterTest,
+                         ::testing::Values(FilterCase{"FlatList", false}, FilterCase{"FolderView", true}),
+                         [](const auto &info) { return std::string(info.param.what); });
+
+} // namespace
+
+namespace {
+
+struct CountsCase {
+    const char *locale;
+    int shown, total, selected;
+    bool part;
+    const char *text;
+};
+
+TEST(EntryCountsText, SaysShownTotalAndSelectedWithTheLocalesGrouping) {
+    const CountsCase cases[] = {
+        {"en_US", 20000, 20000, 0, false, "20,000 entries"},
+        {"en_US", 1, 1, 0, false, "1 entry"},
+        {"en_US", 120, 20000, 3, true, "120 of 20,000 entries, 3 selected"},
+        {"en_US", 1, 1, 1, true, "1 of 1 entry, 1 selected"},
+        {"de_DE", 100000, 100000, 1500, false, "100.000 entries, 1.500 selected"},
+    };
+    const QLocale was;
+    for (const CountsCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        QLocale::setDefault(QLocale(c.locale));
+        EXPECT_EQ(app::entryCountsText(c.shown, c.total, c.selected, c.part), c.text);
+    }
+    QLocale::setDefault(was);
+}
+
+TEST_F(FolderViewTest, TheStatusBarCountsShownAndSelectedEntriesBesideTheStatusText) {
+    const auto counts = [this] {
+        auto *bar = dynamic_cast<QWidget *>(info().hWndStatusbar);
+        return WinQueryWindowText(bar->findChild<QWidget *>("pelzorEntryCounts"));
+    };
+    const auto countsBecome = [&](const std::string &text) {
+        const bool met = waitUntil([&] { return counts() == text; });
+        EXPECT_TRUE(met) << "wanted \"" << text << "\", the status bar says \"" << counts() << '"';
+    };
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    EXPECT_EQ(status(), "Ready") << "the operations' status text stands as before";
+    countsBecome("4 entries");
+    command(206);
+    countsBecome("4 entries, 4 selected");
+    command(kFolderViewCommand);
+    countsBecome("2 of 4 entries");
+    clickRow(0);
+    countsBecome("2 of 4 entries, 1 selected");
+    enterRow(0);
+    countsBecome("2 of 4 entries");
+    command(kFilterCommand);
+    QTest::keyClicks(filterField(), "t");
+    countsBecome("3 of 4 entries");
+    QTest::keyClick(filterField(), Qt::Key_Escape);
+    countsBecome("2 of 4 entries");
+    command(103); // Close
+    countsBecome("");
 }
 
 } // namespace
