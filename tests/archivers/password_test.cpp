@@ -1,6 +1,7 @@
 // Encrypted archives through the real zip, unzip and 7z: the programs ask
 // for a password on a terminal and a scripted source answers, as the user
 // would in the dialog.
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -297,6 +298,116 @@ TEST_F(PasswordSecrecyTest, ThePasswordIsInNoCommandLineEnvironmentOrCaptureFile
         EXPECT_EQ(r.detail.find(text), std::string::npos);
         EXPECT_EQ(r.command.find(text), std::string::npos);
     }
+}
+
+} // namespace
+
+namespace {
+
+using archivers::PromptKind;
+
+struct ExpectedPrompt {
+    const char *line;
+    PromptKind kind;
+    const char *entry;
+};
+
+// Recorded runs of the real programs (record-password-transcripts.sh): the
+// lines that are prompts, each as its back-end's table reads it; no other
+// line of the run may read as one.
+struct Transcript {
+    const char *file;
+    const archivers::Backend &(*backend)();
+    std::vector<ExpectedPrompt> prompts;
+    bool saysWrong;
+};
+
+const Transcript kTranscripts[] = {
+    {"password-zip-add.txt", archivers::infoZipBackend,
+     {{"Enter password: ", PromptKind::Password, ""}, {"Verify password: ", PromptKind::Verify, ""}}, false},
+    {"password-unzip-wrong-right.txt", archivers::infoZipBackend,
+     {{"[mixed.zip] s.txt password: ", PromptKind::Password, "s.txt"},
+      {"password incorrect--reenter: ", PromptKind::Again, ""}},
+     false},
+    {"password-unzip-skipped.txt", archivers::infoZipBackend,
+     {{"[mixed.zip] s.txt password: ", PromptKind::Password, "s.txt"},
+      {"password incorrect--reenter: ", PromptKind::Again, ""},
+      {"[mixed.zip] t.txt password: ", PromptKind::Password, "t.txt"}},
+     true},
+    {"password-7z-add.txt", archivers::sevenZipBackend,
+     {{"Enter password (will not be echoed):", PromptKind::Password, ""}}, false},
+    {"password-7z-add-hidden.txt", archivers::sevenZipBackend,
+     {{"Enter password (will not be echoed):", PromptKind::Password, ""}}, false},
+    {"password-7z-wrong.txt", archivers::sevenZipBackend,
+     {{"Enter password (will not be echoed):", PromptKind::Password, ""}}, true},
+    {"password-7z-list-hidden.txt", archivers::sevenZipBackend,
+     {{"Enter password (will not be echoed):", PromptKind::Password, ""}}, true},
+};
+
+class TranscriptTest : public ::testing::TestWithParam<Transcript> {};
+
+TEST_P(TranscriptTest, PromptsAndWrongPasswordsAreReadFromTheProgramsOwnWords) {
+    const Transcript &t = GetParam();
+    const archivers::PasswordTalk &talk = t.backend().password;
+    bool wrong = false;
+    for (const std::string &line : testing_support::readLines(archivers_tests::dataPath(t.file))) {
+        std::string entry;
+        const archivers::PasswordPrompt *prompt = archivers::matchPrompt(talk, line, entry);
+        const auto expected = std::find_if(t.prompts.begin(), t.prompts.end(),
+                                           [&](const ExpectedPrompt &p) { return line == p.line; });
+        if (expected == t.prompts.end()) {
+            EXPECT_EQ(prompt, nullptr) << line;
+        } else {
+            ASSERT_NE(prompt, nullptr) << line;
+            EXPECT_EQ(prompt->kind, expected->kind) << line;
+            EXPECT_EQ(entry, expected->entry) << line;
+        }
+        for (std::string_view words : talk.wrongWords)
+            wrong = wrong || line.find(words) != std::string::npos;
+    }
+    EXPECT_EQ(wrong, t.saysWrong);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, TranscriptTest, ::testing::ValuesIn(kTranscripts), [](const auto &info) {
+    std::string name;
+    for (const char c : std::string_view(info.param.file).substr(9))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+});
+
+TEST(ZipEncryptionListing, UpperCaseFlagsNameTheEncryptedEntries) {
+    const archivers::Backend &b = archivers::infoZipBackend();
+    ASSERT_NE(b.encryptedNames, nullptr);
+    EXPECT_EQ(b.encryptedNames(readFile(archivers_tests::dataPath("password-zipinfo.txt"))),
+              (std::vector<std::string>{"s.txt", "t.txt"}));
+}
+
+// unar takes a password only on its command line: an encrypted RAR entry
+// is refused by name and nothing runs.
+TEST(RarPasswords, EncryptedEntriesAreRefusedWithoutRunningAnything) {
+    TempDir dir;
+    TestProfile profile;
+    archivers_tests::RecordingRunner runner;
+    ScriptedPasswords source;
+    archivers::ArchiverContext ctx{profile.ini(), runner, dir / "out.cap", dir / "list.lst", nullptr, {}, &source};
+    writeFile(ctx.contentsListPath,
+              archivers::contentsLine({"open.txt", "2024-05-06", "5", "5", ""}) + "\n" +
+                  archivers::contentsLine({"locked.txt", "2024-05-06", "9", "5", "", true}) + "\n");
+    FileList every;
+    every.setEveryListedEntry(true);
+    for (const FileList &files : {every, FileList::literal({"locked.txt"})}) {
+        const OpResult r = archivers::extractFiles(ctx, dir / "a.rar", files, dir / "out", {});
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find("locked.txt"), std::string::npos) << r.detail;
+        EXPECT_NE(r.detail.find("command line"), std::string::npos) << r.detail;
+        EXPECT_EQ(r.detail.find("open.txt"), std::string::npos) << r.detail;
+    }
+    EXPECT_TRUE(runner.calls.empty());
+    EXPECT_TRUE(source.questions.empty());
+    // A plain entry is extracted as before.
+    EXPECT_TRUE(archivers::extractFiles(ctx, dir / "a.rar", FileList::literal({"open.txt"}), dir / "out", {}).ok());
+    EXPECT_EQ(runner.calls.size(), 1u);
 }
 
 } // namespace
