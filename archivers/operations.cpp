@@ -606,8 +606,9 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
         const std::optional<ContentsRow> row = splitContentsLine(line);
         if (!row || !row->encrypted)
             continue;
-        const bool asked = files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(),
-                                                                  [&](const FileName &n) { return n.name == row->name; });
+        const auto named = [&](const FileName &n) { return n.name == row->name; };
+        const bool asked =
+            files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(), named);
         if (asked)
             encrypted.push_back(row->name);
     }

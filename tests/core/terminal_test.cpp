@@ -82,7 +82,9 @@ bool eventually(const std::function<bool()> &condition) {
 // A program that asks on its terminal, as zip does, and says how many bytes
 // it read and whether they were the expected ones.
 const std::vector<std::string> kAsker = {
-    "sh", "-c", "printf 'Password: ' >&2; IFS= read -r x </dev/tty; printf '\\n%s %s\\n' \"${#x}\" \"$([ \"$x\" = \"$1\" ] && echo same)\"",
+    "sh", "-c",
+    "printf 'Password: ' >&2; IFS= read -r x </dev/tty; "
+    "printf '\\n%s %s\\n' \"${#x}\" \"$([ \"$x\" = \"$1\" ] && echo same)\"",
     "sh"};
 
 TEST(TerminalRun, TheAnswerReachesTheProgramWholeAndIsNotShownBack) {
