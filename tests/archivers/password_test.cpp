@@ -175,6 +175,30 @@ TEST_P(PasswordTest, AnAnswerWithALineEndIsNotTyped) {
     EXPECT_FALSE(fs::exists(dir / "out/s.txt"));
 }
 
+// View's copy is extracted with a file-size limit and a watch on the free
+// space; 7z's test reads every entry. Both ask as an extract does.
+TEST_P(PasswordTest, AViewsLimitedExtractAndATestAskTheSameWay) {
+    makeMixedArchive();
+    listed();
+    ctx.limits = {200000 + 1024 * 1024, dir.path().string(), 1};
+    source.answers = {std::string("right one")};
+    archivers::Options o;
+    o.restoreDirs = true;
+    OpResult r = archivers::extractFiles(ctx, archive(), FileList::literal({"s.txt"}), dir / "view", o);
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_TRUE(readFile(dir / "view/s.txt") == readFile(dir / "s.txt"));
+    EXPECT_EQ(source.questions.size(), 1u);
+    if (std::string(GetParam().extension) != ".7z")
+        return; // Info-ZIP has no test here
+    ctx.limits = {};
+    source.questions.clear();
+    source.answers = {std::string("wrong one"), std::string("right one")};
+    r = archivers::testArchive(ctx, archive());
+    ASSERT_TRUE(r.ok()) << r.detail;
+    ASSERT_EQ(source.questions.size(), 2u);
+    EXPECT_TRUE(source.questions[1].previousWrong);
+}
+
 INSTANTIATE_TEST_SUITE_P(Formats, PasswordTest,
                          ::testing::Values(Format{"Zip", ".zip"}, Format{"SevenZip", ".7z"}),
                          [](const auto &info) { return std::string(info.param.name); });
