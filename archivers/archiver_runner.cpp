@@ -33,12 +33,13 @@ OpResult cancelledResult(std::string command) {
     return r;
 }
 
-OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
-                     int failureStatus, std::string_view package, platform::RunWatch *watch) {
+namespace {
+
+OpResult outcome(const platform::ProcessResult &run, const Command &command, const std::string &capturePath,
+                 int failureStatus, std::string_view package) {
     OpResult result;
     result.command = command.text;
     const std::string program = command.argv.empty() ? std::string() : command.argv.front();
-    const platform::ProcessResult run = runner.runIn(command.workingDir, command.argv, capturePath, watch);
     using Status = platform::ProcessResult::Status;
     switch (run.status) {
     case Status::Cancelled:
@@ -69,6 +70,21 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
         break;
     }
     return result;
+}
+
+} // namespace
+
+OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
+                     int failureStatus, std::string_view package, platform::RunWatch *watch) {
+    return outcome(runner.runIn(command.workingDir, command.argv, capturePath, watch), command, capturePath,
+                   failureStatus, package);
+}
+
+OpResult runArchiverOnTerminal(CommandRunner &runner, const Command &command, const std::string &capturePath,
+                               int failureStatus, std::string_view package, platform::TerminalWatch &watch,
+                               platform::TerminalInput input) {
+    return outcome(runner.runOnTerminal(command.workingDir, command.argv, capturePath, watch, input), command,
+                   capturePath, failureStatus, package);
 }
 
 } // namespace archivers

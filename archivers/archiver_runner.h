@@ -18,6 +18,9 @@ struct OpResult {
     std::string notice;  // an information text to show the user (rc stays 0)
     std::string command; // the command as shown
     bool cancelled = false; // ended on the user's request; detail is kCancelled
+    // The program asked for a password that no one could give (the run had
+    // no terminal, or its back-end cannot take one).
+    bool needsPassword = false;
 
     bool ok() const { return rc == 0; }
 };
@@ -43,6 +46,14 @@ public:
             return {platform::ProcessResult::Status::StartFailed, ENOTSUP};
         return watch ? runWatched(argv, capturePath, *watch) : run(argv, capturePath);
     }
+    // Watched, on a terminal whose questions the watch answers; a runner
+    // without terminals runs it watched as any other (a program that asks
+    // then finds no one to ask).
+    virtual platform::ProcessResult runOnTerminal(const std::string &workingDir, const std::vector<std::string> &argv,
+                                                  const std::string &capturePath, platform::TerminalWatch &watch,
+                                                  platform::TerminalInput) {
+        return runIn(workingDir, argv, capturePath, &watch);
+    }
 };
 
 class ProcessRunner : public CommandRunner {
@@ -60,6 +71,11 @@ public:
         return watch ? platform::runProcess(argv, capturePath, *watch, workingDir)
                      : platform::runProcess(argv, capturePath, workingDir);
     }
+    platform::ProcessResult runOnTerminal(const std::string &workingDir, const std::vector<std::string> &argv,
+                                          const std::string &capturePath, platform::TerminalWatch &watch,
+                                          platform::TerminalInput input) override {
+        return platform::runOnTerminal(argv, capturePath, watch, input, workingDir);
+    }
 };
 
 inline constexpr const char *kCancelled = "Cancelled.";
@@ -75,5 +91,9 @@ inline constexpr int kOutputLinesInMessages = 6;
 // With a watch the run is watched (output as it comes, cancel).
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
                      int failureStatus, std::string_view package = {}, platform::RunWatch *watch = nullptr);
+// The same on a terminal, the watch answering its questions.
+OpResult runArchiverOnTerminal(CommandRunner &runner, const Command &command, const std::string &capturePath,
+                               int failureStatus, std::string_view package, platform::TerminalWatch &watch,
+                               platform::TerminalInput input);
 
 } // namespace archivers

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archivers/archive_type.h"
 #include "archivers/command.h"
@@ -105,6 +106,44 @@ struct Capabilities {
     bool encrypted = false; // lists and extracts encrypted entries
 };
 
+// How a program asks for a password on its terminal.
+enum class PromptKind {
+    Password, // the password (of the entry it names, when it names one)
+    Again,    // the answer before was wrong: once more
+    Verify,   // the same again (a new password is typed twice)
+};
+
+// An unfinished line of output that starts and ends so is a prompt; the
+// entry's name, where it names one, stands between entryAfter and end.
+struct PasswordPrompt {
+    std::string_view start;
+    std::string_view end;
+    PromptKind kind = PromptKind::Password;
+    std::string_view entryAfter = {};
+};
+
+// How a back-end's programs take a password: their prompts, and the words
+// that say an answer was wrong. Recorded from the real programs in
+// tests/data/password-*.txt.
+struct PasswordTalk {
+    std::span<const PasswordPrompt> prompts = {};
+    std::span<const std::string_view> wrongWords = {};
+    // A wrong password ends the run (7z asks once): it is made again with
+    // the next answer. Otherwise the program asks again itself.
+    bool wrongEndsRun = false;
+    // It reads the password from standard input, not from /dev/tty.
+    bool readsStandardInput = false;
+    // Words of its output that say it wanted a password and had no one to
+    // ask (it ran without a terminal).
+    std::span<const std::string_view> noAnswerWords = {};
+    // Why it cannot be given a password over a terminal ("" when it can).
+    std::string_view cannotAsk = {};
+};
+
+// The names of the encrypted entries in a listing of the back-end's
+// encryption run (Backend::encryption).
+using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
+
 // Turns a listing of a format that is not a table into contents lines
 // (appended to contents); the number of entries.
 using ListingParser = std::size_t (*)(std::string_view listing, std::string &contents);
@@ -166,6 +205,12 @@ struct Backend {
     // Add and delete work on a copy beside the archive that replaces it only
     // when they succeeded (the program changes the archive in place).
     bool changesACopy = false;
+    // Its programs' password prompts; none: they never ask.
+    PasswordTalk password = {};
+    // A second listing that tells which entries are encrypted, for a
+    // back-end whose own listing does not (unzip -Z); none: the listing does.
+    Operation encryption = {};
+    EncryptedNames encryptedNames = nullptr;
     // The programs that unpack and repack an archive of this name whole;
     // none: it is not compressed as a whole.
     const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;

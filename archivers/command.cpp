@@ -29,6 +29,8 @@ bool holds(When when, const Options &o) {
     case When::FlatExtract: return !o.restoreDirs;
     case When::ReplaceExisting: return !o.keepExisting;
     case When::KeepExisting: return o.keepExisting;
+    case When::Encrypt: return o.encrypt;
+    case When::EncryptNames: return o.encrypt && o.encryptNames;
     }
     return false;
 }

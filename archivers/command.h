@@ -26,6 +26,10 @@ struct Options {
     // Extract: links the archive holds stay links whatever the user's
     // setting (for a caller that looks at what arrived itself).
     bool keepLinks = false;
+    // Add: the new entries are encrypted with a password the program asks
+    // for on its terminal; encryptNames also hides their names (7z).
+    bool encrypt = false;
+    bool encryptNames = false;
 };
 
 enum class When {
@@ -46,6 +50,8 @@ enum class When {
     FlatExtract,    // restore-directories off
     ReplaceExisting, // extract over files that exist
     KeepExisting,    // extract only what does not exist yet
+    Encrypt,         // add encrypted
+    EncryptNames,    // add encrypted, names too
 };
 
 enum class PieceKind {

@@ -8,7 +8,7 @@ namespace archivers {
 
 std::string contentsLine(const ContentsRow &row) {
     std::string line;
-    appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio});
+    appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio, row.encrypted});
     return line;
 }
 
@@ -17,13 +17,14 @@ namespace {
 // The four fields after the name never hold the separator: a line is read
 // back from its end, so one there would move the name's end. A program's
 // placeholder such as lhasa's "******" for a folder's ratio shows nothing.
+// Nor do they hold a tab, which starts the marks after the last field.
 void appendField(std::string &out, std::string_view field) {
-    if (field.find(kContentsSeparator) == std::string_view::npos) {
+    if (field.find_first_of("*\t") == std::string_view::npos) {
         out.append(field);
         return;
     }
     for (const char c : field)
-        if (c != kContentsSeparator)
+        if (c != kContentsSeparator && c != '\t')
             out += c;
 }
 
@@ -38,6 +39,8 @@ void appendContentsLine(std::string &out, const ContentsFields &fields) {
     appendField(out, fields.origSize);
     out += kContentsSeparator;
     appendField(out, fields.ratio);
+    if (fields.encrypted)
+        out.append(kEncryptedMark);
 }
 
 std::optional<ContentsFields> splitContentsFields(std::string_view line) {
@@ -53,16 +56,19 @@ std::optional<ContentsFields> splitContentsFields(std::string_view line) {
         end = at;
     }
     auto field = [&](std::size_t from, std::size_t to) { return line.substr(from, to - from); };
-    return ContentsFields{field(0, cuts[0]), field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
-                          field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, line.size())};
+    // The last field ends at a tab: the marks follow it.
+    const std::size_t marks = std::min(line.find('\t', cuts[3] + 1), line.size());
+    return ContentsFields{field(0, cuts[0]),          field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
+                          field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, marks),
+                          line.substr(marks) == kEncryptedMark};
 }
 
 std::optional<ContentsRow> splitContentsLine(std::string_view line) {
     const auto f = splitContentsFields(line);
     if (!f)
         return std::nullopt;
-    return ContentsRow{std::string(f->name), std::string(f->date), std::string(f->size),
-                       std::string(f->origSize), std::string(f->ratio)};
+    return ContentsRow{std::string(f->name),     std::string(f->date),  std::string(f->size),
+                       std::string(f->origSize), std::string(f->ratio), f->encrypted};
 }
 
 std::string entryNameOf(std::string_view line) {

@@ -1,7 +1,10 @@
 #pragma once
 // The contents list file: one line per archive entry, five fields joined by
 // '*': Name*Date*Size*Orig. size*Ratio. The list shows these very lines,
-// and later operations take entry names back from them.
+// and later operations take entry names back from them. An encrypted
+// entry's line ends in a tab and "encrypted" after the ratio: a reader
+// that knows nothing of it sees it as part of the last field, whose text
+// ends at a tab (the list shows nothing of it).
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +18,7 @@ struct ContentsRow {
     std::string size;     // stored (compressed) size
     std::string origSize; // uncompressed size
     std::string ratio;
+    bool encrypted = false; // the entry needs a password to be read
 
     bool operator==(const ContentsRow &) const = default;
 };
@@ -26,9 +30,12 @@ struct ContentsFields {
     std::string_view size;
     std::string_view origSize;
     std::string_view ratio;
+    bool encrypted = false;
 };
 
 inline constexpr char kContentsSeparator = '*';
+// What follows the last field of an encrypted entry's line.
+inline constexpr std::string_view kEncryptedMark = "\tencrypted";
 
 std::string contentsLine(const ContentsRow &row);
 // The line of these fields (without a line end), appended to out.

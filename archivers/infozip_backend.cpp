@@ -1,4 +1,6 @@
 // Info-ZIP: unzip lists and extracts, zip adds and deletes.
+#include <algorithm>
+
 #include "archivers/backend.h"
 #include "archivers/progress.h"
 #include "archivers/registry.h"
@@ -26,6 +28,7 @@ constexpr Piece kAdd[] = {
     {K::Text, "-r ", When::Collect},
     {K::Text, "-j ", When::NoPaths},
     {K::Text, "-m ", When::Move},
+    {K::Text, "-e ", When::Encrypt},
     {K::Archive},
     {K::Text, " "},
     {K::Names},
@@ -49,6 +52,56 @@ constexpr Piece kExtract[] = {
     {K::TargetDir},
     {K::Capture, " > "},
 };
+
+// zipinfo's short listing, which shows each entry's text/binary flag in
+// upper case when the entry is encrypted ("TX", "BX").
+constexpr Piece kEncryption[] = {
+    {K::Program}, {K::Text, "-Z "}, {K::Archive}, {K::Capture, " > "},
+};
+
+// zip asks for a new password twice, unzip for an entry's by its name
+// ("[a.zip] s.txt password: "), and twice more after a wrong one before it
+// skips the entry ("skipping: s.txt  incorrect password") and asks for the
+// next. Both read the answer from /dev/tty.
+constexpr PasswordPrompt kPrompts[] = {
+    {"Enter password: ", ""},
+    {"Verify password: ", "", PromptKind::Verify},
+    {"[", " password: ", PromptKind::Password, "] "},
+    {"password incorrect--reenter: ", "", PromptKind::Again},
+};
+constexpr std::string_view kWrongWords[] = {"incorrect password"};
+constexpr std::string_view kNoAnswerWords[] = {"unable to get password"};
+
+// A line of the short listing: permissions, version, system, size, flags,
+// method, date, time, then the name after one blank.
+std::vector<std::string> zipinfoEncryptedNames(std::string_view listing) {
+    std::vector<std::string> names;
+    while (!listing.empty()) {
+        const auto lf = listing.find('\n');
+        std::string_view line = listing.substr(0, lf);
+        listing.remove_prefix(lf == std::string_view::npos ? listing.size() : lf + 1);
+        std::size_t pos = 0;
+        std::string_view flags;
+        bool whole = true;
+        for (int field = 0; field < 8 && whole; ++field) {
+            const auto start = line.find_first_not_of(' ', pos);
+            if (start == std::string_view::npos) {
+                whole = false;
+                break;
+            }
+            pos = std::min(line.find(' ', start), line.size());
+            if (field == 4)
+                flags = line.substr(start, pos - start);
+        }
+        // An entry's line starts with its permissions ("-rw-r--r--", "drwx...").
+        if (!whole || pos + 1 >= line.size() || line.size() < 10 || flags.size() != 2 ||
+            line.find_first_not_of("-dlrwxsStT", 0) < 10)
+            continue;
+        if (flags[0] == 'T' || flags[0] == 'B')
+            names.emplace_back(line.substr(pos + 1));
+    }
+    return names;
+}
 
 constexpr std::string_view kStart[] = {"------  ------"};
 // Debian's unzip ends the table with a wider rule than older versions.
@@ -112,6 +165,9 @@ const Backend kInfoZip{
     .isLeftover = isZipTemporaryName,
     .outputNamesPaths = true,
     .takesFolderPatterns = true,
+    .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .noAnswerWords = kNoAnswerWords},
+    .encryption = {kUnZipper, kEncryption, NameStyle::Plain, ArchiveStyle::UnzipPattern},
+    .encryptedNames = zipinfoEncryptedNames,
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "archivers/operations.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -86,6 +88,32 @@ OpResult outOfSpace(const WriteLimits &limits, std::string command) {
     return r;
 }
 
+bool answersPasswords(const Backend &b, const ArchiverContext &ctx) {
+    return ctx.passwords && !b.password.prompts.empty();
+}
+
+// A run on a terminal whose password prompts are answered from the
+// context's source; one that a wrong password ended is made again with the
+// next answer (the question then says the last was wrong).
+OpResult runAnswering(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+                      platform::RunWatch &watch, const std::string &archivePath) {
+    const platform::TerminalInput input = b.password.readsStandardInput
+                                              ? platform::TerminalInput::AlsoStandardInput
+                                              : platform::TerminalInput::ControllingOnly;
+    HeldPassword held;
+    for (;;) {
+        PasswordWatch answering(watch, b.password, *ctx.passwords, archivePath, &op == &b.add, held);
+        OpResult r = runArchiverOnTerminal(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package,
+                                           answering, input);
+        if (answering.refusedLineEnd()) {
+            r.detail = std::string(kLineEndInPassword);
+            return r;
+        }
+        if (r.cancelled || !answering.asked() || !held.wrong || !b.password.wrongEndsRun || &op == &b.add)
+            return r;
+    }
+}
+
 // A watched run. Cancelled, it leaves nothing of its own: no temporary
 // file of the archiver's, no half-extracted entry.
 // A run on a copy of the archive (onCopy) may always be ended: the archive
@@ -101,7 +129,9 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
     } unwatched;
     OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
                       ctx.limits);
-    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package, &watch);
+    OpResult r = answersPasswords(b, ctx) ? runAnswering(b, op, ctx, cmd, watch, path)
+                                          : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus,
+                                                        op.program.package, &watch);
     if (!r.cancelled)
         return r;
     if (watch.ranOutOfSpace())
@@ -188,6 +218,24 @@ void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &
         r.detail += "\n\n" + lines;
 }
 
+// A program that wanted a password and had no one to ask says so in its
+// output (7z whose archive hides its names cannot even list it).
+void notePasswordWanted(const Backend &b, const ArchiverContext &ctx, OpResult &r) {
+    if (b.password.noAnswerWords.empty())
+        return;
+    const platform::MappedFile output(ctx.capturePath);
+    for (std::string_view words : b.password.noAnswerWords) {
+        if (output.text().find(words) == std::string_view::npos)
+            continue;
+        r.needsPassword = true;
+        if (r.ok())
+            r.rc = 1;
+        r.detail = "The archive is encrypted: the archiver asked for a password"
+                   " and had no one to ask.\n" + r.detail;
+        return;
+    }
+}
+
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, const FileList *files, bool onCopy) {
     if (!cmd.refused.empty())
@@ -196,10 +244,13 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
     const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
-    OpResult r = ctx.control || limited ? runWatched(b, op, ctx, cmd, archive, onCopy)
-                             : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    OpResult r = ctx.control || limited || answersPasswords(b, ctx)
+                     ? runWatched(b, op, ctx, cmd, archive, onCopy)
+                     : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
     if (r.cancelled)
         return r;
+    if (!answersPasswords(b, ctx))
+        notePasswordWanted(b, ctx, r);
     if (r.ok() && printedFailure(b, ctx.capturePath)) {
         r.rc = 1;
         r.detail = cmd.argv.front() + " reported a failure.\n" +
@@ -542,6 +593,59 @@ OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
     return r;
 }
 
+// Whether the back-end's add has a switch for encrypting.
+bool canEncrypt(const Backend &b) {
+    for (const Piece &p : b.add.pieces)
+        if (p.when == When::Encrypt)
+            return true;
+    return false;
+}
+
+OpResult refuseEncrypting(const Backend &b, const ArchiverContext &ctx, const Options &options) {
+    OpResult r;
+    if (!options.encrypt)
+        return r;
+    r.rc = 1;
+    if (!canEncrypt(b))
+        r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be encrypted here (" +
+                   std::string(b.name) + ").";
+    else if (!ctx.passwords)
+        r.detail = "Encrypting needs a password, and there is no one to ask for it.";
+    else
+        r.rc = 0;
+    return r;
+}
+
+// A back-end that cannot take a password over a terminal does not extract
+// an encrypted entry (it would fail on it, or want the password on its
+// command line).
+OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, const FileList &files) {
+    OpResult r;
+    if (b.password.cannotAsk.empty())
+        return r;
+    std::vector<std::string> encrypted;
+    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
+        const std::optional<ContentsRow> row = splitContentsLine(line);
+        if (!row || !row->encrypted)
+            continue;
+        const auto named = [&](const FileName &n) { return n.name == row->name; };
+        const bool asked =
+            files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(), named);
+        if (asked)
+            encrypted.push_back(row->name);
+    }
+    if (encrypted.empty())
+        return r;
+    r.rc = 1;
+    r.detail = "These entries are encrypted and cannot be extracted here:";
+    for (std::size_t i = 0; i < encrypted.size() && i < kNamesInMessages; ++i)
+        r.detail.append("\n    ").append(encrypted[i]);
+    if (encrypted.size() > kNamesInMessages)
+        r.detail.append("\n    and ").append(std::to_string(encrypted.size() - kNamesInMessages)).append(" more");
+    r.detail.append("\n").append(b.password.cannotAsk).append("\nNothing was extracted.");
+    return r;
+}
+
 } // namespace
 
 Command operationCommand(const Backend &, const Operation &op, const ArchiverContext &ctx,
@@ -602,6 +706,8 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
         !refused.ok())
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+        return refused;
+    if (OpResult refused = refuseEncrypting(*b, ctx, options); !refused.ok())
         return refused;
     const bool whole = options.collect || b->addsFoldersWhole;
     std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
@@ -677,6 +783,8 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
                        options.restoreDirs);
     if (OpResult refused = refuseLinksOnTheWay(targetDir, paths); !refused.ok())
         return refused;
+    if (OpResult refused = refuseEncryptedEntries(*b, ctx, files); !refused.ok())
+        return refused;
     const bool keepLinks = options.keepLinks || switchOf(ctx.ini, kExtractLinksSetting) != 0;
     const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
     OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
@@ -687,6 +795,45 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         r.notice = linksNotExtractedNotice(removed);
     else
         r.detail.append("\n\n").append(linksNotExtractedNotice(removed));
+    return r;
+}
+
+OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b)
+        return unknownKind();
+    if (!b->encryptedNames)
+        return {};
+    ArchiverContext own = ctx;
+    own.capturePath = ctx.capturePath + ".encrypted";
+    own.control = nullptr;
+    own.passwords = nullptr;
+    struct Removed {
+        std::string path;
+        ~Removed() { std::remove(path.c_str()); }
+    } removed{own.capturePath};
+    OpResult r = run(*b, b->encryption, own, archive);
+    if (!r.ok())
+        return r;
+    const std::vector<std::string> names = b->encryptedNames(platform::MappedFile(own.capturePath).text());
+    if (names.empty())
+        return r;
+    const std::set<std::string> encrypted(names.begin(), names.end());
+    std::string contents;
+    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
+        std::optional<ContentsRow> row = splitContentsLine(line);
+        if (row && encrypted.contains(row->name))
+            row->encrypted = true;
+        contents += row ? contentsLine(*row) : line;
+        contents += '\n';
+    }
+    std::ofstream out(ctx.contentsListPath, std::ios::binary | std::ios::trunc);
+    out << contents;
+    out.flush();
+    if (!out) {
+        r.rc = 1;
+        r.detail = "Unable to write " + ctx.contentsListPath + ".";
+    }
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include "archivers/archiver_runner.h"
 #include "archivers/backend.h"
 #include "archivers/file_list.h"
+#include "archivers/password.h"
 #include "archivers/progress.h"
 
 namespace platform {
@@ -26,6 +27,10 @@ struct ArchiverContext {
     RunControl *control = nullptr;
     // For copies the program makes for itself; watched runs only.
     WriteLimits limits = {};
+    // Asked when an archiver wants a password; with one, the runs of a
+    // back-end whose programs ask go on a terminal. None: they run without
+    // one, and a program that asks finds no one to answer.
+    PasswordSource *passwords = nullptr;
 };
 
 // nullptr for an archive of unknown kind. LHA archives get the Unix LHa
@@ -56,6 +61,10 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
 OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
                       const std::string &targetDir, const Options &options);
 OpResult makeExe(const ArchiverContext &ctx, const std::string &archive);
+// Marks the encrypted entries in the contents list, for a back-end whose
+// listing does not show them (Info-ZIP: one more run, `unzip -Z`, into a
+// capture file of its own); nothing runs for the others.
+OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive);
 // Has the archiver check the archive whole.
 OpResult testArchive(const ArchiverContext &ctx, const std::string &archive);
 

@@ -25,6 +25,9 @@ constexpr Piece kAdd[] = {
     {K::Text, "-bd -bb1 -spd "},
     {K::Text, "-mx9 ", When::ForSize},
     {K::Text, "-sdel ", When::Move},
+    // 7z's own format encrypts with AES-256; -mhe also hides the names.
+    {K::Text, "-p ", When::Encrypt},
+    {K::Text, "-mhe=on ", When::EncryptNames},
     {K::Text, "-- "},
     {K::Archive},
     {K::Text, " "},
@@ -57,6 +60,15 @@ constexpr Piece kTest[] = {
 
 constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U "};
 
+// 7z asks once, on standard input, whether for an entry, for the names of
+// an archive that hides them or for a new password; a wrong one fails the
+// entries (or the listing) and ends the run.
+constexpr PasswordPrompt kPrompts[] = {{"Enter password (will not be echoed):", ""}};
+constexpr std::string_view kWrongWords[] = {"Wrong password"};
+// Without a terminal it reads the password from standard input, which is
+// empty: "Break signaled".
+constexpr std::string_view kNoAnswerWords[] = {"Enter password (will not be echoed):"};
+
 // 7-Zip writes temporary files beside the archive as it changes it:
 // "NAME.tmp", "NAME.tmp1"...
 bool isSevenZipTemporaryName(std::string_view name) {
@@ -74,6 +86,7 @@ struct Entry {
     std::string name;
     std::string_view date, size, packed;
     bool folder = false;
+    bool encrypted = false;
 };
 
 void appendEntry(const Entry &e, std::string &contents) {
@@ -82,7 +95,7 @@ void appendEntry(const Entry &e, std::string &contents) {
         name += '/';
     const std::string_view size = e.size.empty() ? std::string_view("0") : e.size;
     const std::string_view packed = e.packed.empty() ? size : e.packed;
-    appendContentsLine(contents, {name, e.date.substr(0, 10), packed, size, ""});
+    appendContentsLine(contents, {name, e.date.substr(0, 10), packed, size, "", e.encrypted});
     contents += '\n';
 }
 
@@ -128,6 +141,8 @@ std::size_t parseTechnicalListing(std::string_view listing, std::string &content
             e.date = valueOf(line, "Modified = ");
         } else if (line.starts_with("Folder = ")) {
             e.folder = e.folder || valueOf(line, "Folder = ") == "+";
+        } else if (line.starts_with("Encrypted = ")) {
+            e.encrypted = valueOf(line, "Encrypted = ") == "+";
         } else if (line.starts_with("Attributes = ")) {
             e.folder = e.folder || valueOf(line, "Attributes = ").starts_with("D");
         }
@@ -159,6 +174,8 @@ const Backend kSevenZip{
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .takesFolderPatterns = false,
+    .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .wrongEndsRun = true,
+                 .readsStandardInput = true, .noAnswerWords = kNoAnswerWords},
 };
 
 } // namespace

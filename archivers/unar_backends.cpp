@@ -258,8 +258,10 @@ std::size_t parseLsarListing(std::string_view listing, std::string &contents) {
         const std::string_view size = memberOf(members, "XADFileSize");
         const std::string_view packed = memberOf(members, "XADCompressedSize");
         const std::string_view date = memberOf(members, "XADLastModificationDate");
+        const std::string_view encrypted = memberOf(members, "XADIsEncrypted");
         appendContentsLine(contents, {name, date.substr(0, std::min<std::size_t>(10, date.size())),
-                                      packed.empty() ? size : packed, size, ""});
+                                      packed.empty() ? size : packed, size, "",
+                                      encrypted == "1" || encrypted == "true"});
         contents += '\n';
         ++entries;
     });
@@ -295,6 +297,8 @@ constexpr Backend unarBackend(std::string_view name, const Format &format, std::
         .parse = parseLsarListing,
         .cannotChange = why,
         .namesByIndex = true,
+        .password = {.cannotAsk = "unar takes a password only on its command line, where every user of the "
+                                  "machine could read it while it runs."},
     };
 }
 

@@ -62,7 +62,8 @@ void RowModel::columnSpans(const std::string &row, Span *spans) const {
         // cuts[0] is the last separator; column c starts after cuts[columns-1-c].
         const int fromRight = columns - 1 - column;
         const std::size_t start = column == 0 ? 0 : cuts[fromRight] + 1;
-        const std::size_t stop = fromRight == 0 ? row.size() : cuts[fromRight - 1];
+        // The last column ends at a tab: what follows marks the row, unseen.
+        const std::size_t stop = fromRight == 0 ? std::min(row.find('\t', start), row.size()) : cuts[fromRight - 1];
         spans[column] = {start, stop - start};
     }
 }

@@ -46,7 +46,8 @@ inline constexpr ULONG LS_EXTENDEDSEL = 0x00000010;
 inline constexpr LONG QWL_STYLE = -8;
 
 // The control data: column titles joined by the separator, and relative
-// initial column widths.
+// initial column widths. A row's last column ends at a tab: what follows
+// marks the row and is not shown.
 struct ListBoxData {
     std::string titles;
     char separator = '*';

@@ -1,5 +1,7 @@
 #include "platform/process.h"
 
+#include "platform/secret.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -9,8 +11,10 @@
 #include <spawn.h>
 #include <sstream>
 #include <sys/resource.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 extern char **environ;
@@ -184,6 +188,163 @@ void endGroup(pid_t pid) {
     }
 }
 
+enum class CancelOutcome { Ended, EndedByItself, GoesOn };
+
+// A cancel: the group is stopped and the watch asked whether it may end.
+CancelOutcome cancelGroup(pid_t pid, int &status, RunWatch &watch) {
+    if (!stopGroup(pid, status))
+        return CancelOutcome::EndedByItself;
+    if (watch.mayEnd(pid)) {
+        endGroup(pid);
+        return CancelOutcome::Ended;
+    }
+    ::kill(-pid, SIGCONT);
+    return CancelOutcome::GoesOn;
+}
+
+bool writeAll(int fd, const char *bytes, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::write(fd, bytes, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// A pseudo-terminal that takes lines as typed and shows nothing back: no
+// echo, no special characters (an answer's bytes are its own), no signals
+// from keys. Our end is the master; the slave stays open here too, so the
+// master never reads as hung up before the program has opened it.
+class Terminal {
+public:
+    Terminal() {
+        master_ = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+        char name[128];
+        if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0 ||
+            ::ptsname_r(master_, name, sizeof name) != 0) {
+            error_ = errno ? errno : EIO;
+            return;
+        }
+        slave_ = ::open(name, O_RDWR | O_NOCTTY | O_CLOEXEC);
+        struct termios t {};
+        if (slave_ < 0 || ::tcgetattr(slave_, &t) != 0) {
+            error_ = errno ? errno : EIO;
+            return;
+        }
+        t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHOE | ECHOK | ECHONL | ISIG | IEXTEN);
+        t.c_lflag |= ICANON;
+        t.c_iflag &= ~static_cast<tcflag_t>(ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP);
+        t.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+        for (const int key : {VINTR, VQUIT, VERASE, VKILL, VEOF, VSTART, VSTOP, VSUSP, VEOL, VEOL2, VREPRINT,
+                              VWERASE, VLNEXT, VDISCARD})
+            t.c_cc[key] = _POSIX_VDISABLE;
+        if (::tcsetattr(slave_, TCSANOW, &t) != 0)
+            error_ = errno;
+        int nonBlocking = ::fcntl(master_, F_GETFL);
+        ::fcntl(master_, F_SETFL, nonBlocking | O_NONBLOCK);
+    }
+    ~Terminal() {
+        if (slave_ >= 0)
+            ::close(slave_);
+        if (master_ >= 0)
+            ::close(master_);
+    }
+    Terminal(const Terminal &) = delete;
+    Terminal &operator=(const Terminal &) = delete;
+
+    int error() const { return error_; }
+    int master() const { return master_; }
+    int slave() const { return slave_; }
+
+    // Types the answer and a line end. A program turns the echo back on
+    // after it has read a password; it is turned off again first, so that
+    // nothing typed comes back to be written into the output.
+    void type(const Secret &answer) const {
+        struct termios t {};
+        if (::tcgetattr(slave_, &t) == 0 && (t.c_lflag & (ECHO | ECHONL))) {
+            t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL);
+            ::tcsetattr(slave_, TCSANOW, &t);
+        }
+        writeAll(master_, answer.data(), answer.size());
+        writeAll(master_, "\n", 1);
+    }
+
+private:
+    int master_ = -1;
+    int slave_ = -1;
+    int error_ = 0;
+};
+
+// The child's side of a terminal run, between fork and exec: only
+// async-signal-safe calls. A failed start reports its errno on the pipe.
+[[noreturn]] void startOnTerminal(const std::string &program, const std::vector<char *> &args, int slave, int input,
+                                  int output, const std::string &workingDir, std::uint64_t maxFileBytes,
+                                  int report) {
+    ::setsid();
+    if (::ioctl(slave, TIOCSCTTY, 0) == 0 && ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
+        ::dup2(output, STDERR_FILENO) >= 0 && (workingDir.empty() || ::chdir(workingDir.c_str()) == 0)) {
+        bool limited = true;
+        if (maxFileBytes > 0) {
+            const struct rlimit limit {static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
+        }
+        if (limited)
+            ::execve(program.c_str(), args.data(), environ);
+    }
+    const int e = errno;
+    [[maybe_unused]] const auto n = ::write(report, &e, sizeof e);
+    ::_exit(127);
+}
+
+// What the program wrote so far, as lines: the unfinished last one is
+// what a prompt looks like. Only its last bytes are kept.
+class LastLine {
+public:
+    void add(std::string_view text) {
+        const auto lf = text.rfind('\n');
+        if (lf != std::string_view::npos) {
+            line_.clear();
+            text.remove_prefix(lf + 1);
+        }
+        line_.append(text);
+        if (line_.size() > kKept)
+            line_.erase(0, line_.size() - kKept);
+    }
+    const std::string &text() const { return line_; }
+
+private:
+    static constexpr std::size_t kKept = 4096;
+    std::string line_;
+};
+
+// Moves what the program wrote on its terminal into the output file, then
+// hands the new output to the watch. True when there was any.
+bool pump(const Terminal &tty, int output, int readEnd, RunWatch &watch, LastLine &last) {
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(tty.master(), buffer, sizeof buffer);
+        if (n <= 0)
+            break;
+        writeAll(output, buffer, static_cast<std::size_t>(n));
+    }
+    bool any = false;
+    for (;;) {
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
+        if (n <= 0)
+            return any;
+        const std::string_view text(buffer, static_cast<std::size_t>(n));
+        watch.output(text);
+        last.add(text);
+        any = true;
+    }
+}
+
 } // namespace
 
 std::string findProgram(const std::string &name) {
@@ -332,17 +493,102 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
             break;
         if (!cancelAsked && watch.cancelRequested()) {
             cancelAsked = true; // asked once: a program that may not end runs on to its end
-            if (!stopGroup(pid, status))
-                break; // it ended on its own meanwhile
-            if (watch.mayEnd(pid)) {
-                endGroup(pid);
+            const CancelOutcome outcome = cancelGroup(pid, status, watch);
+            if (outcome == CancelOutcome::EndedByItself)
+                break;
+            if (outcome == CancelOutcome::Ended) {
                 if (readEnd.get() >= 0)
                     drain(readEnd.get(), watch);
                 return {ProcessResult::Status::Cancelled, 0};
             }
-            ::kill(-pid, SIGCONT);
         }
         sleepMs(kWatchIntervalMs);
+    }
+    if (waitError)
+        return {ProcessResult::Status::WaitFailed, waitError};
+    return resultOf(status);
+}
+
+ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::string &outputPath,
+                            TerminalWatch &watch, TerminalInput input, const std::string &workingDir) {
+    if (argv.empty() || argv.front().empty())
+        return {ProcessResult::Status::StartFailed, ENOENT};
+    const std::string program = findProgram(argv.front());
+    if (program.empty())
+        return {ProcessResult::Status::StartFailed, ENOENT};
+    const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
+    // Appending, so that what is copied from the terminal and what the
+    // program writes itself never overwrite each other.
+    const FileDescriptor writeEnd(::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600));
+    if (writeEnd.get() < 0)
+        return {ProcessResult::Status::StartFailed, errno};
+    const FileDescriptor readEnd(::open(output.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor nullInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    const Terminal tty;
+    if (tty.error())
+        return {ProcessResult::Status::StartFailed, tty.error()};
+    std::vector<char *> args;
+    args.reserve(argv.size() + 1);
+    for (const auto &arg : argv)
+        args.push_back(const_cast<char *>(arg.c_str()));
+    args.push_back(nullptr);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0)
+        return {ProcessResult::Status::StartFailed, errno};
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int e = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return {ProcessResult::Status::StartFailed, e};
+    }
+    if (pid == 0)
+        startOnTerminal(program, args, tty.slave(),
+                        input == TerminalInput::AlsoStandardInput ? tty.slave() : nullInput.get(), writeEnd.get(),
+                        workingDir, watch.fileSizeLimit(), report[1]);
+    ::close(report[1]);
+    int startError = 0;
+    const ssize_t reported = ::read(report[0], &startError, sizeof startError);
+    ::close(report[0]);
+    int status = 0, waitError = 0;
+    if (reported == sizeof startError) {
+        while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        return {ProcessResult::Status::StartFailed, startError};
+    }
+
+    LastLine last;
+    bool lineAsked = false;
+    bool cancelAsked = false;
+    for (;;) {
+        const bool done = ended(pid, status, waitError);
+        const bool fresh = readEnd.get() >= 0 && pump(tty, writeEnd.get(), readEnd.get(), watch, last);
+        if (done)
+            break;
+        bool cancel = false;
+        if (fresh) {
+            lineAsked = false;
+        } else if (!lineAsked && !last.text().empty()) {
+            // Nothing more came after an unfinished line: it may be a question.
+            lineAsked = true;
+            const PromptReply reply = watch.prompted(last.text());
+            if (reply.kind == PromptReply::Kind::Answer && reply.answer)
+                tty.type(*reply.answer);
+            cancel = reply.kind == PromptReply::Kind::Cancel;
+        }
+        if (!cancelAsked && (cancel || watch.cancelRequested())) {
+            cancelAsked = true;
+            const CancelOutcome outcome = cancelGroup(pid, status, watch);
+            if (outcome == CancelOutcome::EndedByItself)
+                break;
+            if (outcome == CancelOutcome::Ended) {
+                if (readEnd.get() >= 0)
+                    pump(tty, writeEnd.get(), readEnd.get(), watch, last);
+                return {ProcessResult::Status::Cancelled, 0};
+            }
+        }
+        struct pollfd terminalOutput {tty.master(), POLLIN, 0};
+        ::poll(&terminalOutput, 1, kWatchIntervalMs);
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};

@@ -57,6 +57,40 @@ inline constexpr int kEndGraceMs = 100;
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
                          const std::string &workingDir = {});
 
+class Secret;
+
+// What a program's unfinished last line of output asks for.
+struct PromptReply {
+    enum class Kind {
+        NotAPrompt, // it is not asking: go on waiting
+        Answer,     // type this answer and a line end on its terminal
+        Cancel,     // end the run as a cancel would
+    };
+    Kind kind = Kind::NotAPrompt;
+    const Secret *answer = nullptr; // Answer: held by the watch until the run ends
+};
+
+// A watch that also answers the program's questions on its terminal.
+class TerminalWatch : public RunWatch {
+public:
+    // The program's output ends in this unfinished line and nothing more
+    // came for a watch interval; asked once for each such line.
+    virtual PromptReply prompted(std::string_view line) = 0;
+};
+
+// Where the program reads its terminal: only through /dev/tty (zip and
+// unzip ask for a password there), or on standard input too (7z).
+enum class TerminalInput { ControllingOnly, AlsoStandardInput };
+
+// runProcess, watched, with a pseudo-terminal as the program's controlling
+// terminal (it runs in a session of its own, whose process group a cancel
+// ends), standard input from /dev/null or that terminal, and standard
+// output and error in outputPath, where what it writes on the terminal is
+// added too. The terminal never echoes: an answer typed on it reaches the
+// program and nothing else (no argument, no environment, no output).
+ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::string &outputPath,
+                            TerminalWatch &watch, TerminalInput input, const std::string &workingDir = {});
+
 // The regular files a process has open for writing (its descriptors from 3
 // on), as paths; empty when they cannot be read.
 std::vector<std::string> filesOpenForWriting(pid_t pid);

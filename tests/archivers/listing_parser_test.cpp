@@ -391,6 +391,10 @@ const SplitCase kSplitCases[] = {
      archivers::ContentsRow{"**", "1995-01-02", "1", "1", "0%"}},
     {"NameEndingInStar", "dir/*1995-01-02*0*0*0%",
      archivers::ContentsRow{"dir/", "1995-01-02", "0", "0", "0%"}},
+    {"Encrypted", "s*t.txt*2024-05-06*18*6*0%\tencrypted",
+     archivers::ContentsRow{"s*t.txt", "2024-05-06", "18", "6", "0%", true}},
+    {"EncryptedWithoutRatio", "s.txt*2024-05-06*16*6*\tencrypted",
+     archivers::ContentsRow{"s.txt", "2024-05-06", "16", "6", "", true}},
     {"TooFewFields", "a.txt*01-02-95*567", std::nullopt},
     {"NoSeparator", "a.txt", std::nullopt},
 };
