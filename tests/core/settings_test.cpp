@@ -64,6 +64,7 @@ TEST_F(SettingsTest, EachKeyHasOneDefault) {
         {"SevenZip", app::archiverProgram("SevenZip"), std::string("7z")},
         {"Lsar", app::archiverProgram("Lsar"), std::string("lsar")},
         {"Unar", app::archiverProgram("Unar"), std::string("unar")},
+        {"Zstd", app::archiverProgram("Zstd"), std::string("zstd")},
     };
     writeFile(dir / "Pelzor.ini", "[Other]\nOpenDir=/elsewhere\nCreateFolder=7\nInfoZIP=0\n");
     for (const auto &c : cases) {
