@@ -384,7 +384,8 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
         c = static_cast<char>(seed >> 24);
     }
     writeFile(dir / "src/big.bin", content);
-    const std::string archive = dir / ("a" + std::string(GetParam()));
+    // Appended, not "a" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+    const std::string archive = dir / std::string("a").append(GetParam());
     ASSERT_EQ(runTool({"tar", "-caf", archive, "-C", dir / "src", "big.bin"}).status, 0);
     writeFile(dir / "new.txt", "new\n");
     const std::string before = readFile(archive);
