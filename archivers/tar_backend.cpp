@@ -25,9 +25,12 @@ constexpr Piece kList[] = {
 };
 
 // -v: one line per entry as tar starts on it (the progress).
+// --no-recursion: a name is that entry alone, so a folder's entry named with
+// files beneath it is not taken whole first (tar would then find those names
+// no more); a folder's contents are asked for by their own names.
 constexpr Piece kExtract[] = {
     {K::Program},
-    {K::Text, "--force-local -xv "},
+    {K::Text, "--force-local --no-recursion -xv "},
     {K::Text, "--keep-newer-files ", When::NewerOnly},
     {K::Text, "-f "},
     {K::Archive},
@@ -54,8 +57,9 @@ constexpr Piece kAdd[] = {
     {K::Capture, " > "},
 };
 
+// A name is that entry alone, as on extract.
 constexpr Piece kDelete[] = {
-    {K::Program}, {K::Text, "--force-local --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
+    {K::Program}, {K::Text, "--force-local --no-recursion --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
     {K::Capture, " > "},
 };
 

@@ -55,7 +55,9 @@ bool makeFiles(const fs::path &src, long mebibytes) {
             chunk[b] = static_cast<char>(random());
         for (std::size_t b = chunk.size() / 2; b < chunk.size(); ++b)
             chunk[b] = "the same words again and again\n"[b % 31];
-        const fs::path file = src / ("d" + std::to_string(i / 64)) / ("f" + std::to_string(i));
+        // Appended, not "d" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+        const fs::path file =
+            src / std::string("d").append(std::to_string(i / 64)) / std::string("f").append(std::to_string(i));
         fs::create_directories(file.parent_path());
         std::ofstream out(file, std::ios::binary);
         out.write(chunk.data(), static_cast<std::streamsize>(chunk.size()));

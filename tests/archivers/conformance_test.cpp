@@ -224,7 +224,9 @@ TEST_P(ConformanceTest, AMissingProgramIsNamedWithItsPackage) {
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.detail.find("Unable to start \"pelzor-no-such-archiver\""), std::string::npos) << r.detail;
     if (!GetParam().package.empty()) {
-        EXPECT_NE(r.detail.find("\"" + std::string(GetParam().package) + "\""), std::string::npos) << r.detail;
+        // Appended, not "\"" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+        const std::string quoted = std::string("\"").append(GetParam().package).append("\"");
+        EXPECT_NE(r.detail.find(quoted), std::string::npos) << r.detail;
     }
 }
 

@@ -22,9 +22,14 @@ std::string programsOf(const archivers::Backend &b) {
         seen.emplace_back(p.fallback);
         if (!text.empty())
             text += ", ";
-        text += "`" + std::string(p.fallback) + "`";
-        if (!p.key.empty())
-            text += " (`" + std::string(p.key) + "`" + (p.package.empty() ? "" : ", " + std::string(p.package)) + ")";
+        // Appended, not "`" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+        text.append("`").append(p.fallback).append("`");
+        if (p.key.empty())
+            continue;
+        text.append(" (`").append(p.key).append("`");
+        if (!p.package.empty())
+            text.append(", ").append(p.package);
+        text.append(")");
     }
     return text;
 }

@@ -241,6 +241,58 @@ TEST_P(TarChangeTest, ANewArchiveIsMadeAndAFailedAddLeavesItByteForByte) {
     EXPECT_TRUE(readFile(archive) == before);
 }
 
+// Each name given to tar is that entry alone, as unzip reads a folder's
+// entry: a folder named with files beneath it, a folder alone, and every
+// name beneath a folder (what the folder view gives for a selected folder).
+struct ExactPick {
+    const char *name;
+    FileList picks;
+    V extracted; // what the extract writes, as treeOf shows it
+    V left;      // what the archive holds after the delete
+};
+
+TEST_P(TarChangeTest, EachNameIsThatEntryAloneOnExtractAndDelete) {
+    for (const char *f : {"top.txt", "dir/a.txt", "dir/b.txt", "dir/sub/c.txt"})
+        writeFile(dir / (std::string("src/") + f), f);
+    // Appended, not "a" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+    const std::string archive = dir / std::string("a").append(GetParam());
+    ASSERT_EQ(runTool({"tar", "-caf", archive, "-C", dir / "src", "dir", "top.txt"}).status, 0);
+    const std::string whole = readFile(archive);
+    const V all = {"dir/", "dir/a.txt", "dir/b.txt", "dir/sub/", "dir/sub/c.txt", "top.txt"};
+    const ExactPick picks[] = {
+        {"folder and a file beneath", FileList::literal({"dir/", "dir/a.txt"}), {"dir/", "dir/a.txt"},
+         {"dir/b.txt", "dir/sub/", "dir/sub/c.txt", "top.txt"}},
+        {"folder alone", FileList::literal({"dir/sub/"}), {"dir/", "dir/sub/"},
+         {"dir/", "dir/a.txt", "dir/b.txt", "dir/sub/c.txt", "top.txt"}},
+        {"every name beneath a folder",
+         FileList::literal({"dir/", "dir/a.txt", "dir/b.txt", "dir/sub/", "dir/sub/c.txt"}),
+         {"dir/", "dir/a.txt", "dir/b.txt", "dir/sub/", "dir/sub/c.txt"}, {"top.txt"}},
+        {"typed pattern", FileList::typed("dir/sub/*"), {"dir/", "dir/sub/", "dir/sub/c.txt"},
+         {"dir/", "dir/a.txt", "dir/b.txt", "dir/sub/", "top.txt"}},
+    };
+    for (const ExactPick &pick : picks) {
+        SCOPED_TRACE(pick.name);
+        writeFile(archive, whole);
+        EXPECT_EQ(sorted(listedNames(ctx, archive)), all);
+        const std::string out = dir / "out";
+        fs::remove_all(out);
+        archivers::Options o;
+        o.restoreDirs = true;
+        OpResult r = archivers::extractFiles(ctx, archive, pick.picks, out, o);
+        EXPECT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(out), pick.extracted);
+        for (const std::string &f : pick.extracted) {
+            if (f.back() != '/') {
+                EXPECT_EQ(readFile(out + "/" + f), f);
+            }
+        }
+
+        r = archivers::deleteFiles(ctx, archive, pick.picks);
+        EXPECT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(sorted(listedNames(ctx, archive)), pick.left);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
                          ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
                          [](const auto &info) {
@@ -384,7 +436,8 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
         c = static_cast<char>(seed >> 24);
     }
     writeFile(dir / "src/big.bin", content);
-    const std::string archive = dir / ("a" + std::string(GetParam()));
+    // Appended, not "a" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
+    const std::string archive = dir / std::string("a").append(GetParam());
     ASSERT_EQ(runTool({"tar", "-caf", archive, "-C", dir / "src", "big.bin"}).status, 0);
     writeFile(dir / "new.txt", "new\n");
     const std::string before = readFile(archive);

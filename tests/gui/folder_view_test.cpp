@@ -15,6 +15,7 @@
 namespace {
 
 using namespace gui_testing;
+using testing_support::readFile;
 using testing_support::writeFile;
 
 constexpr ULONG kFolderViewCommand = 209;
@@ -226,6 +227,39 @@ TEST_F(FolderViewTest, AFolderWithWildcardCharactersIsExtractedExactly) {
     // One pattern for the folder, not its names.
     EXPECT_NE(info().szLastCommand.find("w\\[1\\]/*"), std::string::npos) << info().szLastCommand;
     EXPECT_EQ(info().szLastCommand.find("a.txt"), std::string::npos) << info().szLastCommand;
+}
+
+// tar gets every name beneath a selected folder, the folder's own entry
+// among them: each is extracted once and the run succeeds.
+TEST_F(FolderViewTest, AFolderOfATarArchiveIsExtractedWhole) {
+    const std::filesystem::path source = work / "source";
+    for (const char *f : {"dir/a.txt", "dir/sub/b.txt", "top.txt"})
+        writeFile(source / f, f);
+    const std::string archive = work / "made.tar";
+    const auto made = platform::runProcess({"tar", "-cf", archive, "-C", source.string(), "dir", "top.txt"},
+                                           work / "tar.out");
+    ASSERT_EQ(made.status, platform::ProcessResult::Status::Exited);
+    ASSERT_EQ(made.code, 0);
+    openInFolderView(archive, 5);
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"dir/", "top.txt"}));
+    clickRow(0);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; })) << "the folder stands for all beneath it";
+    const std::string target = work / "out";
+    std::filesystem::create_directory(target);
+    answerDialog([&target](HWND d) {
+        WinCheckButton(d, 4, true);
+        WinCheckButton(d, 9, true); // with their folders
+        WinSetDlgItemText(d, 7, target);
+    });
+    command(204);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    std::set<std::string> written;
+    for (const auto &e : std::filesystem::recursive_directory_iterator(target))
+        written.insert(std::filesystem::relative(e.path(), target).string());
+    EXPECT_EQ(written, (std::set<std::string>{"dir", "dir/a.txt", "dir/sub", "dir/sub/b.txt"}));
+    EXPECT_EQ(readFile(target + "/dir/sub/b.txt"), "dir/sub/b.txt");
 }
 
 TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
