@@ -49,7 +49,7 @@ protected:
             else if (row.key == "UnZipper")
                 value = "/opt/pk/pkunzip"; // with InfoZIP=0: no question
             else if (row.type == app::SettingType::Number)
-                value = row.fallback == "0" ? "1" : "0";
+                value.push_back(row.fallback == "0" ? '1' : '0'); // one character: GCC 12 warns falsely (-Wrestrict) on assigning a literal here
             else
                 value = "/opt/tools/" + std::string(row.key);
             text.append(row.key).append("=").append(value).append("\n");
