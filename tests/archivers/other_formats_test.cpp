@@ -15,6 +15,15 @@
 namespace archivers_tests {
 namespace {
 
+// A test's name from an archive suffix: its letters and digits (".tar.gz" -> "targz").
+std::string suffixTestName(const ::testing::TestParamInfo<const char *> &info) {
+    std::string name;
+    for (char c : std::string(info.param))
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            name += c;
+    return name;
+}
+
 namespace fs = std::filesystem;
 using archivers::Backend;
 using archivers::FileList;
@@ -295,13 +304,7 @@ TEST_P(TarChangeTest, EachNameIsThatEntryAloneOnExtractAndDelete) {
 
 INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
                          ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
-                         [](const auto &info) {
-                             std::string name;
-                             for (char c : std::string(info.param))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
-                         });
+                         suffixTestName);
 
 } // namespace
 } // namespace archivers_tests
@@ -362,13 +365,7 @@ TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
 
 INSTANTIATE_TEST_SUITE_P(Compressions, DamagedHalfWayTest,
                          ::testing::Values(".tar", ".tar.gz", ".tar.bz2", ".tar.xz", ".tar.zst"),
-                         [](const auto &info) {
-                             std::string name;
-                             for (char c : std::string(info.param))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
-                         });
+                         suffixTestName);
 
 // A run that lists nothing before it fails builds no list.
 TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {
@@ -467,13 +464,7 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
 
 INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
                          ::testing::Values(".tar.gz", ".tar.bz2", ".tar.xz"),
-                         [](const auto &info) {
-                             std::string name;
-                             for (char c : std::string(info.param))
-                                 if (std::isalnum(static_cast<unsigned char>(c)))
-                                     name += c;
-                             return name;
-                         });
+                         suffixTestName);
 
 } // namespace
 } // namespace archivers_tests

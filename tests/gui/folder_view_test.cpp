@@ -105,9 +105,10 @@ protected:
             names.push_back(app::entryNameOfRow(info(), row));
         return names;
     }
-    // Extract of the selection, with folders, into a fresh folder: what
-    // it wrote there.
-    std::set<std::string> extractSelected() {
+    // Extract of the selection, with folders, into a fresh folder (work/out):
+    // the files it wrote there, or the folders too.
+    enum class Written { Files, FilesAndFolders };
+    std::set<std::string> extractSelected(Written what = Written::Files) {
         const std::string target = work / "out";
         std::filesystem::remove_all(target);
         std::filesystem::create_directory(target);
@@ -120,7 +121,7 @@ protected:
         EXPECT_TRUE(waitUntil([this] { return idle(); }));
         std::set<std::string> written;
         for (const auto &e : std::filesystem::recursive_directory_iterator(target))
-            if (e.is_regular_file())
+            if (what == Written::FilesAndFolders || e.is_regular_file())
                 written.insert(std::filesystem::relative(e.path(), target).string());
         return written;
     }
@@ -209,20 +210,9 @@ TEST_F(FolderViewTest, AFolderWithWildcardCharactersIsExtractedExactly) {
     ASSERT_EQ(shownNames(), (std::vector<std::string>{"w[1]/", "w1/", "other.txt"}));
     clickRow(0);
     ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; })) << "the folder stands for all beneath it";
-    const std::string target = work / "out";
-    std::filesystem::create_directory(target);
-    answerDialog([&target](HWND d) {
-        WinCheckButton(d, 4, true);
-        WinCheckButton(d, 9, true); // with their folders
-        WinSetDlgItemText(d, 7, target);
-    });
-    command(204);
-    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    const std::set<std::string> written = extractSelected(Written::FilesAndFolders);
     for (const Box &b : boxes.shown)
         ADD_FAILURE() << b.text;
-    std::set<std::string> written;
-    for (const auto &e : std::filesystem::recursive_directory_iterator(target))
-        written.insert(std::filesystem::relative(e.path(), target).string());
     EXPECT_EQ(written, (std::set<std::string>{"w[1]", "w[1]/a.txt", "w[1]/deep", "w[1]/deep/b.txt"}));
     // One pattern for the folder, not its names.
     EXPECT_NE(info().szLastCommand.find("w\\[1\\]/*"), std::string::npos) << info().szLastCommand;
@@ -244,22 +234,11 @@ TEST_F(FolderViewTest, AFolderOfATarArchiveIsExtractedWhole) {
     ASSERT_EQ(shownNames(), (std::vector<std::string>{"dir/", "top.txt"}));
     clickRow(0);
     ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; })) << "the folder stands for all beneath it";
-    const std::string target = work / "out";
-    std::filesystem::create_directory(target);
-    answerDialog([&target](HWND d) {
-        WinCheckButton(d, 4, true);
-        WinCheckButton(d, 9, true); // with their folders
-        WinSetDlgItemText(d, 7, target);
-    });
-    command(204);
-    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    const std::set<std::string> written = extractSelected(Written::FilesAndFolders);
     for (const Box &b : boxes.shown)
         ADD_FAILURE() << b.text;
-    std::set<std::string> written;
-    for (const auto &e : std::filesystem::recursive_directory_iterator(target))
-        written.insert(std::filesystem::relative(e.path(), target).string());
     EXPECT_EQ(written, (std::set<std::string>{"dir", "dir/a.txt", "dir/sub", "dir/sub/b.txt"}));
-    EXPECT_EQ(readFile(target + "/dir/sub/b.txt"), "dir/sub/b.txt");
+    EXPECT_EQ(readFile(work / "out/dir/sub/b.txt"), "dir/sub/b.txt");
 }
 
 TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
