@@ -8,6 +8,7 @@
 
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "core/password_handover.h"
 #include "platform/messages.h"
 
 class QThread;
@@ -68,9 +69,13 @@ struct INFO {
     // first-start dialogs are up, before the command line is read).
     bool fWorkerReady = false;
 
+    // The open archive's password, once one was right (wiped with the record).
+    KeptPassword keptPassword;
+
     // What Close forgets; window handles and the remembered options stay.
     void resetForClose() {
         szArchive.clear();
+        keptPassword.forget();
         Files.reset();
         startOptions.collect = startOptions.storePaths = startOptions.move = false;
         startOptions.restoreDirs = startOptions.newerOnly = false;

@@ -33,6 +33,10 @@ struct Program {
     platform::DragRunner *drag = nullptr;   // drags files out of the window
     // The open-file dialog: (owner, title, initial name) -> the chosen name.
     std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &)> chooseFile;
+    // The password dialog: (owner, record, question) -> the password, or
+    // nothing for Cancel.
+    std::function<std::optional<platform::Secret>(platform::HWND, INFO &, const archivers::PasswordQuestion &)>
+        askPassword;
 
     archivers::ArchiverContext archiverContext() {
         return {ini, runner, work.capturePath(), work.contentsListPath()};

@@ -7,8 +7,10 @@
 // WMP_REQUEST carries the kind's code in mp1 and a WorkRequest value;
 // WMP_DONE and WMP_FAILED carry the code in mp1 and a WorkResult value;
 // WMP_STATUS a status text (std::string) the worker has to say while it
-// runs (see platform::WinPostValue). The two threads share nothing else but
-// the cancel each request can be given (Worker::cancel).
+// runs (see platform::WinPostValue); WMP_PASSWORD a question for a password,
+// whose answer goes back through the hand-over made for it. The two threads
+// share nothing else but the cancel each request can be given
+// (Worker::cancel).
 //
 // A new kind of request is a struct below, its alternative in RequestKind,
 // its handler on the worker (core/thread2.cpp) and its report on the
@@ -45,6 +47,9 @@ inline constexpr platform::ULONG WMP_PROGRESS = 5101;
 // worker -> client: a status text (std::string), e.g. while a change waits
 // for its turn.
 inline constexpr platform::ULONG WMP_STATUS = 5102;
+// worker -> client: an archiver asks for a password; a PasswordAsk value
+// (core/password_handover.h), answered through its reply.
+inline constexpr platform::ULONG WMP_PASSWORD = 5103;
 
 // The codes in mp1 of the reports (the same numbers as the commands that
 // post the requests). REQ_READY is the worker's own first report.

@@ -14,6 +14,7 @@
 #include "core/command_line.h"
 #include "core/change_lock.h"
 #include "core/dragging.h"
+#include "core/password_handover.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
 
@@ -263,6 +264,33 @@ private:
     std::chrono::steady_clock::time_point next_{};
 };
 
+// The archivers' password questions go to the window as values; the run
+// waits for each answer on the question's own hand-over. A Cancel holds for
+// the rest of the request (a View's or a split operation's later runs do
+// not ask again).
+class WindowPasswords : public archivers::PasswordSource {
+public:
+    WindowPasswords(HWND client, int code, std::uint64_t id, std::function<bool()> stopped)
+        : client_(client), code_(code), id_(id), stopped_(std::move(stopped)) {}
+
+    std::optional<Secret> password(const archivers::PasswordQuestion &question) override {
+        if (cancelled_ || stopped_())
+            return std::nullopt;
+        auto handOver = std::make_shared<PasswordHandOver>();
+        WinPostValue(client_, WMP_PASSWORD, MPFROMLONG(code_), PasswordAsk{question, id_, PasswordReply(handOver)});
+        std::optional<Secret> answer = handOver->wait(stopped_);
+        cancelled_ = !answer;
+        return answer;
+    }
+
+private:
+    HWND client_;
+    int code_;
+    std::uint64_t id_;
+    std::function<bool()> stopped_;
+    bool cancelled_ = false;
+};
+
 // What the archiver printed in its last run.
 std::string capturedOutput(const std::string &capturePath) {
     std::ifstream in(capturePath, std::ios::binary);
@@ -274,14 +302,18 @@ std::string capturedOutput(const std::string &capturePath) {
 } // namespace
 
 void handleRequest(HWND client, const ArchiverContext &context, WorkRequest request,
-                   const std::atomic<std::uint64_t> *cancelledThrough) {
+                   const std::atomic<std::uint64_t> *cancelledThrough, const std::atomic<bool> *stopping) {
     const int code = codeOf(request.kind);
     // What the archiver prints is this request's alone: one cancelled before
     // it ran shows nothing older.
     std::ofstream(context.capturePath, std::ios::trunc).close();
     ProgressPoster poster(client, code, cancelledThrough, request.id, expectedEntries(request));
+    WindowPasswords passwords(client, code, request.id, [&poster, stopping] {
+        return poster.cancelRequested() || (stopping && stopping->load());
+    });
     ArchiverContext ctx = context;
     ctx.control = &poster;
+    ctx.passwords = &passwords;
     const auto say = [client](const std::string &text) { WinPostValue(client, WMP_STATUS, 0, text); };
     Outcome outcome = std::visit([&](auto &kind) { return runInTurn(ctx, kind, say); }, request.kind);
     if (!outcome.result.command.empty())
@@ -305,7 +337,8 @@ MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
             WinPostValue(worker->client(), WMP_DONE, MPFROMLONG(SHORT1FROMMP(mp1)), WorkResult());
             return 0;
         }
-        handleRequest(worker->client(), worker->context(), std::move(*request), &worker->cancelledThrough());
+        handleRequest(worker->client(), worker->context(), std::move(*request), &worker->cancelledThrough(),
+                      &worker->stoppingFlag());
         return 0;
     }
     default:
@@ -328,6 +361,7 @@ std::uint64_t Worker::post(WorkRequest request) {
 }
 
 void Worker::stop() {
+    stopping_ = true;
     if (!isRunning()) {
         takeOver(this); // what the ended thread did comes before what follows
         return;

@@ -29,8 +29,13 @@ public:
     const archivers::ArchiverContext &context() const { return context_; }
 
     // Lets the worker finish what was posted before, then ends it and waits.
-    // This thread's events are handled meanwhile (the worker's reports).
+    // This thread's events are handled meanwhile (the worker's reports). A
+    // password question the worker waits on is answered as Cancel.
     void stop();
+    // stop() has been called: questions for passwords are no longer put to
+    // the user.
+    bool stopping() const { return stopping_.load(); }
+    const std::atomic<bool> &stoppingFlag() const { return stopping_; }
 
     // Posts the request, numbered; the number, or 0 when there is no
     // worker to take it (not ready, or ended).
@@ -52,17 +57,22 @@ private:
     std::mutex objectMutex_; // held while object_ is cleared, and by stop() while it posts to it
     std::atomic<std::uint64_t> posted_ = 0;        // the last number given
     std::atomic<std::uint64_t> cancelThrough_ = 0; // requests up to this one are cancelled
+    std::atomic<bool> stopping_ = false;
 };
 
 // Progress reports go out at most this often.
 inline constexpr int kProgressIntervalMs = 50;
 
 // Runs one request on the calling thread, as the worker does, and posts its
-// report to the client; while an archiver runs, WMP_PROGRESS values. The
-// request is cancelled once cancelledThrough, when given, reaches its
-// number (a request without one, 0, only by a cancel of everything).
+// report to the client; while an archiver runs, WMP_PROGRESS values, and
+// WMP_PASSWORD when it asks for a password (the run waits for the answer).
+// The request is cancelled once cancelledThrough, when given, reaches its
+// number (a request without one, 0, only by a cancel of everything); a
+// question waiting for its answer ends as Cancel then, or once stopping
+// is set.
 void handleRequest(platform::HWND client, const archivers::ArchiverContext &context, WorkRequest request,
-                   const std::atomic<std::uint64_t> *cancelledThrough = nullptr);
+                   const std::atomic<std::uint64_t> *cancelledThrough = nullptr,
+                   const std::atomic<bool> *stopping = nullptr);
 
 platform::MRESULT wpObject(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                            platform::MPARAM mp2);

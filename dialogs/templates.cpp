@@ -6,6 +6,7 @@
 #include "dialogs/deletefi.h"
 #include "dialogs/extractf.h"
 #include "dialogs/new_archive.h"
+#include "dialogs/password.h"
 #include "dialogs/settings_dialog.h"
 
 namespace dialogs {
@@ -13,7 +14,7 @@ namespace dialogs {
 std::span<const platform::DlgTemplate> dialogTemplates() {
     static const platform::DlgTemplate templates[] = {
         aboutTemplate(),      addFilesDialog.form, deleteFilesDialog.form, extractFilesDialog.form,
-        settingsDialog.form, archiversDialog.form, newArchiveDialog.form,
+        settingsDialog.form, archiversDialog.form, newArchiveDialog.form, passwordDialog.form,
     };
     return templates;
 }

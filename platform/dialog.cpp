@@ -60,6 +60,17 @@ QWidget *makeControl(PmDialog *dialog, const DlgItem &item, QButtonGroup *&radio
         QObject::connect(entry, &QLineEdit::textChanged, dialog, [dialog, id = item.id] { notify(dialog, id, EN_CHANGE); });
         return entry;
     }
+    case Ctl::SecretEntry: {
+        auto *entry = new QLineEdit;
+        if (item.limit > 0)
+            entry->setMaxLength(item.limit);
+        entry->setEchoMode(QLineEdit::Password);
+        // Nothing of it goes to the clipboard or a drag.
+        entry->setContextMenuPolicy(Qt::NoContextMenu);
+        entry->setDragEnabled(false);
+        QObject::connect(entry, &QLineEdit::textChanged, dialog, [dialog, id = item.id] { notify(dialog, id, EN_CHANGE); });
+        return entry;
+    }
     case Ctl::Check: {
         auto *box = new QCheckBox(text);
         QObject::connect(box, &QCheckBox::clicked, dialog, [dialog, id = item.id] { notify(dialog, id, BN_CLICKED); });
@@ -219,7 +230,7 @@ void PmDialog::build() {
         QWidget *control = makeControl(this, item, radios);
         if (!control)
             continue;
-        if (item.kind == Ctl::Entry) {
+        if (item.kind == Ctl::Entry || item.kind == Ctl::SecretEntry) {
             const QString name = !choice.isEmpty() ? choice : groupTitle;
             if (label)
                 label->setBuddy(control);
@@ -361,6 +372,38 @@ const std::any *entryValue(HWND dialog, ULONG id) {
     if (!shown || shown->text != WinQueryDlgItemText(dialog, id))
         return nullptr;
     return &shown->value;
+}
+
+void showSecretEntryText(HWND dialog, ULONG id, bool shown) {
+    if (QLineEdit *entry = entryOf(dialog, id))
+        entry->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+bool entryIsEmpty(HWND dialog, ULONG id) {
+    const QLineEdit *entry = entryOf(dialog, id);
+    return !entry || entry->text().isEmpty();
+}
+
+bool entriesMatch(HWND dialog, ULONG first, ULONG second) {
+    const QLineEdit *a = entryOf(dialog, first);
+    const QLineEdit *b = entryOf(dialog, second);
+    return a && b && a->text() == b->text();
+}
+
+Secret takeEntrySecret(HWND dialog, ULONG id) {
+    QLineEdit *entry = entryOf(dialog, id);
+    if (!entry)
+        return {};
+    // Shares the field's buffer; once the field lets go of it, this is its
+    // only holder and is overwritten in place.
+    // setText, not clear: clear keeps the removed text as an undo step.
+    QString text = entry->text();
+    entry->setText(QString());
+    QByteArray bytes = text.toUtf8();
+    Secret secret(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    bytes.fill('\0');
+    text.fill(QChar(u'\0'));
+    return secret;
 }
 
 void arrangeControls(HWND dialog, std::span<const std::pair<ULONG, ULONG>> buttonsBesideFields) {

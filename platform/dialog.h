@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "platform/proc_host.h"
+#include "platform/secret.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -38,6 +39,7 @@ enum class Ctl {
     Icon,       // the program's icon
     Bitmap,     // an image from the resources (id = bitmap id)
     Entry,      // a one-line entry field
+    SecretEntry, // a one-line entry field that masks what is typed (a password)
     Check,      // an automatic check box
     Radio,      // an automatic radio button; `firstInGroup` starts a new set
     Push,       // a push button
@@ -110,6 +112,18 @@ void setEntryText(HWND dialog, ULONG id, const std::string &text);
 // the field still shows that text, and null once the user has changed it.
 void showEntryValue(HWND dialog, ULONG id, const std::string &text, std::any value);
 const std::any *entryValue(HWND dialog, ULONG id);
+
+// A secret entry field's text, shown as typed or masked.
+void showSecretEntryText(HWND dialog, ULONG id, bool shown);
+// Whether the entry field is empty, and whether two hold the same text,
+// without the text leaving the fields.
+bool entryIsEmpty(HWND dialog, ULONG id);
+bool entriesMatch(HWND dialog, ULONG first, ULONG second);
+// Takes the entry field's text (UTF-8) into a Secret and empties the field.
+// The field's own text buffer is overwritten before it is freed; what Qt
+// copied elsewhere on the way (undo history, input-method state) it frees
+// without wiping.
+Secret takeEntrySecret(HWND dialog, ULONG id);
 
 // Puts each push button beside its entry field (pairs of field id, button
 // id) instead of in the bottom row, gives labels their fields as buddies

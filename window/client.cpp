@@ -266,7 +266,8 @@ void showWorkerStatus(INFO &info, const WorkResult &result) {
 // What each kind's report does on the window: one overload per kind, so
 // that a kind without one does not compile (the visits below). Each returns
 // whether the window is to be enabled now.
-bool done(INFO &info, OpenRequest &, WorkResult &result) {
+bool done(INFO &info, OpenRequest &request, WorkResult &result) {
+    info.keptPassword.archiveIs(request.archive);
     setStatus(info, "Ready");
     setTitle(info, info.szArchive);
     fillContentsList(info, std::move(result.rows));
@@ -328,6 +329,7 @@ MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
         enable(info);
         return 0;
     }
+    info.keptPassword.requestEnded(true);
     bool enableNow = true;
     if (result) {
         keepCommand(info, *result);
@@ -387,6 +389,7 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(hwnd);
     const int code = SHORT1FROMMP(mp1);
     reported(info, code);
+    info.keptPassword.requestEnded(false);
     const std::string archive = info.szArchive; // named in the message
     auto *result = PVOIDFROMMP<WorkResult>(mp2);
     if (code == REQ_OPEN)
@@ -417,6 +420,26 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
 MRESULT onWorkerStatus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     if (const auto *text = PVOIDFROMMP<const std::string>(mp2))
         setStatus(*infoOf(hwnd), *text);
+    return 0;
+}
+
+// An archiver asks for a password: answered from the password kept for the
+// archive, or by the user. A window that is closing, or a worker that
+// stops, answers Cancel.
+MRESULT onPassword(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+    INFO &info = *infoOf(hwnd);
+    auto *ask = PVOIDFROMMP<PasswordAsk>(mp2);
+    const auto *worker = static_cast<const Worker *>(info.tidObject);
+    if (!ask || !ask->reply.wanted() || !info.hWndObject || !worker || worker->stopping())
+        return 0; // an ask not answered answers Cancel as it goes
+    if (std::optional<Secret> kept = info.keptPassword.answerFor(ask->question, ask->request)) {
+        ask->reply.answer(std::move(kept));
+        return 0;
+    }
+    std::optional<Secret> answer = info.program->askPassword(info.hWndFrame, info, ask->question);
+    if (answer)
+        info.keptPassword.given(ask->question, ask->request, *answer);
+    ask->reply.answer(std::move(answer));
     return 0;
 }
 
@@ -487,6 +510,7 @@ constexpr MessageRow kClientTable[] = {
     {WMP_DONE, onDone},
     {WMP_PROGRESS, onProgress},
     {WMP_STATUS, onWorkerStatus},
+    {WMP_PASSWORD, onPassword},
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},

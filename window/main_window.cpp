@@ -17,6 +17,7 @@
 #include "window/contents_view.h"
 #include "platform/help.h"
 #include "platform/listbox.h"
+#include "dialogs/password.h"
 #include "dialogs/templates.h"
 #include "resources/tool_icons.h"
 
@@ -52,6 +53,8 @@ bool registerWindowClasses() {
 MainWindow createMainWindow(Program &program) {
     if (!program.chooseFile)
         program.chooseFile = WinFileDlgOpen;
+    if (!program.askPassword)
+        program.askPassword = dialogs::askPassword;
     MainWindow window;
     window.frame = std::make_unique<FrameWindow>();
     window.frame->setWindowTitle(kProductName);
