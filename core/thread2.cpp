@@ -277,7 +277,12 @@ public:
         if (cancelled_ || stopped_())
             return std::nullopt;
         auto handOver = std::make_shared<PasswordHandOver>();
-        WinPostValue(client_, WMP_PASSWORD, MPFROMLONG(code_), PasswordAsk{question, id_, PasswordReply(handOver)});
+        // No window to ask: nobody could answer.
+        if (!WinPostValue(client_, WMP_PASSWORD, MPFROMLONG(code_),
+                          PasswordAsk{question, id_, PasswordReply(handOver)})) {
+            cancelled_ = true;
+            return std::nullopt;
+        }
         std::optional<Secret> answer = handOver->wait(stopped_);
         cancelled_ = !answer;
         return answer;

@@ -40,10 +40,13 @@ bool answerComplete(HWND hwnd) {
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     const archivers::PasswordQuestion &q = questionOf(hwnd);
-    const std::string archive = platform::unquoted(q.archive);
-    WinSetDlgItemText(hwnd, ID_ARCHIVE,
-                      q.newPassword ? "A password to encrypt what is added to " + archive : "Archive: " + archive);
-    WinSetDlgItemText(hwnd, ID_ENTRY, "Entry: " + q.entry);
+    // Built by appending (GCC 12's false -Wrestrict on a literal + string).
+    std::string archiveLine = q.newPassword ? "A password to encrypt what is added to " : "Archive: ";
+    archiveLine.append(platform::unquoted(q.archive));
+    WinSetDlgItemText(hwnd, ID_ARCHIVE, archiveLine);
+    std::string entryLine = "Entry: ";
+    entryLine.append(q.entry);
+    WinSetDlgItemText(hwnd, ID_ENTRY, entryLine);
     show(hwnd, ID_ENTRY, !q.entry.empty() && !q.newPassword);
     show(hwnd, ID_WRONG, q.previousWrong);
     show(hwnd, ID_CONFIRM_LABEL, q.newPassword);
