@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -195,6 +196,50 @@ TEST_F(WorkerPasswordTest, AddWithEncryptionAsksForANewPassword) {
     EXPECT_EQ(app_testing::runArchiver({"unzip", "-P", "n3w pass", "-p", archive, "new.txt"}, out), 0);
     EXPECT_EQ(readFile(out), "new and secret\n");
     EXPECT_NE(app_testing::runArchiver({"unzip", "-P", "other", "-p", archive, "new.txt"}, out), 0);
+}
+
+} // namespace
+
+namespace {
+
+// The window's kept password, step by step: which questions it answers
+// without asking, and when it lets go.
+TEST(KeptPasswordTest, AnswersOnlyWhatItMay) {
+    using Q = archivers::PasswordQuestion;
+    const auto secret = [](const char *text) { return platform::Secret(text, std::strlen(text)); };
+    const auto text = [](const std::optional<platform::Secret> &s) {
+        return s ? std::string(s->data(), s->size()) : std::string("<ask>");
+    };
+    app::KeptPassword kept;
+    // Request 1 asks the user; its later runs reuse the answer; it ends well.
+    EXPECT_EQ(text(kept.answerFor(Q{"/a.zip", "x", false, false}, 1)), "<ask>");
+    kept.given(Q{"/a.zip", "x", false, false}, 1, secret("pw"));
+    EXPECT_EQ(text(kept.answerFor(Q{"/a.zip", "y", false, false}, 1)), "pw");
+    EXPECT_FALSE(kept.holds()) << "kept only once the request has ended well";
+    kept.requestEnded(true);
+    EXPECT_TRUE(kept.holds());
+    // The next request on the archive is answered; another archive and a
+    // new password are not; a quoted path is the same archive.
+    EXPECT_EQ(text(kept.answerFor(Q{"\"/a.zip\"", "x", false, false}, 2)), "pw");
+    EXPECT_EQ(text(kept.answerFor(Q{"/b.zip", "x", false, false}, 3)), "<ask>");
+    EXPECT_EQ(text(kept.answerFor(Q{"/a.zip", "", false, true}, 4)), "<ask>");
+    kept.requestEnded(false);
+    EXPECT_TRUE(kept.holds()) << "a failed request that did not use it leaves it";
+    // Found wrong: forgotten, and the user is asked; an answer of a request
+    // that failed is not kept.
+    EXPECT_EQ(text(kept.answerFor(Q{"/a.zip", "x", false, false}, 5)), "pw");
+    EXPECT_EQ(text(kept.answerFor(Q{"/a.zip", "x", true, false}, 5)), "<ask>");
+    EXPECT_FALSE(kept.holds());
+    kept.given(Q{"/a.zip", "x", true, false}, 5, secret("new"));
+    kept.requestEnded(false);
+    EXPECT_FALSE(kept.holds());
+    // Another archive opened drops it; the same one keeps it.
+    kept.given(Q{"/a.zip", "x", false, false}, 6, secret("pw"));
+    kept.requestEnded(true);
+    kept.archiveIs("\"/a.zip\"");
+    EXPECT_TRUE(kept.holds());
+    kept.archiveIs("/b.zip");
+    EXPECT_FALSE(kept.holds());
 }
 
 } // namespace
