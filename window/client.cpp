@@ -1,5 +1,6 @@
 #include "window/client.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -20,6 +21,8 @@
 #include "window/space_check.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
+#include "dialogs/password.h"
+#include "platform/dialog.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
@@ -436,7 +439,19 @@ MRESULT onPassword(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
         ask->reply.answer(std::move(kept));
         return 0;
     }
+    // A question the worker gives up (its request cancelled from elsewhere,
+    // the worker stopping) closes the dialog as Cancel.
+    QTimer withdrawn;
+    QObject::connect(&withdrawn, &QTimer::timeout, [reply = &ask->reply] {
+        if (reply->wanted())
+            return;
+        if (auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
+            dialog && dialog->dialogTemplate().id == dialogs::IDW_PASSWORD)
+            WinSendMsg(dialog, WM_COMMAND, MPFROMLONG(DID_CANCEL), MPFROM2SHORT(CMDSRC_PUSHBUTTON, 0));
+    });
+    withdrawn.start(PasswordHandOver::kStopCheckMs);
     std::optional<Secret> answer = info.program->askPassword(info.hWndFrame, info, ask->question);
+    withdrawn.stop();
     if (answer)
         info.keptPassword.given(ask->question, ask->request, *answer);
     ask->reply.answer(std::move(answer));

@@ -149,6 +149,31 @@ TEST_F(PasswordWindowTest, TheDialogAsksAndItsAnswerExtracts) {
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
 }
 
+// A cancel that comes from elsewhere while the dialog is up (here: the
+// worker told to cancel, as a signal does) closes the dialog as Cancel.
+TEST_F(PasswordWindowTest, ACancelFromElsewhereClosesTheDialog) {
+    const std::string archive = makeZip("mixed.zip");
+    const std::string before = readFile(archive);
+    openAndWait(archive);
+    bool dialogShown = false;
+    QTimer watcher; // reacts to the dialog's appearance
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *dialog = dynamic_cast<PmDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialogShown)
+            return;
+        dialogShown = true;
+        static_cast<app::Worker *>(info().tidObject)->cancel();
+    });
+    watcher.start(5);
+    const std::string target = work / "out";
+    extractAllTo(target);
+    EXPECT_TRUE(dialogShown);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(status(), archivers::kCancelled);
+    EXPECT_FALSE(fs::exists(target + "/secret.txt"));
+    EXPECT_EQ(readFile(archive), before);
+}
+
 // Wrong then right asks again saying so; Cancel at the prompt stops the
 // extract as a Cancel: no box, no partial file, the archive as it was.
 TEST_F(PasswordWindowTest, WrongAsksAgainAndCancelStopsCleanly) {
