@@ -2,6 +2,7 @@
 // 7z with plain and encrypted entries side by side; the lock, its tool tip
 // and the spoken word on exactly the encrypted rows, in the flat list and
 // in the folder view; and the Add dialog's choice carried into the request.
+#include <QAbstractButton>
 #include <QIcon>
 #include <QImage>
 
