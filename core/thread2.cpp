@@ -96,7 +96,9 @@ Outcome handle(const ArchiverContext &ctx, MarkEncryptedRequest &request) {
         return o;
     }
     if (!r.ok()) {
-        o.result.status = "Could not tell which entries are encrypted: " + r.detail;
+        std::string why = "Could not tell which entries are encrypted: ";
+        why += r.detail;
+        o.result.status = std::move(why);
         return o;
     }
     std::vector<std::string> rows = archivers::readContentsList(ctx.contentsListPath);

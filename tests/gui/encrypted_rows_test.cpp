@@ -44,7 +44,7 @@ class EncryptedRowsTest : public MainWindowTest {
 protected:
     std::string makeMixed(const MixedArchive &a) {
         for (const char *file : {"plain.txt", "docs/readme.txt", "secret.txt", "docs/hidden.txt"})
-            writeFile(work / file, std::string(file) + "\n");
+            writeFile(work / file, std::string(file).append("\n"));
         testing_support::ScopedCwd inWork(work.path());
         EXPECT_EQ(std::system(a.makePlain), 0);
         EXPECT_EQ(std::system(a.makeEncrypted), 0);
@@ -64,7 +64,7 @@ protected:
             const bool image = imageOf(cell.data(Qt::DecorationRole)) == lock;
             const std::string spoken = cell.data(Qt::AccessibleTextRole).toString().toStdString();
             EXPECT_EQ(tip, image) << name;
-            EXPECT_EQ(tip, spoken == name + ", encrypted") << name << ": " << spoken;
+            EXPECT_EQ(tip, spoken == std::string(name).append(", encrypted")) << name << ": " << spoken;
             EXPECT_FALSE(cell.data(Qt::DecorationRole).isNull()) << name << ": every row keeps an image";
             if (tip)
                 locked.insert(name);
