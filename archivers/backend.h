@@ -211,6 +211,9 @@ struct Backend {
     // back-end whose own listing does not (unzip -Z); none: the listing does.
     Operation encryption = {};
     EncryptedNames encryptedNames = nullptr;
+    // What its encrypted add gives, told in the Add dialog (the add has the
+    // Encrypt piece).
+    std::string_view addEncryption = {};
     // The programs that unpack and repack an archive of this name whole;
     // none: it is not compressed as a whole.
     const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;

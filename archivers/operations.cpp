@@ -593,22 +593,13 @@ OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
     return r;
 }
 
-// Whether the back-end's add has a switch for encrypting.
-bool canEncrypt(const Backend &b) {
-    for (const Piece &p : b.add.pieces)
-        if (p.when == When::Encrypt)
-            return true;
-    return false;
-}
-
 OpResult refuseEncrypting(const Backend &b, const ArchiverContext &ctx, const Options &options) {
     OpResult r;
     if (!options.encrypt)
         return r;
     r.rc = 1;
-    if (!canEncrypt(b))
-        r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be encrypted here (" +
-                   std::string(b.name) + ").";
+    if (const std::string why = cannotEncrypt(b); !why.empty())
+        r.detail = why;
     else if (!ctx.passwords)
         r.detail = "Encrypting needs a password, and there is no one to ask for it.";
     else
@@ -798,6 +789,24 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     return r;
 }
 
+namespace {
+
+bool addHas(const Backend &b, When when) {
+    return std::any_of(b.add.pieces.begin(), b.add.pieces.end(), [when](const Piece &p) { return p.when == when; });
+}
+
+} // namespace
+
+std::string cannotEncrypt(const Backend &b) {
+    if (addHas(b, When::Encrypt))
+        return {};
+    std::string why(b.format ? b.format->name : b.name);
+    why.append(" archives cannot be encrypted here (").append(b.name).append(").");
+    return why;
+}
+
+bool encryptsNames(const Backend &b) { return addHas(b, When::EncryptNames); }
+
 OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
@@ -806,7 +815,6 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &arc
         return {};
     ArchiverContext own = ctx;
     own.capturePath = ctx.capturePath + ".encrypted";
-    own.control = nullptr;
     own.passwords = nullptr;
     struct Removed {
         std::string path;

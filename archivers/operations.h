@@ -65,6 +65,10 @@ OpResult makeExe(const ArchiverContext &ctx, const std::string &archive);
 // listing does not show them (Info-ZIP: one more run, `unzip -Z`, into a
 // capture file of its own); nothing runs for the others.
 OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive);
+// Why the back-end's add cannot encrypt ("" when it can), and whether it can
+// hide the names too.
+std::string cannotEncrypt(const Backend &backend);
+bool encryptsNames(const Backend &backend);
 // Has the archiver check the archive whole.
 OpResult testArchive(const ArchiverContext &ctx, const std::string &archive);
 

@@ -176,6 +176,7 @@ const Backend kSevenZip{
     .takesFolderPatterns = false,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .wrongEndsRun = true,
                  .readsStandardInput = true, .noAnswerWords = kNoAnswerWords},
+    .addEncryption = "7z encrypts with AES-256.",
 };
 
 } // namespace

@@ -1,7 +1,9 @@
 // pelzor_bench: times the open path of the main window on one archive:
 //   1. the archiver's listing (unzip -qv into the capture file),
 //   2. the listing parsed into the contents list file,
-//   3. the contents list read back into memory, each line split into its fields.
+//   3. the contents list read back into memory, each line split into its fields;
+// and the second step the window takes after the rows are shown: the
+// encrypted entries marked (unzip -Z, the contents list written again).
 //
 //   pelzor_bench [--print] [--runs K] ARCHIVE
 //   pelzor_bench [--print] [--runs K] [--generate N] [--fresh]
@@ -137,6 +139,7 @@ struct Timings {
     double list = 0;  // the archiver's run
     double parse = 0; // its listing into the contents list file
     double read = 0;  // the contents list back into rows
+    double mark = 0;  // the second step: encrypted entries marked
     std::size_t rows = 0;
 };
 
@@ -166,6 +169,13 @@ bool openOnce(const archivers::ArchiverContext &ctx, const std::string &archive,
         rows += archivers::splitContentsFields(contents->line(i)).has_value();
     t.read = secondsSince(start);
     t.rows = rows;
+
+    start = Clock::now();
+    if (const archivers::OpResult marked = archivers::markEncryptedEntries(ctx, archive); !marked.ok()) {
+        std::fprintf(stderr, "marking the encrypted entries failed (%d): %s\n", marked.rc, marked.detail.c_str());
+        return false;
+    }
+    t.mark = secondsSince(start);
     return true;
 }
 
@@ -230,7 +240,7 @@ int main(int argc, char **argv) {
     archivers::ProcessRunner runner;
     const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
 
-    std::vector<double> list, parse, read, own, ratio;
+    std::vector<double> list, parse, read, own, ratio, mark;
     std::optional<archivers::ContentsListText> contents;
     std::size_t rows = 0;
     std::printf("run   archiver      parse  read-back  parse+read-back   ratio\n");
@@ -244,6 +254,7 @@ int main(int argc, char **argv) {
         read.push_back(t.read);
         own.push_back(t.parse + t.read);
         ratio.push_back(t.list > 0 ? (t.parse + t.read) / t.list : 0);
+        mark.push_back(t.mark);
         std::printf("%3ld  %6.1f ms  %6.1f ms  %6.1f ms        %6.1f ms  %5.1f %%\n", run, t.list * 1e3,
                     t.parse * 1e3, t.read * 1e3, (t.parse + t.read) * 1e3, ratio.back() * 100);
     }
@@ -265,6 +276,7 @@ int main(int argc, char **argv) {
                 medianRatio <= 0.10 ? "" : "  (over the 10 % target)");
     // This process only: a spawned child shares its memory until it starts
     // the archiver, so the children's figure would not be the archiver's.
+    std::printf("encrypted marked (2nd step)  %.1f ms, after the rows are shown\n", median(mark) * 1e3);
     std::printf("peak memory                  %.1f MiB\n", static_cast<double>(peakKiB()) / 1024);
     std::printf("(medians of %ld runs)\n", runs);
     if (generate > 0 && static_cast<long>(rows) != generate) {

@@ -56,6 +56,7 @@ inline constexpr platform::ULONG WMP_PASSWORD = 5103;
 enum Request : int {
     REQ_READY = 1,
     REQ_OPEN = 102,
+    REQ_MARK_ENCRYPTED = 150, // no command's: the open's second step
     REQ_ADD = 201,
     REQ_DELETE = 202,
     REQ_VIEW = 203,
@@ -80,6 +81,19 @@ struct OpenRequest {
     static constexpr const char *clientMessage = "An error occurred opening %s:\n%s";
     static constexpr bool changesArchive = false;
     std::string archive; // as the info record holds it (quoted when it has a blank)
+};
+
+// After an open whose listing cannot show which entries are encrypted (ZIP:
+// one more archiver run, slow on a big archive, so the rows are shown
+// first): marks them in the contents list. The report's rows are the
+// listing again with the marks, when there is any.
+struct MarkEncryptedRequest {
+    static constexpr int code = REQ_MARK_ENCRYPTED;
+    static constexpr const char *doing = "Looking for encrypted entries";
+    static constexpr const char *failure = nullptr;
+    static constexpr const char *clientMessage = nullptr;
+    static constexpr bool changesArchive = false;
+    std::string archive;
 };
 
 struct AddRequest {
@@ -152,7 +166,7 @@ struct DragOutRequest {
     DragJob drag;
 };
 
-using RequestKind = std::variant<OpenRequest, AddRequest, DeleteRequest, ExtractRequest, MakeExeRequest,
+using RequestKind = std::variant<OpenRequest, MarkEncryptedRequest, AddRequest, DeleteRequest, ExtractRequest, MakeExeRequest,
                                  ViewRequest, DragOutRequest>;
 
 // One request as it travels to the worker.

@@ -87,6 +87,30 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     return o;
 }
 
+// A failure here loses nothing: the list stays, without its locks, and the
+// status says why.
+Outcome handle(const ArchiverContext &ctx, MarkEncryptedRequest &request) {
+    const OpResult r = archivers::markEncryptedEntries(ctx, request.archive);
+    Outcome o = done();
+    if (r.cancelled) {
+        o.result.status = archivers::kCancelled;
+        return o;
+    }
+    if (!r.ok()) {
+        std::string why = "Could not tell which entries are encrypted: ";
+        why += r.detail;
+        o.result.status = std::move(why);
+        return o;
+    }
+    std::vector<std::string> rows = archivers::readContentsList(ctx.contentsListPath);
+    const bool any = std::any_of(rows.begin(), rows.end(), [](const std::string &row) {
+        return row.ends_with(archivers::kEncryptedMark);
+    });
+    if (any)
+        o.result.rows = std::move(rows);
+    return o;
+}
+
 archivers::FileList namesOf(std::optional<archivers::FileList> &files) {
     return files ? std::move(*files) : archivers::FileList();
 }

@@ -2,8 +2,11 @@
 
 #include <filesystem>
 
+#include "archivers/operations.h"
+#include "core/program.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
+#include "platform/file_helpers.h"
 #include "platform/message_box.h"
 
 namespace dialogs {
@@ -28,6 +31,10 @@ constexpr DlgItem kAddFiles[] = {
     {Ctl::Group, 0, "Subdirectories:"},
     {Ctl::Check, ID_COLLECT, "~Collect"},
     {Ctl::Check, ID_STORE, "S~tore "},
+    {Ctl::Group, 0, "Encryption:"},
+    {Ctl::Check, ID_ENCRYPT, "Encrypt with a pass~word..."},
+    {Ctl::Check, ID_ENCRYPT_NAMES, "Encrypt file ~names too", 0, true},
+    {Ctl::Note, ID_ENCRYPTION_NOTE, ""},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
     {Ctl::Push, 2, "Cancel"},
@@ -44,6 +51,27 @@ bool holdsFolder(const archivers::FileList &names) {
         if (n.literal && std::filesystem::is_directory(archivers::fullPath(n), ec))
             return true;
     return false;
+}
+
+// The back-end that would make the add (none for an unknown kind).
+const archivers::Backend *addingBackend(const app::INFO &info) {
+    return archivers::backendFor(info.program->ini, unquoted(info.szArchive));
+}
+
+// What encrypting offers for the archive's back-end: off with the reason as
+// its tool tip when it cannot; what the encryption is, and whether names
+// can be hidden, when it can.
+void showEncryption(HWND hwnd, const app::INFO &info) {
+    const archivers::Backend *b = addingBackend(info);
+    const std::string why = b ? archivers::cannotEncrypt(*b) : std::string("This archive cannot be encrypted here.");
+    WinEnableControl(hwnd, ID_ENCRYPT, why.empty());
+    WinSetControlToolTip(hwnd, ID_ENCRYPT, why);
+    WinSetDlgItemText(hwnd, ID_ENCRYPTION_NOTE, why.empty() ? std::string(b->addEncryption) : why);
+    const bool names = why.empty() && archivers::encryptsNames(*b);
+    WinShowWindow(WinWindowFromID(hwnd, ID_ENCRYPT_NAMES), names);
+    WinEnableControl(hwnd, ID_ENCRYPT_NAMES, names && isChecked(hwnd, ID_ENCRYPT));
+    if (!names || !isChecked(hwnd, ID_ENCRYPT))
+        WinCheckButton(hwnd, ID_ENCRYPT_NAMES, false);
 }
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
@@ -63,6 +91,13 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     WinCheckButton(hwnd, ID_SIZE, true);
     WinCheckButton(hwnd, ID_EAS, false);
     WinEnableControl(hwnd, ID_EAS, false);
+    showEncryption(hwnd, infoOf(hwnd));
+    return 0;
+}
+
+MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    if (static_cast<ULONG>(SHORT1FROMMP(mp1)) == ID_ENCRYPT && static_cast<ULONG>(SHORT2FROMMP(mp1)) == BN_CLICKED)
+        showEncryption(hwnd, infoOf(hwnd));
     return 0;
 }
 
@@ -86,6 +121,8 @@ bool takeChoice(HWND hwnd, app::INFO &) {
     choice.storePaths = isChecked(hwnd, ID_STORE);
     choice.move = isChecked(hwnd, ID_MOVE);
     choice.eas = isChecked(hwnd, ID_EAS);
+    choice.encrypt = isChecked(hwnd, ID_ENCRYPT);
+    choice.encryptNames = choice.encrypt && isChecked(hwnd, ID_ENCRYPT_NAMES);
     callOf<AddCall>(hwnd).choice = std::move(choice);
     return true;
 }
@@ -96,7 +133,7 @@ constexpr CommandRow kCommands[] = {
     {ID_SELECT, selectFile},
 };
 
-constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, ignoreMessage};
+constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};
 
 } // namespace
 

@@ -28,6 +28,9 @@ enum Control : platform::ULONG {
     ID_SPEED = 11,
     ID_SELECT = 12,
     ID_EAS = 13,
+    ID_ENCRYPT = 14,
+    ID_ENCRYPT_NAMES = 15,
+    ID_ENCRYPTION_NOTE = 16,
 };
 } // namespace addfiles
 
@@ -44,6 +47,10 @@ struct AddChoice {
     bool storePaths = false;
     bool move = false;
     bool eas = false;
+    // The new entries are encrypted (the password is asked when the
+    // archiver runs); encryptNames hides their names too.
+    bool encrypt = false;
+    bool encryptNames = false;
 };
 
 // The dialog's call: the names dropped on the window, when it opens for a

@@ -36,6 +36,11 @@ QWidget *makeControl(PmDialog *dialog, const DlgItem &item, QButtonGroup *&radio
     switch (item.kind) {
     case Ctl::Text:
         return new QLabel(text);
+    case Ctl::Note: {
+        auto *label = new QLabel(text);
+        label->setWordWrap(true);
+        return label;
+    }
     case Ctl::CentreText: {
         auto *label = new QLabel(text);
         label->setAlignment(Qt::AlignHCenter);
@@ -341,6 +346,14 @@ bool WinQueryButtonCheckstate(HWND dialog, ULONG id) {
 
 bool WinEnableControl(HWND dialog, ULONG id, bool enable) {
     return WinEnableWindow(WinWindowFromID(dialog, id), enable);
+}
+
+bool WinSetControlToolTip(HWND dialog, ULONG id, const std::string &text) {
+    auto *control = dynamic_cast<QWidget *>(WinWindowFromID(dialog, id));
+    if (!control)
+        return false;
+    control->setToolTip(QString::fromStdString(text));
+    return true;
 }
 
 void setEntryText(HWND dialog, ULONG id, const std::string &text) {

@@ -36,6 +36,7 @@ enum class Ctl {
     EndGroup,
     Text,       // a label
     CentreText, // a centred label
+    Note,       // a label whose text wraps at the dialog's width
     Icon,       // the program's icon
     Bitmap,     // an image from the resources (id = bitmap id)
     Entry,      // a one-line entry field
@@ -103,6 +104,9 @@ MRESULT WinSendDlgItemMsg(HWND dialog, ULONG id, ULONG msg, MPARAM mp1, MPARAM m
 bool WinCheckButton(HWND dialog, ULONG id, bool checked);
 bool WinQueryButtonCheckstate(HWND dialog, ULONG id);
 bool WinEnableControl(HWND dialog, ULONG id, bool enable);
+// The text shown while the pointer rests on a control (also while it is
+// off: why it is); "" takes it away.
+bool WinSetControlToolTip(HWND dialog, ULONG id, const std::string &text);
 
 // Sets an entry field's text whole: a text longer than the field's limit
 // raises the limit rather than losing its end.

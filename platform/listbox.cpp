@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "platform/drag.h"
+#include "platform/gpi.h"
 
 namespace platform {
 
@@ -32,7 +33,7 @@ QString shownText(std::string_view bytes) {
 
 RowModel::RowModel(QStringList titles, const ListBoxData &data)
     : titles_(std::move(titles)), separator_(data.separator), groupedColumns_(data.groupedColumns),
-      folderMark_(data.folderMark) {}
+      folderMark_(data.folderMark), rowMarks_(data.rowMarks) {}
 
 int RowModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : shownRows_; }
 
@@ -72,6 +73,33 @@ RowModel::Span RowModel::columnSpan(const std::string &row, int column) const {
     Span spans[kMaxColumns];
     columnSpans(row, spans);
     return column < kMaxColumns ? spans[column] : Span{0, 0};
+}
+
+const RowMark *RowModel::markOf(const std::string &row) const {
+    if (rowMarks_.empty())
+        return nullptr;
+    const Span last = columnSpan(row, std::min(static_cast<int>(titles_.size()), kMaxColumns) - 1);
+    const std::size_t tab = last.start + last.length;
+    if (tab >= row.size())
+        return nullptr;
+    const std::string_view word = std::string_view(row).substr(tab + 1);
+    for (const RowMark &mark : rowMarks_)
+        if (mark.word == word)
+            return &mark;
+    return nullptr;
+}
+
+QVariant RowModel::markData(const RowMark &mark, int role) const {
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
+        return mark.toolTip.empty() ? QVariant() : QVariant(shownText(mark.toolTip));
+    if (role != Qt::DecorationRole)
+        return {};
+    const auto at = static_cast<std::size_t>(&mark - rowMarks_.data());
+    if (markIcons_.size() != rowMarks_.size())
+        markIcons_.resize(rowMarks_.size());
+    if (markIcons_[at].isNull())
+        markIcons_[at] = iconOfBitmap(mark.bitmap);
+    return markIcons_[at].isNull() ? QVariant() : QVariant(markIcons_[at]);
 }
 
 namespace {
@@ -116,6 +144,17 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
     const int row = rowAt(index.row());
     if (role == Qt::DisplayRole)
         return shownColumn(row, index.column());
+    if (index.column() == 0 && !rowMarks_.empty() &&
+        (role == Qt::DecorationRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole ||
+         role == Qt::AccessibleDescriptionRole)) {
+        if (const RowMark *mark = markOf(rows_[static_cast<std::size_t>(row)])) {
+            if (role == Qt::AccessibleTextRole)
+                return mark->spoken.empty() ? QVariant()
+                                            : QVariant(shownColumn(row, 0) + QStringLiteral(", ") + shownText(mark->spoken));
+            if (QVariant shown = markData(*mark, role); shown.isValid())
+                return shown;
+        }
+    }
     if (role == Qt::TextAlignmentRole && index.column() > 0)
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role == Qt::DecorationRole && index.column() == 0 && folderMark_) {

@@ -13,6 +13,7 @@
 #include <QIcon>
 #include <QTreeView>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,16 @@ inline constexpr ULONG LS_EXTENDEDSEL = 0x00000010;
 
 inline constexpr LONG QWL_STYLE = -8;
 
+// What a row's mark (the text after its last column's tab) shows: an image
+// beside its first column (an image id, see iconOfBitmap), a tool tip, and
+// the word a screen reader says after the row's name.
+struct RowMark {
+    std::string_view word;
+    ULONG bitmap = 0;
+    std::string_view toolTip = {};
+    std::string_view spoken = {};
+};
+
 // The control data: column titles joined by the separator, and relative
 // initial column widths. A row's last column ends at a tab: what follows
 // marks the row and is not shown.
@@ -58,6 +69,8 @@ struct ListBoxData {
     // A row whose first column ends with this character is shown as a
     // folder (0: none).
     char folderMark = 0;
+    // The marks rows may carry (none: marks are only hidden).
+    std::span<const RowMark> rowMarks = {};
 };
 
 // The indexes of the rows in the order that sorts them by the column,
@@ -115,12 +128,17 @@ private:
     // Where each column's text stands in a row.
     void columnSpans(const std::string &row, Span *spans) const;
     Span columnSpan(const std::string &row, int column) const;
+    // The row's mark, if it carries one of rowMarks_.
+    const RowMark *markOf(const std::string &row) const;
+    QVariant markData(const RowMark &mark, int role) const;
     void makeOrder();
 
     QStringList titles_;
     char separator_;
     unsigned groupedColumns_;
     char folderMark_;
+    std::span<const RowMark> rowMarks_;
+    mutable std::vector<QIcon> markIcons_; // by rowMarks_ index, made when first shown
     std::vector<std::string> rows_;
     bool held_ = false;
     int shownRows_ = 0;

@@ -11,6 +11,7 @@
 #include "window/contents_view.h"
 #include "window/folder_view.h"
 #include "window/drag.h"
+#include "archivers/operations.h"
 #include "core/command_line.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -273,7 +274,20 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     info.keptPassword.archiveIs(request.archive);
     setStatus(info, "Ready");
     setTitle(info, info.szArchive);
+    const bool listed = !result.rows.empty();
     fillContentsList(info, std::move(result.rows));
+    // The rows show first; the locks of a listing that has none come after.
+    const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
+    if (listed && b && b->encryptedNames)
+        postRequest(info, MarkEncryptedRequest{request.archive});
+    runPendingStartup(info);
+    return true;
+}
+
+bool done(INFO &info, MarkEncryptedRequest &, WorkResult &result) {
+    if (!result.rows.empty())
+        fillContentsList(info, std::move(result.rows));
+    setStatus(info, "Ready");
     runPendingStartup(info);
     return true;
 }

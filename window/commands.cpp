@@ -103,17 +103,6 @@ bool refusedForFormat(INFO &info, Command id) {
 }
 
 // Each operation's request, built from what its dialog chose.
-AddRequest addRequest(const INFO &info, dialogs::AddChoice choice) {
-    archivers::Options o;
-    o.addMode = choice.addMode;
-    o.speed = choice.speed;
-    o.collect = choice.collect;
-    o.storePaths = choice.storePaths;
-    o.move = choice.move;
-    o.eas = choice.eas;
-    return AddRequest{info.szArchive, std::move(choice.names), std::nullopt, o};
-}
-
 DeleteRequest deleteRequest(const INFO &info, archivers::FileList names) {
     return DeleteRequest{info.szArchive, std::move(names)};
 }
@@ -468,6 +457,19 @@ bool runsWhileBusy(ULONG id) {
 bool needsArchive(ULONG id) {
     const CommandRow *row = rowOf(id);
     return row && row->needsArchive;
+}
+
+AddRequest addRequest(const INFO &info, dialogs::AddChoice choice) {
+    archivers::Options o;
+    o.addMode = choice.addMode;
+    o.speed = choice.speed;
+    o.collect = choice.collect;
+    o.storePaths = choice.storePaths;
+    o.move = choice.move;
+    o.eas = choice.eas;
+    o.encrypt = choice.encrypt;
+    o.encryptNames = choice.encryptNames;
+    return AddRequest{info.szArchive, std::move(choice.names), std::nullopt, o};
 }
 
 } // namespace app

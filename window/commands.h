@@ -12,7 +12,13 @@
 #include "core/info.h"
 #include "platform/frame.h"
 
+namespace dialogs {
+struct AddChoice;
+}
+
 namespace app {
+
+struct AddRequest;
 
 // The numbers are those the commands always had; the requests that
 // commands post to the worker use the same ones (core/requests.h).
@@ -50,6 +56,8 @@ void sendCommand(platform::HWND client, Command id);
 // The Add command for names dropped on the window: "Add dropped files"
 // opens with them.
 void addDropped(platform::HWND client, archivers::FileList names);
+// The add the dialog's choice asks for, on the open archive.
+AddRequest addRequest(const INFO &info, dialogs::AddChoice choice);
 
 struct ToolButton {
     Command command;

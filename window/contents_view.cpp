@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "archivers/contents_list.h"
 #include "controls/toolbar.h"
+#include "resources/tool_icons.h"
 #include "archivers/contents_order.h"
 #include "platform/accessible.h"
 #include "platform/file_helpers.h"
@@ -53,6 +54,13 @@ MRESULT listSubclassProc(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 } // namespace
 
+std::span<const RowMark> contentsRowMarks() {
+    static constexpr RowMark marks[] = {
+        {archivers::kEncryptedMark.substr(1), resources::BMP_LOCKED, kEncryptedTip, "encrypted"},
+    };
+    return marks;
+}
+
 ULONG listStyle(bool extendedSelection) {
     return WS_VISIBLE | LS_NOADJUSTPOS | LS_HORZSCROLL | (extendedSelection ? LS_EXTENDEDSEL : LS_MULTIPLESEL);
 }
@@ -62,7 +70,8 @@ void createContentsList(INFO &info) {
     using archivers::ContentsColumn;
     constexpr unsigned grouped = 1u << static_cast<int>(ContentsColumn::Size) |
                                  1u << static_cast<int>(ContentsColumn::OrigSize);
-    const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/'};
+    const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/',
+                           contentsRowMarks()};
     const bool extended = readSetting(info.program->ini, settings::kExSel) != 0;
     info.fExSel = extended;
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);

@@ -2,16 +2,22 @@
 // The main window's list of archive entries: five columns filled from the
 // contents list file, entry names read back from the selected rows.
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "core/info.h"
 #include "archivers/file_list.h"
+#include "platform/listbox.h"
 
 namespace app {
 
 inline constexpr platform::ULONG ID_LIST = 3;
 inline constexpr const char *kListTitles = "Name*Date*Size*Orig. size*Ratio";
+// The tool tip of an encrypted entry's row (it shows a lock).
+inline constexpr std::string_view kEncryptedTip = "Encrypted: a password is needed to extract or view it";
+// The marks a row of the contents may carry, for both lists.
+std::span<const platform::RowMark> contentsRowMarks();
 
 // The list's style: extended or multiple selection.
 platform::ULONG listStyle(bool extendedSelection);

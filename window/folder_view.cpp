@@ -81,7 +81,8 @@ public:
         using archivers::ContentsColumn;
         constexpr unsigned grouped = 1u << static_cast<int>(ContentsColumn::Size) |
                                      1u << static_cast<int>(ContentsColumn::OrigSize);
-        const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/'};
+        const ListBoxData data{kListTitles, archivers::kContentsSeparator, {5, 3, 2, 2, 1}, grouped, '/',
+                               contentsRowMarks()};
         list_ = createListBox(this, info.hWndClient, ID_FOLDER_LIST, listStyle(info.fExSel) & ~WS_VISIBLE, data,
                               0, 0, 100, 100);
         list_->show();

@@ -5,7 +5,7 @@ atspi_check.py PELZOR ARCHIVE LOG: starts PELZOR on ARCHIVE (its output to
 LOG), then finds each tool button by its name, presses "Extract the
 selected file(s)" through its action and sees the Extract dialog open
 with its fields named, reads the status bar's text, the list's name, rows
-and columns, and the menu items' names and keys, and ends the program with the Exit button.
+and columns (an encrypted entry's row read with the word "encrypted"), and the menu items' names and keys, and ends the program with the Exit button.
 Exits 77 when the accessibility bus does not answer, 1 on a failure.
 """
 import subprocess
@@ -28,6 +28,7 @@ TOOL_BUTTONS = [
 ]
 EXTRACT = "Extract the selected file(s)"
 EXTRACT_DIALOG = "Extract files from archive"
+ENCRYPTED_TIP = "Encrypted: a password is needed to extract or view it"
 
 
 def fail(message):
@@ -107,9 +108,10 @@ def check(program):
     # counts of its right-hand field.
     status = wait_for("the status bar", lambda: descendants(app, pyatspi.ROLE_STATUS_BAR))[0]
     wait_for("the status text Ready and the sample's count",
-             lambda: status.name == "Ready  4 entries")
+             lambda: status.name == "Ready  5 entries")
 
-    # The list has a name, and the sample's four rows under five columns.
+    # The list has a name, and the sample's four rows and the encrypted one
+    # under five columns.
     lists = descendants(app, pyatspi.ROLE_TREE) + descendants(app, pyatspi.ROLE_TABLE) + \
         descendants(app, pyatspi.ROLE_TREE_TABLE)
     named = [l for l in lists if l.name == "Archive contents"]
@@ -118,7 +120,19 @@ def check(program):
     table = named[0].queryTable()
     if table.nColumns != 5:
         fail("the list has %d columns" % table.nColumns)
-    wait_for("the sample's rows", lambda: table.nRows == 4)
+    wait_for("the sample's rows", lambda: table.nRows == 5)
+
+    # The encrypted entry's name is read with the word, its description is
+    # the tool tip; no other row says it.
+    def spoken():
+        return [table.getAccessibleAt(row, 0).name for row in range(table.nRows)]
+    wait_for("the encrypted row read as encrypted", lambda: "locked.txt, encrypted" in spoken())
+    others = [name for name in spoken() if "encrypted" in name and name != "locked.txt, encrypted"]
+    if others:
+        fail("rows read as encrypted that are not: %r" % others)
+    locked = table.getAccessibleAt(spoken().index("locked.txt, encrypted"), 0)
+    if locked.description != ENCRYPTED_TIP:
+        fail("the encrypted row's description is %r" % locked.description)
 
     # Menu items are named without their keys; the key is the item's own.
     items = descendants(app, pyatspi.ROLE_MENU_ITEM)

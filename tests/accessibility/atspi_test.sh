@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Starts the real pelzor on the sample archive in a real X server with a
+# Starts the real pelzor on the sample archive (and one encrypted entry) in a real X server with a
 # private session bus and the accessibility bus, and lets atspi_check.py
 # look at it as a screen reader would.
 #   atspi_test.sh PELZOR SAMPLE_ARCHIVE ATSPI_CHECK_PY
@@ -21,6 +21,10 @@ mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/pelzor" && chmod 700 "$XDG_RUNTIME
 # Set up already: no first-start dialogs.
 printf '[Pelzor]\nOpenDir=%s\n' "$scratch" >"$XDG_CONFIG_HOME/pelzor/Pelzor.ini"
 cp "$sample" "$scratch/sample.zip"
+# One encrypted entry besides the sample's four (the password on zip's
+# command line only to make the fixture).
+printf 'locked\n' >"$scratch/locked.txt"
+(cd "$scratch" && zip -q -P fixture-pw sample.zip locked.txt && rm locked.txt)
 unset QT_QPA_PLATFORM
 export QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 

@@ -42,6 +42,7 @@ struct Entry {
     std::string text;      // the report's mp2 text, or the status text
     std::string lastError; // the record's details as the report arrived
     std::string notice;
+    std::vector<std::string> rows = {}; // the report's rows
 };
 
 // The main window's client, as far as the worker sees it.
@@ -66,6 +67,7 @@ protected:
                 entry.text = result->failure;
             entry.lastError = result->detail;
             entry.notice = result->notice;
+            entry.rows = result->rows;
         }
         log_.push_back(entry);
         // The status text the report carries is set after it.
@@ -342,6 +344,72 @@ const OpenFailure kOpenFailures[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Open, OpenFailureTest, ::testing::ValuesIn(kOpenFailures),
+                         [](const auto &param) { return std::string(param.param.name); });
+
+// The open's second step for ZIP: the encrypted entries marked in the
+// contents list; the report carries the marked rows only when there is a
+// mark, and a run that fails leaves the list as it was and says so.
+struct MarkCase {
+    const char *name;
+    const char *encryptedAdd; // zip's arguments for the encrypted entries, in src; none: all plain
+    bool archiveGoneBeforeMark;
+    std::vector<std::string> marked; // entries whose line ends in the mark
+    bool rowsReported;
+    std::string status; // the start of the status text after the report ("": none)
+};
+void PrintTo(const MarkCase &c, std::ostream *os) { *os << c.name; }
+
+const MarkCase kMarkCases[] = {
+    {"SomeEncrypted", "sub/c.txt", false, {"sub/c.txt"}, true, ""},
+    {"NoneEncrypted", nullptr, false, {}, false, ""},
+    {"ArchiveGone", "sub/c.txt", true, {}, false, "Could not tell which entries are encrypted: "},
+};
+
+class MarkEncryptedTest : public WorkerTest, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkEncryptedTest, MarksExactlyTheEncryptedEntries) {
+    const MarkCase &c = GetParam();
+    {
+        ScopedCwd cwd(dir.path() / "src");
+        ASSERT_EQ(app_testing::runArchiver({"zip", "-q", archive, "a.txt", "b b.txt"}), 0);
+        if (c.encryptedAdd) {
+            ASSERT_EQ(app_testing::runArchiver({"zip", "-q", "-P", "fixture-pw", archive, c.encryptedAdd}), 0);
+        }
+    }
+    startWorker();
+    post(app::REQ_OPEN);
+    ASSERT_EQ(awaitReport(app::REQ_OPEN).msg, DONE);
+    const std::vector<std::string> listed = archivers::readContentsList(work.contentsListPath());
+    if (c.archiveGoneBeforeMark)
+        fs::remove(archive);
+    ASSERT_NE(worker->post(app::WorkRequest{app::MarkEncryptedRequest{archive}}), 0u);
+    const Entry r = awaitReport(app::REQ_MARK_ENCRYPTED, c.status.empty() ? 0 : 1);
+    EXPECT_EQ(r.msg, DONE) << "no error box: the list stays";
+
+    const std::vector<std::string> lines = archivers::readContentsList(work.contentsListPath());
+    std::vector<std::string> marked;
+    for (const std::string &line : lines) {
+        const auto row = archivers::splitContentsLine(line);
+        ASSERT_TRUE(row) << line;
+        if (row->encrypted)
+            marked.push_back(row->name);
+    }
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(lines.size(), listed.size()) << "every entry kept";
+    if (c.marked.empty()) {
+        EXPECT_EQ(lines, listed) << "nothing rewritten";
+    }
+    EXPECT_EQ(r.rows, c.rowsReported ? lines : std::vector<std::string>());
+    const std::vector<std::string> said = statusTexts();
+    if (c.status.empty()) {
+        EXPECT_TRUE(said.empty());
+    } else {
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_TRUE(said[0].starts_with(c.status)) << said[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zip, MarkEncryptedTest, ::testing::ValuesIn(kMarkCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
 TEST_F(WorkerTest, AddTakesTheNamedFiles) {
