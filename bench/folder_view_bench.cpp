@@ -20,6 +20,7 @@
 #include "bench/bench_support.h"
 #include "window/contents_view.h"
 #include "window/folder_view.h"
+#include "core/folder_tree.h"
 #include "core/info.h"
 #include "core/program.h"
 #include "core/settings.h"
@@ -189,10 +190,17 @@ int main(int argc, char **argv) {
         list->selectRow(row, true);
     QApplication::processEvents(); // the view shows it, the flat list follows
     const auto selected = app::selectedEntries(info);
-    if (!selected || selected->names().size() != 50) {
-        std::fprintf(stderr, "the selection gave %zu names\n", selected ? selected->names().size() : 0);
+    if (!selected || selected->empty() || selected->names().size() > 50 ||
+        std::any_of(selected->names().begin(), selected->names().end(), [](const auto &n) { return n.literal; })) {
+        std::fprintf(stderr, "the selection gave %zu names, not folder patterns\n", selected ? selected->names().size() : 0);
         return 1;
     }
+    // What zip is given, and the 50 folders' own patterns for comparison.
+    std::vector<std::string> givenPatterns, ownPatterns;
+    for (const auto &n : selected->names())
+        givenPatterns.push_back(n.name);
+    for (int d = 0; d < 50; ++d)
+        ownPatterns.push_back(app::folderPattern("dir" + std::to_string(d) + "/"));
     const std::string out = (scratch / "run.out").string();
     const std::string a = (scratch / "pelzor").string(), b = (scratch / "unzip").string();
     const auto timed = [](const auto &step, std::vector<double> &times) {
@@ -202,7 +210,12 @@ int main(int argc, char **argv) {
         times.push_back(msSince(start) / 1000.0);
         return ok;
     };
-    std::vector<double> extractHalf, extractWhole, deleteHalf, deleteWhole;
+    std::vector<double> extractHalf, extractWhole, deleteHalf, deleteWhole, deleteGiven, deleteOwn;
+    const auto zipDelete = [&](const std::string &archiveCopy, const std::vector<std::string> &patterns) {
+        std::vector<std::string> argv{"zip", "-q", "-d", archiveCopy, "--"};
+        argv.insert(argv.end(), patterns.begin(), patterns.end());
+        return ran(argv, out);
+    };
     const std::string copy = (scratch / "copy.zip").string();
     for (int run = 0; run < runs; ++run) {
         fs::remove_all(a);
@@ -222,9 +235,14 @@ int main(int argc, char **argv) {
         fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
         const std::string first = archivers::entryNameOf(dynamic_cast<platform::ListBox *>(info.hList)->rows()->text(0));
         const bool deletedWhole = timed([&] { return ran({"zip", "-q", "-d", "-nw", copy, first}, out); }, deleteWhole);
-        if (!extracted || !deletedHalf || !deletedWhole) {
-            std::fprintf(stderr, "a run failed (extract %d, delete %d, zip -d %d)\n", extracted, deletedHalf,
-                         deletedWhole);
+        // zip alone with what Pelzor gave it, and with a pattern per folder.
+        fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
+        const bool deletedGiven = timed([&] { return zipDelete(copy, givenPatterns); }, deleteGiven);
+        fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
+        const bool deletedOwn = timed([&] { return zipDelete(copy, ownPatterns); }, deleteOwn);
+        if (!extracted || !deletedHalf || !deletedWhole || !deletedGiven || !deletedOwn) {
+            std::fprintf(stderr, "a run failed (extract %d, delete %d, zip -d %d, %d, %d)\n", extracted, deletedHalf,
+                         deletedWhole, deletedGiven, deletedOwn);
             return 1;
         }
     }
@@ -243,5 +261,15 @@ int main(int argc, char **argv) {
                 eh, ew, eh / ew);
     std::printf("  delete of 50 folders via Pelzor:  %.3f s   zip -d rewriting all: %.3f s  ratio %.2f (target 1.3)\n",
                 dh, dw, dh / dw);
+    std::string given;
+    for (const std::string &p : givenPatterns) {
+        if (!given.empty())
+            given += ' ';
+        given += p;
+    }
+    std::printf("  zip -d alone with Pelzor's %zu pattern(s) (%s): %.3f s   ratio %.2f\n", givenPatterns.size(),
+                given.c_str(), median(deleteGiven), median(deleteGiven) / dw);
+    std::printf("  zip -d alone with one pattern per folder (50):  %.3f s   ratio %.2f\n", median(deleteOwn),
+                median(deleteOwn) / dw);
     return 0;
 }

@@ -210,7 +210,7 @@ TEST_F(ToolbarTest, PressedImageIsThePressedBitmapShiftedRight) {
 // The program's own images are scalable: drawn for twice the pixels they
 // have twice the detail, not an enlarged copy.
 TEST_F(ToolbarTest, EveryButtonImageLoadsAndScales) {
-    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) {
+    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/bitmaps/%1.svg").arg(id)));
         const QIcon icon = iconOfBitmap(static_cast<ULONG>(id));

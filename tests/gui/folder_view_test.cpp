@@ -1,7 +1,11 @@
 // The folder view on real archives made with zip: walking in and out,
 // folders known only by their entries' names, a folder row standing for
 // everything beneath it, and the folder kept over a re-list.
+#include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <QLocale>
 #include <QToolButton>
 
@@ -149,6 +153,74 @@ TEST_F(FolderViewTest, TheFlatListComesFirstAndTheToggleIsRemembered) {
     EXPECT_TRUE(list()->isVisible());
     EXPECT_FALSE(pane()->isVisible());
     EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), 0);
+}
+
+// The toggle's tool button and menu item show whether the view is on,
+// whichever of the three the user switched it with, and from the start.
+TEST_F(FolderViewTest, TheToolButtonAndTheMenuItemFollowTheToggleWhicheverWayItIsSwitched) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    const std::string hint = "Show the archive folder by folder (Ctrl+T)";
+    const auto button = [&]() -> QAccessibleInterface * {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(dynamic_cast<QWidget *>(info().hWndToolbar));
+        for (int i = 0; bar && i < bar->childCount(); ++i)
+            if (bar->child(i)->text(QAccessible::Name).toStdString() == hint)
+                return bar->child(i);
+        return nullptr;
+    };
+    const auto menuItem = [&]() -> QAction * {
+        for (QAction *pullDown : window.frame->menuBar()->actions())
+            if (QMenu *menu = pullDown->menu())
+                for (QAction *item : menu->actions())
+                    if (item->data().toUInt() == kFolderViewCommand)
+                        return item;
+        return nullptr;
+    };
+    ASSERT_NE(button(), nullptr);
+    ASSERT_NE(menuItem(), nullptr);
+    EXPECT_TRUE(button()->state().checkable);
+    EXPECT_FALSE(button()->state().checked);
+
+    const auto clickButton = [&] {
+        auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
+        const QRect r = button()->rect();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFromGlobal(r.center()));
+    };
+    const auto pressKey = [&] {
+        window.frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.frame.get()));
+        QTest::keyClick(window.frame.get(), Qt::Key_T, Qt::ControlModifier);
+    };
+    const auto chooseMenuItem = [&] { menuItem()->trigger(); };
+    struct Way {
+        const char *what;
+        std::function<void()> toggle;
+    };
+    const Way ways[] = {{"tool button", clickButton}, {"key", pressKey}, {"menu item", chooseMenuItem}};
+    // Twice round: each way switches the view on once and off once.
+    bool on = false;
+    for (int round = 0; round < 2; ++round) {
+        for (const Way &way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (on ? " switching off" : " switching on"));
+            way.toggle();
+            on = !on;
+            ASSERT_TRUE(waitUntil([&] { return pane()->isVisible() == on; }));
+            EXPECT_EQ(button()->state().checked, on);
+            EXPECT_EQ(menuItem()->isChecked(), on);
+            EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), on ? 1 : 0);
+        }
+    }
+
+    // On at the next start: the button stands pressed from the first.
+    command(kFolderViewCommand);
+    app::tearDown(window, *program);
+    program.reset();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    EXPECT_TRUE(pane()->isVisible());
+    EXPECT_TRUE(button()->state().checked);
+    EXPECT_TRUE(menuItem()->isChecked());
 }
 
 TEST_F(FolderViewTest, WalksIntoAFolderAndOutByKeysMouseAndPathBar) {
