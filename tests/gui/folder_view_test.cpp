@@ -327,6 +327,34 @@ TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"readme.txt"}));
 }
 
+// Sibling folders selected together reach unzip and zip as one pattern
+// with a class of the characters they differ in, which extracts and
+// deletes exactly them: nothing of a longer name or one beside them.
+TEST_F(FolderViewTest, SiblingFoldersSelectedTogetherGoAsOnePatternThatTakesExactlyThem) {
+    const std::string archive = makeArchive({{"d1/a.txt", "a\n"},
+                                             {"d2/b.txt", "b\n"},
+                                             {"d2/sub/c.txt", "c\n"},
+                                             {"d3/x.txt", "x\n"},
+                                             {"d12/y.txt", "y\n"},
+                                             {"d1x/z.txt", "z\n"}},
+                                            true);
+    openInFolderView(archive, 12);
+    clickName("d1/");
+    clickName("d2/", Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 6; }));
+    EXPECT_EQ(extractSelected(Written::FilesAndFolders),
+              (std::set<std::string>{"d1", "d1/a.txt", "d2", "d2/b.txt", "d2/sub", "d2/sub/c.txt"}));
+    EXPECT_NE(info().szLastCommand.find("d[12]/*"), std::string::npos) << info().szLastCommand;
+    EXPECT_EQ(info().szLastCommand.find("a.txt"), std::string::npos) << info().szLastCommand;
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(202);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 6; }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_EQ(entriesOf(platform::unquoted(info().szArchive)),
+              (std::set<std::string>{"d3/", "d3/x.txt", "d12/", "d12/y.txt", "d1x/", "d1x/z.txt"}));
+}
+
 TEST_F(FolderViewTest, ARelistAfterADeleteKeepsTheUserInTheFolder) {
     openInFolderView(sampleCopy(), 4);
     enterRow(0);
