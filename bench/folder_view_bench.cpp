@@ -5,7 +5,7 @@
 // (half the archive) selected as folder rows, next to the same archiver's
 // run on the whole archive.
 //
-//   pelzor_folder_view_bench [--runs K] [ARCHIVE]
+//   pelzor_folder_view_bench [--runs K] [--views-only] [ARCHIVE]
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -93,11 +93,14 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int runs = 3;
+    bool viewsOnly = false; // no extract or delete
     std::string archive;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--views-only")
+            viewsOnly = true;
         else
             archive = fs::absolute(arg).string();
     }
@@ -160,6 +163,7 @@ int main(int argc, char **argv) {
     double worstKey = 0;
     std::string worstText;
     int worstRows = 0;
+    double worstMatch = 0, worstQueued = 0, worstPaint = 0; // the worst key's parts
     for (int run = 0; run < runs; ++run) {
         std::vector<std::string> texts;
         for (std::size_t n = 1; n <= typed.size(); ++n)
@@ -167,8 +171,13 @@ int main(int argc, char **argv) {
         for (std::size_t n = typed.size() - 1; n >= 1; --n)
             texts.push_back(typed.substr(0, n));
         for (const std::string &text : texts) {
+            // The match and the fill, what they left for the event loop
+            // (the selection shown, the columns fitted), and the paint.
             const auto start = Clock::now();
             app::setFilterText(info, text);
+            const double matched = msSince(start);
+            QApplication::processEvents();
+            const double queued = msSince(start);
             list->viewport()->repaint();
             const double ms = msSince(start);
             keys.push_back(ms);
@@ -176,11 +185,28 @@ int main(int argc, char **argv) {
                 worstKey = ms;
                 worstText = text;
                 worstRows = list->rows()->rowCount();
+                worstMatch = matched;
+                worstQueued = queued - matched;
+                worstPaint = ms - queued;
             }
-            QApplication::processEvents();
         }
         app::setFilterText(info, "");
         paint(*list);
+    }
+
+    std::printf("archive: %s (%d entries; medians of %d runs)\n", archive.c_str(),
+                static_cast<int>(dynamic_cast<platform::ListBox *>(info.hList)->rows()->rowCount()), runs);
+    std::printf("  entering a folder of %d rows and painting: %8.2f ms   (target 30 ms)\n", shownInFolder,
+                median(enter));
+    std::printf("  filter keystroke, median:                 %8.2f ms\n", median(keys));
+    std::printf("  filter keystroke, worst (\"%s\", %d rows): %8.2f ms   (target 50 ms)\n", worstText.c_str(),
+                worstRows, worstKey);
+    std::printf("    of it: match and fill %.2f ms, queued work %.2f ms, paint %.2f ms\n", worstMatch, worstQueued,
+                worstPaint);
+    std::fflush(stdout);
+    if (viewsOnly) {
+        fs::remove_all(scratch);
+        return 0;
     }
 
     // 50 of the top folder's 100 folder rows selected: what the commands get.
@@ -248,13 +274,6 @@ int main(int argc, char **argv) {
     }
     fs::remove_all(scratch);
 
-    std::printf("archive: %s (%d entries; medians of %d runs)\n", archive.c_str(),
-                static_cast<int>(dynamic_cast<platform::ListBox *>(info.hList)->rows()->rowCount()), runs);
-    std::printf("  entering a folder of %d rows and painting: %8.2f ms   (target 30 ms)\n", shownInFolder,
-                median(enter));
-    std::printf("  filter keystroke, median:                 %8.2f ms\n", median(keys));
-    std::printf("  filter keystroke, worst (\"%s\", %d rows): %8.2f ms   (target 50 ms)\n", worstText.c_str(),
-                worstRows, worstKey);
     const double eh = median(extractHalf), ew = median(extractWhole);
     const double dh = median(deleteHalf), dw = median(deleteWhole);
     std::printf("  extract of 50 folders via Pelzor: %.3f s   unzip -o -q of all: %.3f s   ratio %.2f (target 1.3)\n",

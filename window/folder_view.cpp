@@ -265,6 +265,10 @@ public:
         ListBox *flat = flatList(info_);
         if (!flat)
             return;
+        // Nothing selected before or now (a filter key over 100,000 rows):
+        // nothing to pass on, nor to show later.
+        if (list_->nextSelected(-1) == LIT_NONE && flat->nextSelected(-1) == LIT_NONE)
+            return;
         for (int row = 0; row < flat->rows()->rowCount(); ++row)
             flat->selectRow(row, false);
         for (int row = list_->nextSelected(-1); row != LIT_NONE; row = list_->nextSelected(row)) {
