@@ -5,7 +5,7 @@
 // (half the archive) selected as folder rows, next to the same archiver's
 // run on the whole archive.
 //
-//   pelzor_folder_view_bench [--runs K] [--views-only] [ARCHIVE]
+//   pelzor_folder_view_bench [--runs K] [--views-only | --deletes-only] [ARCHIVE]
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -93,7 +93,8 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int runs = 3;
-    bool viewsOnly = false; // no extract or delete
+    bool viewsOnly = false;   // no extract or delete
+    bool deletesOnly = false; // no extract
     std::string archive;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -101,6 +102,8 @@ int main(int argc, char **argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         else if (arg == "--views-only")
             viewsOnly = true;
+        else if (arg == "--deletes-only")
+            deletesOnly = true;
         else
             archive = fs::absolute(arg).string();
     }
@@ -238,7 +241,9 @@ int main(int argc, char **argv) {
     };
     std::vector<double> extractHalf, extractWhole, deleteHalf, deleteWhole, deleteGiven, deleteOwn;
     const auto zipDelete = [&](const std::string &archiveCopy, const std::vector<std::string> &patterns) {
-        std::vector<std::string> argv{"zip", "-q", "-d", archiveCopy, "--"};
+        // As Pelzor runs it: printing a line per entry deleted (its
+        // progress and its proof), which costs zip two writes a line.
+        std::vector<std::string> argv{"zip", "-d", archiveCopy, "--"};
         argv.insert(argv.end(), patterns.begin(), patterns.end());
         return ran(argv, out);
     };
@@ -251,8 +256,9 @@ int main(int argc, char **argv) {
         archivers::Options o;
         o.restoreDirs = true;
         const bool extracted =
-            timed([&] { return archivers::extractFiles(ctx, archive, *selected, a, o).ok(); }, extractHalf) &&
-            timed([&] { return ran({"unzip", "-o", "-q", archive, "-d", b}, out); }, extractWhole);
+            deletesOnly ||
+            (timed([&] { return archivers::extractFiles(ctx, archive, *selected, a, o).ok(); }, extractHalf) &&
+             timed([&] { return ran({"unzip", "-o", "-q", archive, "-d", b}, out); }, extractWhole));
         // Delete: the 50 folders from a copy, and zip -d of one entry from
         // another, which rewrites the whole archive (zip -d of every entry
         // would write next to nothing).
@@ -274,10 +280,11 @@ int main(int argc, char **argv) {
     }
     fs::remove_all(scratch);
 
-    const double eh = median(extractHalf), ew = median(extractWhole);
+    const double eh = deletesOnly ? 0 : median(extractHalf), ew = deletesOnly ? 1 : median(extractWhole);
     const double dh = median(deleteHalf), dw = median(deleteWhole);
-    std::printf("  extract of 50 folders via Pelzor: %.3f s   unzip -o -q of all: %.3f s   ratio %.2f (target 1.3)\n",
-                eh, ew, eh / ew);
+    if (!deletesOnly)
+        std::printf("  extract of 50 folders via Pelzor: %.3f s   unzip -o -q of all: %.3f s   ratio %.2f (target 1.3)\n",
+                    eh, ew, eh / ew);
     std::printf("  delete of 50 folders via Pelzor:  %.3f s   zip -d rewriting all: %.3f s  ratio %.2f (target 1.3)\n",
                 dh, dw, dh / dw);
     std::string given;
@@ -286,9 +293,10 @@ int main(int argc, char **argv) {
             given += ' ';
         given += p;
     }
-    std::printf("  zip -d alone with Pelzor's %zu pattern(s) (%s): %.3f s   ratio %.2f\n", givenPatterns.size(),
+    std::printf("  zip -d alone (printing, as Pelzor runs it) with Pelzor's %zu pattern(s) (%s): %.3f s   ratio %.2f\n",
+                givenPatterns.size(),
                 given.c_str(), median(deleteGiven), median(deleteGiven) / dw);
-    std::printf("  zip -d alone with one pattern per folder (50):  %.3f s   ratio %.2f\n", median(deleteOwn),
+    std::printf("  zip -d alone (printing) with one pattern per folder (50):  %.3f s   ratio %.2f\n", median(deleteOwn),
                 median(deleteOwn) / dw);
     return 0;
 }
