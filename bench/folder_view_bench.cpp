@@ -5,7 +5,7 @@
 // (half the archive) selected as folder rows, next to the same archiver's
 // run on the whole archive.
 //
-//   pelzor_folder_view_bench [--runs K] [ARCHIVE]
+//   pelzor_folder_view_bench [--runs K] [--views-only | --deletes-only] [ARCHIVE]
 #include <QApplication>
 #include <QWidget>
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "bench/bench_support.h"
 #include "window/contents_view.h"
 #include "window/folder_view.h"
+#include "core/folder_tree.h"
 #include "core/info.h"
 #include "core/program.h"
 #include "core/settings.h"
@@ -92,11 +93,17 @@ int main(int argc, char **argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     int runs = 3;
+    bool viewsOnly = false;   // no extract or delete
+    bool deletesOnly = false; // no extract
     std::string archive;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--runs" && i + 1 < argc)
             runs = std::max(1, std::atoi(argv[++i]));
+        else if (arg == "--views-only")
+            viewsOnly = true;
+        else if (arg == "--deletes-only")
+            deletesOnly = true;
         else
             archive = fs::absolute(arg).string();
     }
@@ -159,6 +166,7 @@ int main(int argc, char **argv) {
     double worstKey = 0;
     std::string worstText;
     int worstRows = 0;
+    double worstMatch = 0, worstQueued = 0, worstPaint = 0; // the worst key's parts
     for (int run = 0; run < runs; ++run) {
         std::vector<std::string> texts;
         for (std::size_t n = 1; n <= typed.size(); ++n)
@@ -166,8 +174,13 @@ int main(int argc, char **argv) {
         for (std::size_t n = typed.size() - 1; n >= 1; --n)
             texts.push_back(typed.substr(0, n));
         for (const std::string &text : texts) {
+            // The match and the fill, what they left for the event loop
+            // (the selection shown, the columns fitted), and the paint.
             const auto start = Clock::now();
             app::setFilterText(info, text);
+            const double matched = msSince(start);
+            QApplication::processEvents();
+            const double queued = msSince(start);
             list->viewport()->repaint();
             const double ms = msSince(start);
             keys.push_back(ms);
@@ -175,11 +188,28 @@ int main(int argc, char **argv) {
                 worstKey = ms;
                 worstText = text;
                 worstRows = list->rows()->rowCount();
+                worstMatch = matched;
+                worstQueued = queued - matched;
+                worstPaint = ms - queued;
             }
-            QApplication::processEvents();
         }
         app::setFilterText(info, "");
         paint(*list);
+    }
+
+    std::printf("archive: %s (%d entries; medians of %d runs)\n", archive.c_str(),
+                static_cast<int>(dynamic_cast<platform::ListBox *>(info.hList)->rows()->rowCount()), runs);
+    std::printf("  entering a folder of %d rows and painting: %8.2f ms   (target 30 ms)\n", shownInFolder,
+                median(enter));
+    std::printf("  filter keystroke, median:                 %8.2f ms\n", median(keys));
+    std::printf("  filter keystroke, worst (\"%s\", %d rows): %8.2f ms   (target 50 ms)\n", worstText.c_str(),
+                worstRows, worstKey);
+    std::printf("    of it: match and fill %.2f ms, queued work %.2f ms, paint %.2f ms\n", worstMatch, worstQueued,
+                worstPaint);
+    std::fflush(stdout);
+    if (viewsOnly) {
+        fs::remove_all(scratch);
+        return 0;
     }
 
     // 50 of the top folder's 100 folder rows selected: what the commands get.
@@ -189,10 +219,17 @@ int main(int argc, char **argv) {
         list->selectRow(row, true);
     QApplication::processEvents(); // the view shows it, the flat list follows
     const auto selected = app::selectedEntries(info);
-    if (!selected || selected->names().size() != 50) {
-        std::fprintf(stderr, "the selection gave %zu names\n", selected ? selected->names().size() : 0);
+    if (!selected || selected->empty() || selected->names().size() > 50 ||
+        std::any_of(selected->names().begin(), selected->names().end(), [](const auto &n) { return n.literal; })) {
+        std::fprintf(stderr, "the selection gave %zu names, not folder patterns\n", selected ? selected->names().size() : 0);
         return 1;
     }
+    // What zip is given, and the 50 folders' own patterns for comparison.
+    std::vector<std::string> givenPatterns, ownPatterns;
+    for (const auto &n : selected->names())
+        givenPatterns.push_back(n.name);
+    for (int d = 0; d < 50; ++d)
+        ownPatterns.push_back(app::folderPattern("dir" + std::to_string(d) + "/"));
     const std::string out = (scratch / "run.out").string();
     const std::string a = (scratch / "pelzor").string(), b = (scratch / "unzip").string();
     const auto timed = [](const auto &step, std::vector<double> &times) {
@@ -202,7 +239,14 @@ int main(int argc, char **argv) {
         times.push_back(msSince(start) / 1000.0);
         return ok;
     };
-    std::vector<double> extractHalf, extractWhole, deleteHalf, deleteWhole;
+    std::vector<double> extractHalf, extractWhole, deleteHalf, deleteWhole, deleteGiven, deleteOwn;
+    const auto zipDelete = [&](const std::string &archiveCopy, const std::vector<std::string> &patterns) {
+        // As Pelzor runs it: printing a line per entry deleted (its
+        // progress and its proof), which costs zip two writes a line.
+        std::vector<std::string> argv{"zip", "-d", archiveCopy, "--"};
+        argv.insert(argv.end(), patterns.begin(), patterns.end());
+        return ran(argv, out);
+    };
     const std::string copy = (scratch / "copy.zip").string();
     for (int run = 0; run < runs; ++run) {
         fs::remove_all(a);
@@ -212,8 +256,9 @@ int main(int argc, char **argv) {
         archivers::Options o;
         o.restoreDirs = true;
         const bool extracted =
-            timed([&] { return archivers::extractFiles(ctx, archive, *selected, a, o).ok(); }, extractHalf) &&
-            timed([&] { return ran({"unzip", "-o", "-q", archive, "-d", b}, out); }, extractWhole);
+            deletesOnly ||
+            (timed([&] { return archivers::extractFiles(ctx, archive, *selected, a, o).ok(); }, extractHalf) &&
+             timed([&] { return ran({"unzip", "-o", "-q", archive, "-d", b}, out); }, extractWhole));
         // Delete: the 50 folders from a copy, and zip -d of one entry from
         // another, which rewrites the whole archive (zip -d of every entry
         // would write next to nothing).
@@ -222,26 +267,36 @@ int main(int argc, char **argv) {
         fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
         const std::string first = archivers::entryNameOf(dynamic_cast<platform::ListBox *>(info.hList)->rows()->text(0));
         const bool deletedWhole = timed([&] { return ran({"zip", "-q", "-d", "-nw", copy, first}, out); }, deleteWhole);
-        if (!extracted || !deletedHalf || !deletedWhole) {
-            std::fprintf(stderr, "a run failed (extract %d, delete %d, zip -d %d)\n", extracted, deletedHalf,
-                         deletedWhole);
+        // zip alone with what Pelzor gave it, and with a pattern per folder.
+        fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
+        const bool deletedGiven = timed([&] { return zipDelete(copy, givenPatterns); }, deleteGiven);
+        fs::copy_file(archive, copy, fs::copy_options::overwrite_existing);
+        const bool deletedOwn = timed([&] { return zipDelete(copy, ownPatterns); }, deleteOwn);
+        if (!extracted || !deletedHalf || !deletedWhole || !deletedGiven || !deletedOwn) {
+            std::fprintf(stderr, "a run failed (extract %d, delete %d, zip -d %d, %d, %d)\n", extracted, deletedHalf,
+                         deletedWhole, deletedGiven, deletedOwn);
             return 1;
         }
     }
     fs::remove_all(scratch);
 
-    std::printf("archive: %s (%d entries; medians of %d runs)\n", archive.c_str(),
-                static_cast<int>(dynamic_cast<platform::ListBox *>(info.hList)->rows()->rowCount()), runs);
-    std::printf("  entering a folder of %d rows and painting: %8.2f ms   (target 30 ms)\n", shownInFolder,
-                median(enter));
-    std::printf("  filter keystroke, median:                 %8.2f ms\n", median(keys));
-    std::printf("  filter keystroke, worst (\"%s\", %d rows): %8.2f ms   (target 50 ms)\n", worstText.c_str(),
-                worstRows, worstKey);
-    const double eh = median(extractHalf), ew = median(extractWhole);
+    const double eh = deletesOnly ? 0 : median(extractHalf), ew = deletesOnly ? 1 : median(extractWhole);
     const double dh = median(deleteHalf), dw = median(deleteWhole);
-    std::printf("  extract of 50 folders via Pelzor: %.3f s   unzip -o -q of all: %.3f s   ratio %.2f (target 1.3)\n",
-                eh, ew, eh / ew);
+    if (!deletesOnly)
+        std::printf("  extract of 50 folders via Pelzor: %.3f s   unzip -o -q of all: %.3f s   ratio %.2f (target 1.3)\n",
+                    eh, ew, eh / ew);
     std::printf("  delete of 50 folders via Pelzor:  %.3f s   zip -d rewriting all: %.3f s  ratio %.2f (target 1.3)\n",
                 dh, dw, dh / dw);
+    std::string given;
+    for (const std::string &p : givenPatterns) {
+        if (!given.empty())
+            given += ' ';
+        given += p;
+    }
+    std::printf("  zip -d alone (printing, as Pelzor runs it) with Pelzor's %zu pattern(s) (%s): %.3f s   ratio %.2f\n",
+                givenPatterns.size(),
+                given.c_str(), median(deleteGiven), median(deleteGiven) / dw);
+    std::printf("  zip -d alone (printing) with one pattern per folder (50):  %.3f s   ratio %.2f\n", median(deleteOwn),
+                median(deleteOwn) / dw);
     return 0;
 }

@@ -83,6 +83,8 @@ struct Toolbar : WindowRecord, AccessibleParts {
     std::string partName(int part) const override { return button(part).hint; }
     RECTL partRect(int part) const override { return button(part).rect; }
     bool partEnabled(int part) const override { return button(part).enabled; }
+    bool partCheckable(int part) const override { return button(part).kind == CheckButton; }
+    bool partChecked(int part) const override { return button(part).kind == CheckButton && button(part).pressed; }
     void pressPart(int part) override {
         Item &item = items[buttonSlots()[static_cast<std::size_t>(part)]];
         if (item.kind == CheckButton) {
@@ -405,6 +407,23 @@ bool Toolbar_EnableItem(HWND hwnd, ULONG command, bool on, const char *offText) 
         item.pressed = false;
         WinSetToolTip(hwnd, static_cast<ULONG>(bar->indexOf(item)), item.rect,
                       on ? item.hint : (offText ? offText : ""));
+        redraw(hwnd, item);
+    }
+    return found;
+}
+
+bool Toolbar_CheckItem(HWND hwnd, ULONG command, bool on) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return false;
+    bool found = false;
+    for (Item &item : bar->shown()) {
+        if (item.command != command || item.kind != CheckButton)
+            continue;
+        found = true;
+        if (item.pressed == on)
+            continue;
+        item.pressed = on;
         redraw(hwnd, item);
     }
     return found;

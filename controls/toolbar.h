@@ -56,6 +56,10 @@ platform::LONG Toolbar_Height();
 // Turns the buttons of a command off (drawn as an empty sunken field, not
 // pressed, its tool tip offText) or on again; false when the bar has none.
 bool Toolbar_EnableItem(platform::HWND bar, platform::ULONG command, bool on, const char *offText = nullptr);
+// Shows the check buttons of a command pressed (on) or not, as the state
+// they stand for changed elsewhere (a menu item, a key); sends nothing.
+// False when the bar has none.
+bool Toolbar_CheckItem(platform::HWND bar, platform::ULONG command, bool on);
 
 platform::MRESULT ToolbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                               platform::MPARAM mp2);

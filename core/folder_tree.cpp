@@ -1,6 +1,8 @@
 #include "core/folder_tree.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "archivers/command.h"
 #include "archivers/contents_list.h"
@@ -172,6 +174,100 @@ std::string folderPattern(std::string_view path) {
     pattern += archivers::escapeWildcards(path);
     pattern += '*';
     return pattern;
+}
+
+namespace {
+
+// A pattern being merged: per character of the path, the bytes it may be
+// (one: the character itself; more: a class).
+using Places = std::vector<std::string>;
+
+bool classable(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || c == ' ' || c == '_' ||
+           c == '.';
+}
+
+bool classable(const std::string &place) { return std::all_of(place.begin(), place.end(), [](char c) { return classable(c); }); }
+
+// Patterns that differ only at one place become one; true when any did.
+bool mergeAt(std::vector<Places> &patterns, std::size_t at) {
+    std::vector<Places> merged;
+    std::unordered_map<std::string, std::size_t> byKey; // every place but `at` -> index in merged
+    bool any = false;
+    for (Places &p : patterns) {
+        if (at >= p.size() || !classable(p[at])) {
+            merged.push_back(std::move(p));
+            continue;
+        }
+        // A class never holds '\n': the places stay apart in the key.
+        std::string key = std::to_string(p.size()) + '\n';
+        for (std::size_t i = 0; i < p.size(); ++i)
+            if (i != at)
+                key.append(p[i]).push_back('\n');
+        const auto [same, isNew] = byKey.try_emplace(std::move(key), merged.size());
+        if (isNew) {
+            merged.push_back(std::move(p));
+            continue;
+        }
+        std::string &place = merged[same->second][at];
+        for (char c : p[at])
+            if (place.find(c) == std::string::npos)
+                place.push_back(c);
+        std::sort(place.begin(), place.end());
+        any = true;
+    }
+    patterns = std::move(merged);
+    return any;
+}
+
+std::string patternOf(const Places &places) {
+    std::string pattern;
+    std::string literal;
+    const auto flush = [&] {
+        pattern += archivers::escapeWildcards(literal);
+        literal.clear();
+    };
+    for (const std::string &place : places) {
+        if (place.size() == 1) {
+            literal += place;
+            continue;
+        }
+        flush();
+        pattern.append("[").append(place).append("]");
+    }
+    flush();
+    if (!places.empty() && (places.front() == "-" || places.front() == "/"))
+        pattern.insert(0, 1, '\\');
+    return pattern + '*';
+}
+
+} // namespace
+
+std::vector<std::string> folderPatterns(const std::vector<std::string> &paths) {
+    std::vector<Places> patterns;
+    std::unordered_set<std::string> seen;
+    std::size_t longest = 0;
+    for (const std::string &path : paths) {
+        if (!seen.insert(path).second)
+            continue;
+        Places places;
+        for (char c : path)
+            places.emplace_back(1, c);
+        longest = std::max(longest, places.size());
+        patterns.push_back(std::move(places));
+    }
+    // From the last place to the first, until nothing merges any more.
+    for (bool any = true; any;) {
+        any = false;
+        for (std::size_t at = longest; at-- > 0;)
+            any = mergeAt(patterns, at) || any;
+    }
+    std::vector<std::string> texts;
+    texts.reserve(patterns.size());
+    for (const Places &p : patterns)
+        texts.push_back(patternOf(p));
+    return texts;
 }
 
 std::vector<int> foldersFirstOrder(const std::vector<std::string> &lines, int column, bool descending) {

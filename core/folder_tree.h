@@ -98,6 +98,15 @@ std::string folderLine(const FolderTree &tree, int folder);
 // option nor dropped.
 std::string folderPattern(std::string_view path);
 
+// Everything beneath several folders in few patterns: folders whose paths
+// differ in one character go as one pattern with a class of those
+// characters ("dir1/", "dir2/" -> "dir[12]/*"), again and again
+// ("dir1[01]/", "dir2[01]/" -> "dir[12][01]/*"). The programs match every
+// pattern against every entry, so 50 sibling folders cost them about as
+// much as two. Each pattern matches exactly the entries beneath its
+// folders: a class stands only for letters, digits, ' ', '_' and '.'.
+std::vector<std::string> folderPatterns(const std::vector<std::string> &paths);
+
 // The order of shown lines by a column, folders (names ending in '/')
 // first in either direction, as a file manager shows them.
 std::vector<int> foldersFirstOrder(const std::vector<std::string> &lines, int column, bool descending);

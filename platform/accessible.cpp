@@ -62,6 +62,10 @@ public:
         QAccessible::State s;
         s.disabled = !enabled();
         s.invisible = window_.isNull() || !window_->isVisible();
+        if (AccessibleParts *p = parts(); p && p->partCheckable(index_)) {
+            s.checkable = true;
+            s.checked = p->partChecked(index_);
+        }
         return s;
     }
 

@@ -30,6 +30,9 @@ public:
     virtual std::string partName(int) const { return {}; }
     virtual RECTL partRect(int) const { return {}; }
     virtual bool partEnabled(int) const { return false; }
+    // A part that stays pressed until pressed again, and whether it is.
+    virtual bool partCheckable(int) const { return false; }
+    virtual bool partChecked(int) const { return false; }
     virtual void pressPart(int) {}
 };
 

@@ -224,6 +224,14 @@ void RowModel::append(std::string row) {
     endInsertRows();
 }
 
+void RowModel::assign(std::vector<std::string> rows) {
+    beginResetModel();
+    rows_ = std::move(rows);
+    shownRows_ = held_ ? 0 : static_cast<int>(rows_.size());
+    makeOrder();
+    endResetModel();
+}
+
 void RowModel::removeRow(int row) {
     if (row < 0 || row >= static_cast<int>(rows_.size()))
         return;
@@ -407,6 +415,14 @@ void ListBox::clearRows() {
     horizontalScrollBar()->setValue(0);
 }
 
+void ListBox::setRows(std::vector<std::string> rows) {
+    // None of the new rows is selected, whatever the old ones were.
+    selected_.clear();
+    model_->assign(std::move(rows));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
 std::string ListBox::columnWidths() const {
     std::ostringstream text;
     for (std::size_t column = 0; column < userWidths_.size(); ++column)
@@ -568,6 +584,14 @@ void WinSetListOrder(HWND hwnd, RowOrder order) {
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(true);
     list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the order rows were added in
+}
+
+bool WinSetListRows(HWND hwnd, std::vector<std::string> rows) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list)
+        return false;
+    list->setRows(std::move(rows));
+    return true;
 }
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value) {

@@ -98,6 +98,9 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
     void append(std::string row);
+    // All rows at once in place of the ones there were, shown in one step
+    // (in the chosen order).
+    void assign(std::vector<std::string> rows);
     void removeRow(int row);
     void clear();
     // While held, appended rows are gathered and shown in one step.
@@ -176,6 +179,9 @@ public:
     void removeRow(int row);
     // Empties the list; the next rows start at the top.
     void clearRows();
+    // Puts these rows in place of all there were, none selected, from the
+    // top: one step for the view however many rows there are.
+    void setRows(std::vector<std::string> rows);
 
     // Widths the user gave columns by dragging ("0" where a column fits
     // its contents), as saved with the list's position.
@@ -222,6 +228,10 @@ ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const Lis
                        LONG y, LONG cx, LONG cy);
 // Lets the user sort the list by clicking a column's title.
 void WinSetListOrder(HWND list, RowOrder order);
+// Fills the list with these rows in place of all it had (as LM_DELETEALL
+// and an LM_INSERTITEM per row would, but in one step); false for a window
+// that is no list.
+bool WinSetListRows(HWND list, std::vector<std::string> rows);
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value);
 bool WinEnableWindowUpdate(HWND hwnd, bool enable);

@@ -17,6 +17,7 @@ constexpr platform::BitmapName kToolIcons[] = {
     {14, "edit-find"},
     {15, "edit-find-next", "go-down-search"},
     {16, "window-close"},
+    {17, "view-list-tree"},
     {BMP_LOCKED, "emblem-locked", "object-locked"},
 };
 

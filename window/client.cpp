@@ -114,8 +114,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
         const LONG size = Toolbar_ButtonSize();
         for (const ToolButton &b : toolButtons())
-            Toolbar_AddItem(0, info->hWndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
-                            b.bitmap, 1, 1, b.hint);
+            Toolbar_AddItem(0, info->hWndToolbar, b.check ? "Check" : "Button", b.command, Toolbar_ButtonX(b.x), 5,
+                            size, size, b.bitmap, b.bitmap, 1, 1, b.hint);
+        showFolderViewToggle(*info);
         // As wide as the window, should the window be wider than the screen
         // (at a scale of 2 the screen counts half its pixels).
         WinSendMsg(info->hWndToolbar, WM_USER, MPFROM2SHORT(static_cast<int>(rect.xRight), static_cast<int>(rect.yTop)), 0);

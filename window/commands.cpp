@@ -265,6 +265,7 @@ struct Tool {
     LONG x = 0; // 0: no tool button
     ULONG bitmap = 0;
     const char *hint = nullptr;
+    bool check = false; // stays pressed while what it switches is on
 };
 
 struct CommandRow {
@@ -289,7 +290,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_NEW, false, false, "~New...", "Ctrl+N", "", "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
     {CMD_OPEN, false, false, "~Open...", "Ctrl+O", "", "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
     {CMD_CLOSE, false, false, "~Close", "Ctrl+C", "", "Close the current file", {87, 3, "Close the current file"}, closeArchive, false, true},
-    {CMD_EXIT, false, true, "E~xit", "Alt+X", "", "Exit Pelzor", {227, 4, "Exit this application"}, exitProgram},
+    {CMD_EXIT, false, true, "E~xit", "Alt+X", "", "Exit Pelzor", {261, 4, "Exit this application"}, exitProgram},
     {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
     {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
     {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
@@ -298,7 +299,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll, false, true},
-    {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {}, folderViewCommand},
+    {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {227, 17, "Show the archive folder by folder (Ctrl+T)", true}, folderViewCommand},
     {CMD_FILTER, false, false, "Filte~r by name...", "Ctrl+Shift+F", "", "Show only the entries whose names hold a text", {}, filterCommand, false, true},
     {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
     {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
@@ -362,7 +363,7 @@ std::vector<ToolButton> makeToolButtons() {
     std::vector<ToolButton> buttons;
     for (const CommandRow &c : kCommands)
         if (c.tool.x != 0)
-            buttons.push_back({c.id, c.tool.x, c.tool.bitmap, c.tool.hint});
+            buttons.push_back({c.id, c.tool.x, c.tool.bitmap, c.tool.hint, c.tool.check});
     std::sort(buttons.begin(), buttons.end(), [](const ToolButton &a, const ToolButton &b) { return a.x < b.x; });
     return buttons;
 }

@@ -64,6 +64,7 @@ struct ToolButton {
     platform::LONG x;
     platform::ULONG bitmap;
     const char *hint;
+    bool check; // a check button: pressed while what it switches is on
 };
 
 std::span<const platform::MenuRow> mainMenu();

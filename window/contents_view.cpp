@@ -95,12 +95,7 @@ void placeContentsList(INFO &info, int width, int height) {
 }
 
 void fillContentsList(INFO &info, std::vector<std::string> rows) {
-    WinEnableWindowUpdate(info.hList, false);
-    WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
-    for (const std::string &row : rows)
-        WinSendMsg(info.hList, LM_INSERTITEM, LIT_END, MPFROMP(row.c_str()));
-    rows = {}; // the list holds its own copies
-    WinEnableWindowUpdate(info.hList, true);
+    WinSetListRows(info.hList, std::move(rows));
     refillFolderView(info);
 }
 

@@ -18,6 +18,7 @@
 #include "window/contents_view.h"
 #include "window/view_command.h"
 #include "controls/statbar.h"
+#include "controls/toolbar.h"
 #include "core/folder_tree.h"
 #include "core/program.h"
 #include "core/requests.h"
@@ -177,11 +178,7 @@ public:
         ListBox *flat = flatList(info_);
         shown_ = folderRows(tree_, folder,
                             [flat](int row) -> std::string_view { return flat->rows()->text(row); });
-        WinEnableWindowUpdate(list_, false);
-        WinSendMsg(list_, LM_DELETEALL, 0, 0);
-        for (const std::string &line : shown_.lines)
-            WinSendMsg(list_, LM_INSERTITEM, LIT_END, MPFROMP(line.c_str()));
-        WinEnableWindowUpdate(list_, true);
+        WinSetListRows(list_, shown_.lines);
         showPath();
         showTitle();
         passSelection();
@@ -243,15 +240,20 @@ public:
     archivers::FileList patterns() const {
         archivers::FileList files;
         ListBox *flat = flatList(info_);
+        std::vector<std::string> folders;
         for (int row = list_->nextSelected(-1); row != LIT_NONE; row = list_->nextSelected(row)) {
             if (static_cast<std::size_t>(row) >= shown_.rows.size())
                 break;
             const int target = shown_.rows[static_cast<std::size_t>(row)];
             if (FolderRows::isFolder(target))
-                files.add({folderPattern(tree_.folder(FolderRows::folderOf(target)).path), false});
+                folders.push_back(tree_.folder(FolderRows::folderOf(target)).path);
             else
                 files.add({archivers::entryNameOf(flat->rows()->text(target)), true});
         }
+        // The archiver matches each pattern against every entry: sibling
+        // folders go in as few patterns as match exactly them.
+        for (std::string &pattern : folderPatterns(folders))
+            files.add({std::move(pattern), false});
         int selected = 0;
         for (int row = flat->nextSelected(-1); row != LIT_NONE; row = flat->nextSelected(row))
             ++selected;
@@ -263,6 +265,10 @@ public:
     void passSelection() {
         ListBox *flat = flatList(info_);
         if (!flat)
+            return;
+        // Nothing selected before or now (a filter key over 100,000 rows):
+        // nothing to pass on, nor to show later.
+        if (list_->nextSelected(-1) == LIT_NONE && flat->nextSelected(-1) == LIT_NONE)
             return;
         for (int row = 0; row < flat->rows()->rowCount(); ++row)
             flat->selectRow(row, false);
@@ -468,11 +474,11 @@ private:
             for (std::size_t row = 0; row < rows.size(); ++row)
                 rows[row] = static_cast<int>(row);
         }
-        WinEnableWindowUpdate(list_, false);
-        WinSendMsg(list_, LM_DELETEALL, 0, 0);
+        std::vector<std::string> lines;
+        lines.reserve(rows.size());
         for (const int row : rows)
-            WinSendMsg(list_, LM_INSERTITEM, LIT_END, MPFROMP(flat->rows()->text(row).c_str()));
-        WinEnableWindowUpdate(list_, true);
+            lines.push_back(flat->rows()->text(row));
+        WinSetListRows(list_, std::move(lines));
         shown_.lines.clear();
         shown_.rows = std::move(rows);
         passSelection();
@@ -559,8 +565,9 @@ FolderPane *paneOf(const INFO &info) {
                   : nullptr;
 }
 
-// The menu item shows whether the view is on.
+// The menu item and the tool button show whether the view is on.
 void markMenuItem(const INFO &info, bool on) {
+    controls::Toolbar_CheckItem(info.hWndToolbar, CMD_FOLDER_VIEW, on);
     auto *bar = dynamic_cast<QMenuBar *>(info.hWndMenu);
     if (!bar)
         return;
@@ -605,6 +612,8 @@ void createFolderView(INFO &info) {
     auto *pane = new FolderPane(info);
     pane->on = readSetting(info.program->ini, settings::kFolderView) != 0;
 }
+
+void showFolderViewToggle(const INFO &info) { markMenuItem(info, wanted(info)); }
 
 bool folderViewShown(const INFO &info) {
     const FolderPane *pane = paneOf(info);

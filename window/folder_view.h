@@ -18,6 +18,9 @@ inline constexpr platform::ULONG ID_FOLDER_LIST = 4;
 
 // Made hidden beside the flat list; shown when the setting says so.
 void createFolderView(INFO &info);
+// The menu item and the tool button show whether the view is on (called
+// once they exist; the toggle keeps them so after).
+void showFolderViewToggle(const INFO &info);
 // Takes the flat list's place (called wherever the flat list is placed).
 void placeFolderView(INFO &info);
 // After the flat list was filled or emptied: the folders anew, the user

@@ -24,6 +24,7 @@ TOOL_BUTTONS = [
     "Delete file(s) from archive",
     "View the selected file(s)",
     "Extract the selected file(s)",
+    "Show the archive folder by folder (Ctrl+T)",
     "Exit this application",
 ]
 EXTRACT = "Extract the selected file(s)"
@@ -60,6 +61,8 @@ def application(pid):
 
 
 def descendants(node, role=None):
+    """The node's descendants of a role (or of any in a tuple of roles)."""
+    roles = role if isinstance(role, tuple) else (role,)
     found = []
     stack = [node]
     while stack:
@@ -68,7 +71,7 @@ def descendants(node, role=None):
             child = current.getChildAtIndex(i)
             if child is None:
                 continue
-            if role is None or child.getRole() == role:
+            if role is None or child.getRole() in roles:
                 found.append(child)
             stack.append(child)
     return found
@@ -94,8 +97,11 @@ def main():
 def check(program):
     app = wait_for("Pelzor on the accessibility bus", lambda: application(program.pid))
     toolbar = wait_for("the tool bar", lambda: descendants(app, pyatspi.ROLE_TOOL_BAR))[0]
+    # The folder view's button stays pressed while the view is on: a
+    # toggle button to screen readers.
     buttons = wait_for("the tool buttons",
-                       lambda: [b for b in descendants(toolbar, pyatspi.ROLE_PUSH_BUTTON)])
+                       lambda: [b for b in descendants(toolbar, (pyatspi.ROLE_PUSH_BUTTON,
+                                                                 pyatspi.ROLE_TOGGLE_BUTTON))])
     names = [b.name for b in buttons]
     if names != TOOL_BUTTONS:
         fail("tool buttons named %r, expected %r" % (names, TOOL_BUTTONS))

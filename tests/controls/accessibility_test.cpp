@@ -42,10 +42,11 @@ TEST_F(AccessibilityTest, ToolButtonsAreNamedButtonsWithAPressAction) {
         QString name;
         ULONG command;
         QRect localRect; // Qt's coordinates in the bar
+        bool checkable;   // stays pressed: checked after the press
     };
     const Case cases[] = {
-        {"Show Help", 401, QRect(5, kBarHeight - 27, 22, 22)},
-        {"Create a new archive file", 101, QRect(39, kBarHeight - 27, 22, 22)},
+        {"Show Help", 401, QRect(5, kBarHeight - 27, 22, 22), false},
+        {"Create a new archive file", 101, QRect(39, kBarHeight - 27, 22, 22), true},
     };
     for (int i = 0; i < 2; ++i) {
         const Case &c = cases[i];
@@ -55,6 +56,8 @@ TEST_F(AccessibilityTest, ToolButtonsAreNamedButtonsWithAPressAction) {
         EXPECT_EQ(button->text(QAccessible::Name), c.name);
         EXPECT_EQ(button->role(), QAccessible::Button);
         EXPECT_FALSE(button->state().disabled);
+        EXPECT_EQ(button->state().checkable, c.checkable);
+        EXPECT_FALSE(button->state().checked);
         EXPECT_EQ(button->parent(), iface);
         EXPECT_EQ(iface->indexOfChild(button), i);
         EXPECT_EQ(button->rect(), QRect(widget(bar)->mapToGlobal(c.localRect.topLeft()), c.localRect.size()));
@@ -68,6 +71,7 @@ TEST_F(AccessibilityTest, ToolButtonsAreNamedButtonsWithAPressAction) {
         EXPECT_TRUE(recorded().commands.empty()) << "posted, so a dialog it opens does not hold the reader";
         QCoreApplication::sendPostedEvents();
         EXPECT_EQ(recorded().commands, std::vector<ULONG>{c.command});
+        EXPECT_EQ(button->state().checked, c.checkable);
     }
 }
 

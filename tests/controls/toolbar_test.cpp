@@ -106,6 +106,35 @@ TEST_F(ToolbarTest, CheckButtonSendsOnEveryPressAndAlternates) {
     EXPECT_EQ(recorded().commands, (std::vector<ULONG>{7, 7, 7}));
 }
 
+// The state a check button stands for changed elsewhere (a menu item, a
+// key): the button shows it as a press would, and sends nothing.
+TEST_F(ToolbarTest, ACheckButtonShowsAStateSetFromOutsideWithoutSendingItsCommand) {
+    add("Check", 7, 5, 1, 2);
+    add("Button", 8, 39);
+    const QImage up = grabImage(bar);
+    click(on(5));
+    const QImage down = grabImage(bar);
+    click(on(5));
+    recorded() = {};
+
+    EXPECT_TRUE(controls::Toolbar_CheckItem(bar, 7, true));
+    EXPECT_EQ(grabImage(bar), down);
+    EXPECT_TRUE(controls::Toolbar_CheckItem(bar, 7, true)) << "again: no change";
+    EXPECT_EQ(grabImage(bar), down);
+    EXPECT_TRUE(controls::Toolbar_CheckItem(bar, 7, false));
+    EXPECT_EQ(grabImage(bar), up);
+    EXPECT_TRUE(recorded().commands.empty());
+    EXPECT_FALSE(controls::Toolbar_CheckItem(bar, 8, true)) << "a push button has no state";
+    EXPECT_FALSE(controls::Toolbar_CheckItem(bar, 99, true));
+    EXPECT_EQ(grabImage(bar), up);
+
+    // Checked from outside, the next press turns it off.
+    controls::Toolbar_CheckItem(bar, 7, true);
+    click(on(5));
+    EXPECT_EQ(grabImage(bar), up);
+    EXPECT_EQ(recorded().commands, std::vector<ULONG>{7});
+}
+
 TEST_F(ToolbarTest, KindTextChoosesTheBehaviourWhateverItsCase) {
     struct Case {
         const char *kind;
@@ -210,7 +239,7 @@ TEST_F(ToolbarTest, PressedImageIsThePressedBitmapShiftedRight) {
 // The program's own images are scalable: drawn for twice the pixels they
 // have twice the detail, not an enlarged copy.
 TEST_F(ToolbarTest, EveryButtonImageLoadsAndScales) {
-    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16}) {
+    for (int id : {998, 1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15, 16, 17}) {
         SCOPED_TRACE(id);
         EXPECT_TRUE(QFile::exists(QStringLiteral(":/bitmaps/%1.svg").arg(id)));
         const QIcon icon = iconOfBitmap(static_cast<ULONG>(id));

@@ -1,7 +1,10 @@
 // The folder tree made from the flat list: folders known only as prefixes,
 // folder entries ending in '/', counts and sizes beneath each folder, the
 // lines of one folder and their order.
+#include <fnmatch.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <string_view>
@@ -150,6 +153,58 @@ TEST(FolderTreeTest, AFolderPatternMatchesOnlyThatFolder) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(app::folderPattern(c.path), c.pattern) << c.path;
+}
+
+// Several folders in few patterns, each matching (as fnmatch, which reads
+// the Info-ZIP programs' wildcards alike) exactly what the folders' own
+// patterns match, among names beneath them and beside them.
+TEST(FolderTreeTest, SiblingFoldersShareAPatternThatMatchesExactlyTheirEntries) {
+    std::vector<std::string> dir0to9, dir0to49;
+    for (int i = 0; i < 50; ++i)
+        (i < 10 ? dir0to9 : dir0to49).push_back("dir" + std::to_string(i) + "/");
+    dir0to49.insert(dir0to49.begin(), dir0to9.begin(), dir0to9.end());
+    const struct {
+        const char *what;
+        std::vector<std::string> paths;
+        std::vector<std::string> patterns;
+    } cases[] = {
+        {"one folder", {"docs/"}, {"docs/*"}},
+        {"ten siblings", dir0to9, {"dir[0123456789]/*"}},
+        {"fifty siblings", dir0to49, {"dir[0123456789]/*", "dir[1234][0123456789]/*"}},
+        {"beneath a folder", {"a/b c/", "a/b_c/", "a/b.c/"}, {"a/b[ ._]c/*"}},
+        {"two places apart", {"ab/", "cd/"}, {"ab/*", "cd/*"}},
+        {"lengths apart", {"a/", "ab/"}, {"a/*", "ab/*"}},
+        {"wildcard characters stay escaped", {"w[1]/", "w[2]/"}, {"w\\[[12]\\]/*"}},
+        {"no class of wildcard characters", {"w*/", "w?/"}, {"w\\*/*", "w\\?/*"}},
+        {"no class of '-' or '!'", {"a-/", "a!/", "ab/"}, {"a-/*", "a!/*", "ab/*"}},
+        {"a leading '-' stays escaped", {"-a/", "-b/"}, {"\\-[ab]/*"}},
+        {"no class of a character's bytes", {"\xc3\xa9/", "\xc3\xa8/"}, {"\xc3\xa9/*", "\xc3\xa8/*"}},
+        {"a folder named twice", {"x/", "x/"}, {"x/*"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> patterns = app::folderPatterns(c.paths);
+        EXPECT_EQ(patterns, c.patterns);
+        // Entries beneath each folder, and beside them: a name one
+        // character off, a prefix, a longer sibling.
+        std::vector<std::string> names;
+        for (const std::string &path : c.paths) {
+            const std::string bare = path.substr(0, path.size() - 1);
+            for (const std::string &n : {path, path + "f.txt", path + "sub/g", bare + "x/f", bare + "/", bare,
+                                         bare.substr(0, bare.size() - 1) + "Z/f", "q" + path + "f"})
+                names.push_back(n);
+        }
+        for (const std::string &name : names) {
+            const auto matchedBy = [&name](const std::vector<std::string> &list) {
+                return std::any_of(list.begin(), list.end(),
+                                   [&](const std::string &p) { return ::fnmatch(p.c_str(), name.c_str(), 0) == 0; });
+            };
+            std::vector<std::string> own;
+            for (const std::string &path : c.paths)
+                own.push_back(app::folderPattern(path));
+            EXPECT_EQ(matchedBy(patterns), matchedBy(own)) << name;
+        }
+    }
 }
 
 TEST(FolderTreeTest, TheRecordedInfoZipListingHasItsOneFolder) {

@@ -1,7 +1,11 @@
 // The folder view on real archives made with zip: walking in and out,
 // folders known only by their entries' names, a folder row standing for
 // everything beneath it, and the folder kept over a re-list.
+#include <QAccessible>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <functional>
 #include <QLocale>
 #include <QToolButton>
 
@@ -151,6 +155,74 @@ TEST_F(FolderViewTest, TheFlatListComesFirstAndTheToggleIsRemembered) {
     EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), 0);
 }
 
+// The toggle's tool button and menu item show whether the view is on,
+// whichever of the three the user switched it with, and from the start.
+TEST_F(FolderViewTest, TheToolButtonAndTheMenuItemFollowTheToggleWhicheverWayItIsSwitched) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    const std::string hint = "Show the archive folder by folder (Ctrl+T)";
+    const auto button = [&]() -> QAccessibleInterface * {
+        QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(dynamic_cast<QWidget *>(info().hWndToolbar));
+        for (int i = 0; bar && i < bar->childCount(); ++i)
+            if (bar->child(i)->text(QAccessible::Name).toStdString() == hint)
+                return bar->child(i);
+        return nullptr;
+    };
+    const auto menuItem = [&]() -> QAction * {
+        for (QAction *pullDown : window.frame->menuBar()->actions())
+            if (QMenu *menu = pullDown->menu())
+                for (QAction *item : menu->actions())
+                    if (item->data().toUInt() == kFolderViewCommand)
+                        return item;
+        return nullptr;
+    };
+    ASSERT_NE(button(), nullptr);
+    ASSERT_NE(menuItem(), nullptr);
+    EXPECT_TRUE(button()->state().checkable);
+    EXPECT_FALSE(button()->state().checked);
+
+    const auto clickButton = [&] {
+        auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
+        const QRect r = button()->rect();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->mapFromGlobal(r.center()));
+    };
+    const auto pressKey = [&] {
+        window.frame->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.frame.get()));
+        QTest::keyClick(window.frame.get(), Qt::Key_T, Qt::ControlModifier);
+    };
+    const auto chooseMenuItem = [&] { menuItem()->trigger(); };
+    struct Way {
+        const char *what;
+        std::function<void()> toggle;
+    };
+    const Way ways[] = {{"tool button", clickButton}, {"key", pressKey}, {"menu item", chooseMenuItem}};
+    // Twice round: each way switches the view on once and off once.
+    bool on = false;
+    for (int round = 0; round < 2; ++round) {
+        for (const Way &way : ways) {
+            SCOPED_TRACE(std::string(way.what) + (on ? " switching off" : " switching on"));
+            way.toggle();
+            on = !on;
+            ASSERT_TRUE(waitUntil([&] { return pane()->isVisible() == on; }));
+            EXPECT_EQ(button()->state().checked, on);
+            EXPECT_EQ(menuItem()->isChecked(), on);
+            EXPECT_EQ(app::readSetting(program->ini, app::settings::kFolderView), on ? 1 : 0);
+        }
+    }
+
+    // On at the next start: the button stands pressed from the first.
+    command(kFolderViewCommand);
+    app::tearDown(window, *program);
+    program.reset();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    EXPECT_TRUE(pane()->isVisible());
+    EXPECT_TRUE(button()->state().checked);
+    EXPECT_TRUE(menuItem()->isChecked());
+}
+
 TEST_F(FolderViewTest, WalksIntoAFolderAndOutByKeysMouseAndPathBar) {
     openInFolderView(sampleCopy(), 4);
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"docs/", "readme.txt"})) << "sub-folders first";
@@ -253,6 +325,34 @@ TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
     ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 1; }));
     EXPECT_EQ(entriesOf(platform::unquoted(info().szArchive)), (std::set<std::string>{"readme.txt"}));
     EXPECT_EQ(shownNames(), (std::vector<std::string>{"readme.txt"}));
+}
+
+// Sibling folders selected together reach unzip and zip as one pattern
+// with a class of the characters they differ in, which extracts and
+// deletes exactly them: nothing of a longer name or one beside them.
+TEST_F(FolderViewTest, SiblingFoldersSelectedTogetherGoAsOnePatternThatTakesExactlyThem) {
+    const std::string archive = makeArchive({{"d1/a.txt", "a\n"},
+                                             {"d2/b.txt", "b\n"},
+                                             {"d2/sub/c.txt", "c\n"},
+                                             {"d3/x.txt", "x\n"},
+                                             {"d12/y.txt", "y\n"},
+                                             {"d1x/z.txt", "z\n"}},
+                                            true);
+    openInFolderView(archive, 12);
+    clickName("d1/");
+    clickName("d2/", Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 6; }));
+    EXPECT_EQ(extractSelected(Written::FilesAndFolders),
+              (std::set<std::string>{"d1", "d1/a.txt", "d2", "d2/b.txt", "d2/sub", "d2/sub/c.txt"}));
+    EXPECT_NE(info().szLastCommand.find("d[12]/*"), std::string::npos) << info().szLastCommand;
+    EXPECT_EQ(info().szLastCommand.find("a.txt"), std::string::npos) << info().szLastCommand;
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(202);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 6; }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_EQ(entriesOf(platform::unquoted(info().szArchive)),
+              (std::set<std::string>{"d3/", "d3/x.txt", "d12/", "d12/y.txt", "d1x/", "d1x/z.txt"}));
 }
 
 TEST_F(FolderViewTest, ARelistAfterADeleteKeepsTheUserInTheFolder) {

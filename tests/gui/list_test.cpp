@@ -304,3 +304,93 @@ TEST_F(ListTest, ToolButtonsShowTheirHintsAsToolTips) {
 }
 
 } // namespace
+
+namespace {
+
+using namespace platform;
+
+// The list filled all at once (as the window fills it on opening, on
+// entering a folder and on each filter key) in place of rows it had,
+// sorted or not, with rows selected: the new rows show in the chosen
+// order, none selected, from the top, and the selection works on them.
+TEST(ListRows, AWholeFillReplacesRowsAndSelectionAndKeepsTheOrder) {
+    struct Case {
+        const char *what;
+        std::vector<std::string> before;
+        std::vector<int> selectedBefore;
+        int sortColumn;     // -1: the order rows were added in
+        bool descending;
+        std::vector<std::string> after;
+        std::vector<std::string> shownAfter; // names top to bottom
+    };
+    const Case cases[] = {
+        {"fewer rows, unsorted", {"c*3", "a*1", "b*2", "d*4"}, {0, 3}, -1, false, {"b*2", "a*1"}, {"b", "a"}},
+        {"more rows, sorted by name", {"b*2", "a*1"}, {1}, 0, false, {"e*5", "c*3", "d*4", "a*1"}, {"a", "c", "d", "e"}},
+        {"the same rows again, sorted by number the other way", {"a*1", "c*3", "b*2"}, {0, 1, 2}, 1, true,
+         {"a*1", "c*3", "b*2"}, {"c", "b", "a"}},
+        {"no rows", {"a*1", "b*2"}, {1}, 0, false, {}, {}},
+        {"rows into an empty list", {}, {}, 1, false, {"z*26", "y*25"}, {"y", "z"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget parent;
+        parent.resize(300, 60); // room for two rows: the rest lies below
+        ListBoxData data{"Name*Number", '*', {3, 1}};
+        ListBox *list = createListBox(&parent, &parent, 1, LS_MULTIPLESEL | WS_VISIBLE, data, 0, 0, 300, 60);
+        WinSetListOrder(list, [](const std::vector<std::string> &rows, int column, bool descending) {
+            std::vector<int> order(rows.size());
+            for (std::size_t i = 0; i < order.size(); ++i)
+                order[i] = static_cast<int>(i);
+            const auto key = [&](int row) {
+                const std::string &text = rows[static_cast<std::size_t>(row)];
+                const auto star = text.find('*');
+                return column == 0 ? text.substr(0, star) : std::string(4 - (text.size() - star - 1), '0') + text.substr(star + 1);
+            };
+            std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return descending ? key(b) < key(a) : key(a) < key(b); });
+            return order;
+        });
+        parent.show();
+        for (const std::string &row : c.before)
+            WinSendMsg(list, LM_INSERTITEM, LIT_END, MPFROMP(row.c_str()));
+        if (c.sortColumn >= 0) {
+            list->clickColumn(c.sortColumn);
+            if (c.descending)
+                list->clickColumn(c.sortColumn);
+        }
+        for (int row : c.selectedBefore)
+            WinSendMsg(list, LM_SELECTITEM, row, 1);
+        QApplication::processEvents();
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+
+        ASSERT_TRUE(WinSetListRows(list, c.after));
+        QApplication::processEvents();
+        EXPECT_EQ(WinSendMsg(list, LM_QUERYITEMCOUNT, 0, 0), static_cast<MRESULT>(c.after.size()));
+        std::vector<std::string> shown;
+        for (int place = 0; place < list->model()->rowCount(); ++place)
+            shown.push_back(list->model()->index(place, 0).data().toString().toStdString());
+        EXPECT_EQ(shown, c.shownAfter);
+        for (std::size_t row = 0; row < c.after.size(); ++row) {
+            ItemTextBuffer text;
+            WinSendMsg(list, LM_QUERYITEMTEXT, static_cast<MPARAM>(row), MPFROMP(&text));
+            EXPECT_EQ(text.text, c.after[row]) << "rows keep the order they were given in";
+        }
+        EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, LIT_FIRST, 0), LIT_NONE);
+        EXPECT_TRUE(list->selectionModel()->selectedRows().isEmpty());
+        EXPECT_EQ(list->verticalScrollBar()->value(), 0);
+        EXPECT_EQ(list->rows()->sortColumn(), c.sortColumn) << "the chosen order stays";
+
+        // The last row selected by message shows selected where it stands.
+        if (c.after.empty())
+            continue;
+        const int last = static_cast<int>(c.after.size()) - 1;
+        WinSendMsg(list, LM_SELECTITEM, last, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, LIT_FIRST, 0), last);
+        EXPECT_EQ(WinSendMsg(list, LM_QUERYSELECTION, last, 0), LIT_NONE);
+        const QModelIndexList on = list->selectionModel()->selectedRows();
+        ASSERT_EQ(on.size(), 1);
+        EXPECT_EQ(on.front().row(), list->rows()->placeOf(last));
+    }
+}
+
+} // namespace

@@ -56,7 +56,7 @@ TEST_F(MainWindowTest, ToolBarHintsFollowTheRightButton) {
     const int y = bar->height() - 5 - half();
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(middle(39), y));
     EXPECT_EQ(status(), "Create a new archive file");
-    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(middle(227), y));
+    QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(middle(261), y));
     EXPECT_EQ(status(), "Exit this application");
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, y));
     EXPECT_EQ(status(), "");
