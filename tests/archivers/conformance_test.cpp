@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "archivers/archive_type.h"
+#include "archivers/contents_list.h"
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -191,6 +192,14 @@ TEST_P(ConformanceTest, ListsEveryAwkwardNameExactly) {
     EXPECT_EQ(listedExactly(), expectedNames());
     // Nothing else: every row is one entry of the fixture.
     EXPECT_EQ(all.size(), fixture().files.size() + fixture().folders.size()) << ::testing::PrintToString(all);
+    // A file's size, where the program tells it, is its content's.
+    for (const auto &line : archivers::readContentsList(ctx.contentsListPath)) {
+        const auto row = archivers::splitContentsLine(line);
+        ASSERT_TRUE(row) << line;
+        if (!row->origSize.empty() && !row->name.ends_with('/') && exact(row->name)) {
+            EXPECT_EQ(row->origSize, std::to_string(contentOf(row->name).size())) << line;
+        }
+    }
 }
 
 TEST_P(ConformanceTest, ExtractsOneEntryExactly) {
