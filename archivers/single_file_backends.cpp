@@ -224,6 +224,8 @@ constexpr Backend backendOf(std::size_t i) {
     };
 }
 
+// Made at compile time: other files' static objects read the registry
+// (the Archivers dialog's rows) before this file's would be made at start.
 constexpr Backend kBackends[] = {backendOf(kGzip), backendOf(kBzip2), backendOf(kXz), backendOf(kZstd)};
 
 } // namespace
