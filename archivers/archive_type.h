@@ -11,8 +11,11 @@ enum ArchiveKind : std::uint16_t {
     ARCHIVE_7Z = 3,
     ARCHIVE_TAR = 4,         // plain or compressed as a whole
     ARCHIVE_RAR = 5,
-    ARCHIVE_COMPRESSED = 6,  // one file compressed on its own (.gz, .xz...)
-    ARCHIVE_ZSTD = 7,        // one file compressed on its own with zstd
+    ARCHIVE_COMPRESSED = 6,  // one file compressed on its own with lzma
+    ARCHIVE_ZSTD = 7,        // one file compressed on its own: zstd,
+    ARCHIVE_GZIP = 8,        // gzip,
+    ARCHIVE_BZIP2 = 9,       // bzip2,
+    ARCHIVE_XZ = 10,         // xz
 };
 
 // The kind of an archive from its name, compared without regard to case:

@@ -217,6 +217,9 @@ struct Backend {
     // The programs that unpack and repack an archive of this name whole;
     // none: it is not compressed as a whole.
     const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;
+    // Its one entry is extracted by decompressing to standard output, into
+    // a working file that takes the entry's name once the run ended well.
+    bool extractsToStandardOutput = false;
 };
 
 extern const Format kZipFormat;
@@ -230,8 +233,12 @@ const Backend &lhaUnixBackend();
 const Backend &gnuTarBackend();
 const Backend &sevenZipBackend();
 const Backend &rarBackend();        // lsar and unar: read only
-const Backend &compressedFileBackend(); // one file compressed on its own
-const Backend &zstdBackend();           // one file compressed with zstd
+const Backend &compressedFileBackend(); // one .lzma file, on unar
+// One file compressed on its own, on its compressor's program.
+const Backend &gzipBackend();
+const Backend &bzip2Backend();
+const Backend &xzBackend();
+const Backend &zstdBackend();
 
 // True when the LHA archiver setting names a program of the Unix LHa family
 // (lha, lhasa, jlha), which gets lhaUnixBackend().

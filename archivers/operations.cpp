@@ -731,8 +731,82 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
 
 namespace {
 
+// The program's own words at the end of what it wrote to standard output
+// (the decompressed data comes first, its last line maybe unfinished): from
+// where they name the program or the file.
+std::string programWords(const std::string &outputPath, const std::string &program, const std::string &file) {
+    std::ifstream in(outputPath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+    const std::streamoff from = std::max<std::streamoff>(0, size - 2048);
+    std::string tail(static_cast<std::size_t>(size - from), '\0');
+    in.seekg(from);
+    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    const std::string named = program.substr(program.rfind('/') + 1) + ": ";
+    const auto at = std::min(tail.find(named), tail.find(file));
+    if (at == std::string::npos)
+        return {};
+    std::string words = tail.substr(at);
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
+        words.pop_back();
+    return words;
+}
+
+// The one entry of a compressed file, decompressed to standard output into
+// a working file beside its place, which takes the entry's name only when
+// the program ended well: a failure or a cancel leaves no part of it.
+OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, const std::string &archive,
+                                 const FileList &files, const std::string &targetDir, const Options &options) {
+    namespace fs = std::filesystem;
+    OpResult r;
+    if (!files.everyListedEntry() && !files.names().empty() && !indexesOf(ctx, files, r))
+        return r;
+    const std::vector<std::string> listed = listedFiles(ctx);
+    if (listed.size() != 1)
+        return failedStep("The compressed file's one entry is not in its list: list it again. Nothing was extracted.");
+    const std::string dir = targetDir.empty() ? std::string(".") : platform::unquoted(targetDir);
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    const std::string target = dir + "/" + listed.front();
+    if (options.keepExisting && fs::exists(target, ec))
+        return r;
+    if (fs::equivalent(target, platform::unquoted(archive), ec))
+        return failedStep(target + "\nis the compressed file itself; it was left as it is. Nothing was extracted.");
+    std::string working = dir + "/.pelzor-extract-XXXXXX";
+    const int fd = ::mkstemp(working.data());
+    if (fd < 0)
+        return failedStep("Unable to write in " + dir + ": " + std::strerror(errno) + ".");
+    ::close(fd);
+    struct Cleanup {
+        std::string path;
+        ~Cleanup() {
+            std::error_code ignored;
+            fs::remove(path, ignored);
+        }
+    } cleanup{working};
+
+    ArchiverContext shown = ctx;
+    shown.capturePath = target;
+    const Command cmd = operationCommand(b, b.extract, shown, archive, nullptr, targetDir, {});
+    r = runStep(ctx, cmd, working, b.extract.program.package);
+    if (r.cancelled)
+        return r;
+    if (!r.ok()) {
+        if (const std::string words = programWords(working, cmd.argv.front(), platform::unquoted(archive));
+            !words.empty())
+            r.detail = r.detail.substr(0, r.detail.find('\n')) + "\n" + words;
+        return r;
+    }
+    fs::permissions(working, fs::perms(0666 & ~currentUmask()), ec);
+    fs::rename(working, target, ec);
+    if (ec)
+        return failedStep("Unable to write " + target + ": " + ec.message() + ".");
+    return r;
+}
+
 OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
                     const std::string &targetDir, const Options &options) {
+    if (b.extractsToStandardOutput)
+        return extractToStandardOutput(b, ctx, archive, files, targetDir, options);
     // Every listed entry is the whole archive: no names at all, which is
     // also the quickest command.
     if (files.everyListedEntry()) {

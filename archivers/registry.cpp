@@ -18,6 +18,9 @@ std::span<const Backend *const> allBackends() {
         &sevenZipBackend(),
         &rarBackend(),
         &compressedFileBackend(),
+        &gzipBackend(),
+        &bzip2Backend(),
+        &xzBackend(),
         &zstdBackend(),
     };
     return backends;

@@ -1,9 +1,8 @@
 // The Unarchiver's programs, read only: lsar lists (-j: a structured
 // listing), unar extracts, lsar -t tests. They serve RAR archives and
-// single compressed files (.gz, .bz2, .xz that are not tar archives: one
-// entry, named by the program). unar reads names as patterns with no
-// escape, so entries are given by their index in the listing (-i), which
-// names exactly the entries picked.
+// single .lzma files (one entry, named by the program). unar reads names
+// as patterns with no escape, so entries are given by their index in the
+// listing (-i), which names exactly the entries picked.
 #include <algorithm>
 #include <vector>
 
@@ -274,11 +273,10 @@ constexpr std::string_view kRarMimeTypes[] = {"application/vnd.rar", "applicatio
                                               "application/x-rar-compressed"};
 constexpr Format kRarFormat{ARCHIVE_RAR, "RAR", kRarExtensions, kRarSignatures, kRarMimeTypes};
 
-constexpr std::string_view kCompressedExtensions[] = {".gz", ".bz2", ".xz", ".lzma"};
-constexpr std::string_view kCompressedMimeTypes[] = {"application/gzip", "application/x-bzip",
-                                                     "application/x-bzip2", "application/x-xz",
-                                                     "application/x-lzma"};
-constexpr Format kCompressedFormat{ARCHIVE_COMPRESSED, "compressed file", kCompressedExtensions, {},
+// xz decompresses .lzma but does not list it: lsar does.
+constexpr std::string_view kCompressedExtensions[] = {".lzma"};
+constexpr std::string_view kCompressedMimeTypes[] = {"application/x-lzma"};
+constexpr Format kCompressedFormat{ARCHIVE_COMPRESSED, "lzma file", kCompressedExtensions, {},
                                    kCompressedMimeTypes};
 
 constexpr Backend unarBackend(std::string_view name, const Format &format, std::string_view why) {
@@ -304,7 +302,7 @@ constexpr Backend unarBackend(std::string_view name, const Format &format, std::
 
 const Backend kRar = unarBackend("RAR (unar)", kRarFormat,
                                  "RAR archives are read only: no free program on Debian writes them.");
-const Backend kCompressed = unarBackend("Compressed file (unar)", kCompressedFormat,
+const Backend kCompressed = unarBackend("lzma (unar)", kCompressedFormat,
                                         "A compressed file holds one file: there is nothing to add or delete.");
 
 } // namespace

@@ -320,12 +320,26 @@ private:
     bool cancelled_ = false;
 };
 
-// What the archiver printed in its last run.
+// What the archiver printed in its last run; of a long one (a listing of
+// 100,000 entries) its end only, where what went wrong stands.
+constexpr std::streamoff kOutputKept = 256 * 1024;
+
 std::string capturedOutput(const std::string &capturePath) {
-    std::ifstream in(capturePath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::ifstream in(capturePath, std::ios::binary | std::ios::ate);
+    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+    const std::streamoff from = std::max<std::streamoff>(0, size - kOutputKept);
+    std::string text(static_cast<std::size_t>(size - from), '\0');
+    in.seekg(from);
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (from == 0)
+        return text;
+    text.erase(0, text.find('\n') + 1);
+    // Appended: GCC 12 warns falsely (-Wrestrict) on a chain of + in release builds.
+    std::string kept = "(the first ";
+    kept.append(std::to_string(size - static_cast<std::streamoff>(text.size())))
+        .append(" bytes are left out)\n")
+        .append(text);
+    return kept;
 }
 
 } // namespace

@@ -4,8 +4,8 @@
 set -euo pipefail
 # lhasa lists and extracts LHA archives; jlha-utils (with a headless Java
 # runtime) adds to them and deletes from them. tar with gzip, bzip2, xz-utils
-# and zstd serves tar archives, p7zip-full 7z archives, unar (lsar, unar)
-# RAR archives and single compressed files, zstd also single .zst files.
+# and zstd serve tar archives and single compressed files (.gz, .bz2, .xz,
+# .zst), p7zip-full 7z archives, unar (lsar, unar) RAR and .lzma files.
 # qt6-svg-dev draws the SVG
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
 # accessibility test. ccache keeps the test builds short.

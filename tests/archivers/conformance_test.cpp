@@ -1,12 +1,14 @@
 // One table of behaviours, run for every back-end on its real program: an
 // archive of awkward names is listed exactly, one entry is extracted and
-// deleted exactly, a file whose name starts with '-' is added, a damaged
+// deleted exactly, a file whose name starts with '-' is added, names that
+// read as options or patterns touch only their own entry, a damaged
 // archive and a missing program are reported in words.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "archivers/archive_type.h"
+#include "archivers/contents_list.h"
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -46,7 +48,35 @@ struct Fixture {
 };
 
 const Fixture kTree = {kFiles, kFolders, kTopNames, {"w*?[]", "-lead", " both ", "back\\slash"}, "deep/a/b/f.txt"};
+// jlha (Java) cannot read a name that is not UTF-8 and leaves the file
+// out: its tree holds the rest.
+const Fixture kTreeUtf8 = {
+    {" both ", "-lead", "w*?[]", "%pc", "back\\slash", "deep/a/b/f.txt", "zero"},
+    kFolders,
+    {" both ", "-lead", "w*?[]", "%pc", "back\\slash", "deep", "empty", "zero"},
+    {"w*?[]", "-lead", " both ", "back\\slash"},
+    "deep/a/b/f.txt"};
 const Fixture kOneFile = {{kOneName}, {}, {kOneName}, {kOneName}, kOneName};
+
+// What an archive holds as its own program lists it, not through the code
+// under test (names with no line feed).
+V zipHolds(const std::string &a) { return entriesOf(a); }
+V tarHolds(const std::string &a) {
+    const ToolRun run = runTool({"tar", "--force-local", "--quoting-style=literal", "-tf", a});
+    return run.status == 0 ? run.lines : V{};
+}
+V sevenZipHolds(const std::string &a) {
+    const ToolRun run = runTool({"7z", "l", "-slt", "--", a});
+    V names;
+    bool entries = false; // the archive's own block comes first
+    for (const std::string &line : run.lines) {
+        if (line.starts_with("----------"))
+            entries = true;
+        else if (entries && line.starts_with("Path = "))
+            names.push_back(line.substr(7));
+    }
+    return run.status == 0 ? names : V{};
+}
 
 struct BackendCase {
     const char *name;
@@ -59,31 +89,51 @@ struct BackendCase {
     // Names listed exactly that an extract of everything writes under
     // another name (documented).
     V notExtractedExactly = {};
+    // What the archive holds, by its own program, for the names behaviour;
+    // none: not run there (nothing can be added; lhasa refuses a name with
+    // '*' or '?' that matches another entry, see LhaUnixCommandTest).
+    V (*holds)(const std::string &archive) = nullptr;
+    // lhasa lists a cut archive as far as it goes and ends well
+    // (LhaUnixTest.DamagedArchivesAreListedAsFarAsTheyGoAndNotWrittenOver).
+    bool listsDamagedAsFarAsItGoes = false;
 
     friend void PrintTo(const BackendCase &c, std::ostream *os) { *os << c.name; }
 };
 
-V withNames(V argv) {
-    argv.insert(argv.end(), kTopNames.begin(), kTopNames.end());
+V withNames(V argv, const V &names = kTopNames) {
+    argv.insert(argv.end(), names.begin(), names.end());
     return argv;
 }
 
 V zipCreate(const std::string &a) { return withNames({"zip", "-q", "-r", a, "-nw", "--"}); }
 V tarCreate(const std::string &a) { return withNames({"tar", "-caf", a, "--"}); }
 V sevenZipCreate(const std::string &a) { return withNames({"7z", "a", "-bd", "-spd", "--", a}); }
+V jlhaCreate(const std::string &a) { return withNames({"jlha", "a", a}, kTreeUtf8.top); }
 V zstdCreate(const std::string &a) { return {"zstd", "-q", "-o", a, "--", kOneName}; }
+// gzip also stores the name, backslash and all: the entry is still named
+// by the file.
+V compressedBy(const char *program, const std::string &a) {
+    return {"sh", "-c", std::string(program) + " -c -- \"$1\" > \"$0\"", a, kOneName};
+}
+V gzipCreate(const std::string &a) { return compressedBy("gzip", a); }
+V bzip2Create(const std::string &a) { return compressedBy("bzip2", a); }
+V xzCreate(const std::string &a) { return compressedBy("xz", a); }
 
 const BackendCase kCases[] = {
     // unzip reads a name without zip's UTF-8 flag as CP437 when it writes it.
-    {"InfoZip", "a.zip", zipCreate, "UnZipper", "", {}, &kTree, {"non\xffutf"}},
-    {"Tar", "a.tar", tarCreate, "Tar", "tar"},
-    {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar"},
-    {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar"},
-    {"TarXz", "a.tar.xz", tarCreate, "Tar", "tar"},
-    {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar"},
+    {"InfoZip", "a.zip", zipCreate, "UnZipper", "", {}, &kTree, {"non\xffutf"}, zipHolds},
+    {"Tar", "a.tar", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
+    {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
+    {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
+    {"TarXz", "a.tar.xz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
+    {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
     // p7zip stores names as UTF-16: a byte that is not UTF-8 does not survive.
-    {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}},
+    {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}, &kTree, {}, sevenZipHolds},
+    {"LhaUnix", "a.lzh", jlhaCreate, "LHALister", "lhasa", {}, &kTreeUtf8, {}, nullptr, true},
     {"Zstd", " -lead w*?[] %pc back\\slash non\xffutf .zst", zstdCreate, "Zstd", "zstd", {}, &kOneFile},
+    {"Gzip", " -lead w*?[] %pc back\\slash non\xffutf .gz", gzipCreate, "Gzip", "gzip", {}, &kOneFile},
+    {"Bzip2", " -lead w*?[] %pc back\\slash non\xffutf .bz2", bzip2Create, "Bzip2", "bzip2", {}, &kOneFile},
+    {"Xz", " -lead w*?[] %pc back\\slash non\xffutf .xz", xzCreate, "Xz", "xz-utils", {}, &kOneFile},
 };
 
 class ConformanceTest : public ::testing::TestWithParam<BackendCase> {
@@ -142,6 +192,14 @@ TEST_P(ConformanceTest, ListsEveryAwkwardNameExactly) {
     EXPECT_EQ(listedExactly(), expectedNames());
     // Nothing else: every row is one entry of the fixture.
     EXPECT_EQ(all.size(), fixture().files.size() + fixture().folders.size()) << ::testing::PrintToString(all);
+    // A file's size, where the program tells it, is its content's.
+    for (const auto &line : archivers::readContentsList(ctx.contentsListPath)) {
+        const auto row = archivers::splitContentsLine(line);
+        ASSERT_TRUE(row) << line;
+        if (!row->origSize.empty() && !row->name.ends_with('/') && exact(row->name)) {
+            EXPECT_EQ(row->origSize, std::to_string(contentOf(row->name).size())) << line;
+        }
+    }
 }
 
 TEST_P(ConformanceTest, ExtractsOneEntryExactly) {
@@ -214,6 +272,8 @@ TEST_P(ConformanceTest, ADamagedArchiveIsAFailureInTheProgramsWords) {
     // and GNU tar takes a cut inside a header block for the archive's end.
     writeFile(damaged, whole.substr(0, std::min(whole.size() - 1, whole.size() / 4 + 600)));
     const OpResult r = archivers::listArchive(ctx, damaged);
+    if (GetParam().listsDamagedAsFarAsItGoes)
+        return;
     EXPECT_FALSE(r.ok());
     EXPECT_NE(r.detail.find("ended with exit status"), std::string::npos) << r.detail;
 }
@@ -227,6 +287,83 @@ TEST_P(ConformanceTest, AMissingProgramIsNamedWithItsPackage) {
         // Appended, not "\"" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
         const std::string quoted = std::string("\"").append(GetParam().package).append("\"");
         EXPECT_NE(r.detail.find(quoted), std::string::npos) << r.detail;
+    }
+}
+
+// Names taken from the list reach the programs exactly: not as options,
+// not as patterns. The decoys are what a pattern reading would also hit.
+struct NameCase {
+    const char *name;
+    V names;
+    V decoys;
+};
+
+const NameCase kNameCases[] = {
+    {"Blanks", {"my notes.txt"}, {"my", "notes.txt"}},
+    {"DoubleQuotes", {"say \"hi\".txt"}, {"say hi.txt"}},
+    {"Star", {"a*b"}, {"axb", "ab"}},
+    {"QuestionMark", {"q?"}, {"qx"}},
+    {"Brackets", {"br[x]"}, {"brx"}},
+    {"ClosingBracket", {"a]b"}, {"ab"}},
+    {"CaretInBrackets", {"[^x]y"}, {"ay"}},
+    {"Backslash", {"back\\slash"}, {"backslash"}},
+    // For unzip, "-x" among the names would turn the rest into exclusions.
+    {"LeadingDash", {"-T", "-TTtouch pwned", "-x", "-d"}, {"d", "x"}},
+    // For zip a lone "-" means standard input, not the file.
+    {"LoneDash", {"-"}, {"a"}},
+    {"ShellCharacters", {"$HOME", "`touch pwned`", "a;b"}, {"a"}},
+};
+
+// Each case in a folder of its own: its files added, listed, the names
+// extracted and deleted, and the archive checked by its own program.
+TEST_P(ConformanceTest, ListedNamesTouchOnlyTheirOwnEntry) {
+    if (!GetParam().holds)
+        return;
+    int number = 0;
+    for (const NameCase &c : kNameCases) {
+        SCOPED_TRACE(c.name);
+        const fs::path place = dir.path() / ("names-" + std::to_string(++number));
+        const std::string held = (place / GetParam().archive).string();
+        const std::string from = (place / "src").string();
+        const std::string to = (place / "out").string();
+        V all = c.names;
+        all.insert(all.end(), c.decoys.begin(), c.decoys.end());
+        for (const auto &name : all)
+            writeFile(from + "/" + name, "content of " + name);
+
+        ScopedCwd cwd(from);
+        archivers::Options add;
+        add.storePaths = true;
+        archivers::OpResult r = archivers::addFiles(ctx, held, FileList::literal(all), add);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(sorted(GetParam().holds(held)), sorted(all));
+
+        // The list gives the names back exactly, and the later operations
+        // take them from there.
+        const V listed = listedNames(ctx, held);
+        EXPECT_EQ(sorted(listed), sorted(all));
+        V chosen;
+        for (const auto &name : listed)
+            if (std::find(c.names.begin(), c.names.end(), name) != c.names.end())
+                chosen.push_back(name);
+        ASSERT_EQ(sorted(chosen), sorted(c.names));
+
+        archivers::Options restore;
+        restore.restoreDirs = true;
+        r = archivers::extractFiles(ctx, held, FileList::literal(chosen), to, restore);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(to), sorted(c.names));
+        for (const auto &name : c.names)
+            EXPECT_EQ(readFile(to + "/" + name), "content of " + name);
+
+        r = archivers::deleteFiles(ctx, held, FileList::literal(chosen));
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(sorted(GetParam().holds(held)), sorted(c.decoys));
+
+        // zip reads "-TT<command>" as the command to test with; "-T" runs it.
+        EXPECT_FALSE(fs::exists(fs::path(from) / "pwned"));
+        EXPECT_FALSE(fs::exists(place / "pwned"));
+        EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
     }
 }
 

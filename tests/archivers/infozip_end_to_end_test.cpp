@@ -302,75 +302,8 @@ TEST_F(InfoZipTest, ExtractNewerOnlyRefreshesOlderFilesOnDisk) {
     EXPECT_EQ(readFile(out + "/b.txt"), "disk b");
 }
 
-// Names taken from the list reach zip and unzip exactly: not as options,
-// not as patterns. The decoys are what a pattern reading would also hit.
-struct NameCase {
-    const char *name;
-    V names;
-    V decoys;
-
-    friend void PrintTo(const NameCase &c, std::ostream *os) { *os << c.name; }
-};
-
-class InfoZipNameTest : public InfoZipTest, public ::testing::WithParamInterface<NameCase> {};
-
-TEST_P(InfoZipNameTest, ListedNamesTouchOnlyTheirOwnEntry) {
-    const NameCase &c = GetParam();
-    ScopedCwd cwd(src);
-    V all = c.names;
-    all.insert(all.end(), c.decoys.begin(), c.decoys.end());
-    for (const auto &name : all)
-        file(name, "content of " + name);
-
-    archivers::OpResult r = archivers::addFiles(ctx, archive, FileList::literal(all), addOptions(0));
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(sorted(entriesOf(archive)), sorted(all));
-
-    // The list gives the names back exactly, and the later operations take
-    // them from there.
-    const V listed = open(archive);
-    EXPECT_EQ(sorted(listed), sorted(all));
-    V chosen;
-    for (const auto &name : listed)
-        if (std::find(c.names.begin(), c.names.end(), name) != c.names.end())
-            chosen.push_back(name);
-    ASSERT_EQ(sorted(chosen), sorted(c.names));
-
-    Options restore;
-    restore.restoreDirs = true;
-    r = archivers::extractFiles(ctx, archive, FileList::literal(chosen), out, restore);
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(treeOf(out), sorted(c.names));
-    for (const auto &name : c.names)
-        EXPECT_EQ(readFile(out + "/" + name), "content of " + name);
-
-    r = archivers::deleteFiles(ctx, archive, FileList::literal(chosen));
-    ASSERT_TRUE(r.ok()) << r.detail;
-    EXPECT_EQ(sorted(entriesOf(archive)), sorted(c.decoys));
-
-    // zip reads "-TT<command>" as the command to test with; "-T" runs it.
-    EXPECT_FALSE(fs::exists(fs::path(src) / "pwned"));
-    EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
-}
-
-const NameCase kNameCases[] = {
-    {"Blanks", {"my notes.txt"}, {"my", "notes.txt"}},
-    {"DoubleQuotes", {"say \"hi\".txt"}, {"say hi.txt"}},
-    {"Star", {"a*b"}, {"axb", "ab"}},
-    {"QuestionMark", {"q?"}, {"qx"}},
-    {"Brackets", {"br[x]"}, {"brx"}},
-    {"ClosingBracket", {"a]b"}, {"ab"}},
-    {"CaretInBrackets", {"[^x]y"}, {"ay"}},
-    {"Backslash", {"back\\slash"}, {"backslash"}},
-    // For unzip, "-x" among the names would turn the rest into exclusions.
-    {"LeadingDash", {"-T", "-TTtouch pwned", "-x", "-d"}, {"d", "x"}},
-    // For zip a lone "-" means standard input, not the file.
-    {"LoneDash", {"-"}, {"a"}},
-    {"ShellCharacters", {"$HOME", "`touch pwned`", "a;b"}, {"a"}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Names, InfoZipNameTest, ::testing::ValuesIn(kNameCases),
-                         [](const auto &info) { return std::string(info.param.name); });
+// Names that read as options or patterns: a behaviour of the conformance
+// table (ListedNamesTouchOnlyTheirOwnEntry), run there for zip too.
 
 // What the user types keeps its wildcard meaning; no shell expands it, so
 // the patterns of files to add are expanded by the program.

@@ -1,6 +1,7 @@
 // The back-ends with listings of their own (GNU tar, 7-Zip's technical
-// listing, lsar's structured one) against recorded listings, the read-only
-// back-ends' refusals, and single compressed files on the real programs.
+// listing, lsar's structured one, the single-file compressors') against
+// recorded listings, the read-only back-ends' refusals, and single
+// compressed files on the real programs.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -110,6 +111,11 @@ const RecordedCase kRecorded[] = {
     {"Zstd", archivers::zstdBackend, "zstd-names.txt", "zstd-names.lst"},
     // Written through a pipe: no uncompressed size.
     {"ZstdStream", archivers::zstdBackend, "zstd-stream.txt", "zstd-stream.lst"},
+    // The path each prints, less its ending: blanks and a backslash kept.
+    {"Gzip", archivers::gzipBackend, "gzip-names.txt", "gzip-names.lst"},
+    {"Xz", archivers::xzBackend, "xz-names.txt", "xz-names.lst"},
+    // A test run: the name only, no sizes.
+    {"Bzip2", archivers::bzip2Backend, "bzip2-names.txt", "bzip2-names.lst"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Recorded, OwnParserTest, ::testing::ValuesIn(kRecorded),
@@ -166,8 +172,10 @@ TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
     ASSERT_EQ(runTool({program, "-k", "--", dir / "-notes 1.txt"}).status, 0);
     const std::string suffix = program == "gzip" ? ".gz" : program == "xz" ? ".xz" : program == "zstd" ? ".zst" : ".bz2";
     const std::string archive = dir / ("-notes 1.txt" + suffix);
-    ASSERT_EQ(archivers::ArchiveKindOf(archive),
-              program == "zstd" ? archivers::ARCHIVE_ZSTD : archivers::ARCHIVE_COMPRESSED);
+    ASSERT_EQ(archivers::ArchiveKindOf(archive), program == "zstd"   ? archivers::ARCHIVE_ZSTD
+                                                 : program == "gzip" ? archivers::ARCHIVE_GZIP
+                                                 : program == "xz"   ? archivers::ARCHIVE_XZ
+                                                                     : archivers::ARCHIVE_BZIP2);
     EXPECT_EQ(listedNames(ctx, archive), V{"-notes 1.txt"});
 
     const std::string out = dir / "out";
@@ -183,6 +191,41 @@ TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SingleCompressedTest, ::testing::Values("gzip", "xz", "bzip2", "zstd"));
+
+// Listed whole, then cut before the extract: the extract fails in the
+// program's own words (not the data it wrote before them), and no part of
+// the file is left in the target folder.
+TEST_F(SingleCompressedTest, ACutFileFailsInItsProgramsWordsAndLeavesNoPart) {
+    const struct {
+        const char *program;
+        const char *suffix;
+        const char *words;
+    } cases[] = {
+        {"gzip", ".gz", "unexpected end of file"},
+        {"bzip2", ".bz2", "Compressed file ends unexpectedly"},
+        {"xz", ".xz", "Unexpected end of input"},
+        {"zstd", ".zst", "premature end"},
+    };
+    std::string data;
+    for (int i = 0; i < 20000; ++i)
+        data += "line " + std::to_string(i * 7919 % 100003) + "\n";
+    writeFile(dir / "big.txt", data);
+    testing_support::ScopedCwd cwd(dir.path());
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::string archive = dir / (std::string("big.txt") + c.suffix);
+        ASSERT_EQ(runTool({"sh", "-c", std::string(c.program) + " -c -- big.txt > \"$0\"", archive}).status, 0);
+        EXPECT_EQ(listedNames(ctx, archive), V{"big.txt"});
+        const std::string whole = readFile(archive);
+        writeFile(archive, whole.substr(0, whole.size() / 2));
+        const std::string out = dir / (std::string("out") + c.suffix);
+        const OpResult r = archivers::extractFiles(ctx, archive, FileList::literal({"big.txt"}), out, {});
+        EXPECT_FALSE(r.ok());
+        EXPECT_NE(r.detail.find(c.words), std::string::npos) << r.detail;
+        EXPECT_EQ(r.detail.find("line "), std::string::npos) << r.detail;
+        EXPECT_EQ(treeOf(out), V{});
+    }
+}
 
 // A name the list does not hold cannot be given by index: refused, nothing extracted.
 TEST_F(SingleCompressedTest, ANameNotListedIsRefused) {

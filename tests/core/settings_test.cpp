@@ -64,6 +64,9 @@ TEST_F(SettingsTest, EachKeyHasOneDefault) {
         {"SevenZip", app::archiverProgram("SevenZip"), std::string("7z")},
         {"Lsar", app::archiverProgram("Lsar"), std::string("lsar")},
         {"Unar", app::archiverProgram("Unar"), std::string("unar")},
+        {"Gzip", app::archiverProgram("Gzip"), std::string("gzip")},
+        {"Bzip2", app::archiverProgram("Bzip2"), std::string("bzip2")},
+        {"Xz", app::archiverProgram("Xz"), std::string("xz")},
         {"Zstd", app::archiverProgram("Zstd"), std::string("zstd")},
     };
     writeFile(dir / "Pelzor.ini", "[Other]\nOpenDir=/elsewhere\nCreateFolder=7\nInfoZIP=0\n");

@@ -33,3 +33,12 @@ zstd -q -- ' -lead %pc.txt'
 zstd -lv -- "$work/ -lead %pc.txt.zst" > "$here/zstd-names.txt" 2>&1
 printf 'stream\n' | zstd -q > stream.zst
 zstd -lv -- "$work/stream.zst" > "$here/zstd-stream.txt" 2>&1
+# gzip, bzip2 and xz: the name is the path the program prints, less its
+# ending; bzip2's listing is a test run (it keeps no sizes).
+printf 'notes\n' > ' back\slash x.txt'
+gzip -k -- ' back\slash x.txt'
+bzip2 -k -- ' back\slash x.txt'
+xz -k -- ' back\slash x.txt'
+gzip -l -- "$work/ back\\slash x.txt.gz" > "$here/gzip-names.txt" 2>&1
+bzip2 -tv -- "$work/ back\\slash x.txt.bz2" > "$here/bzip2-names.txt" 2>&1
+xz --robot -l -- "$work/ back\\slash x.txt.xz" > "$here/xz-names.txt" 2>&1

@@ -171,7 +171,7 @@ TEST_F(ArchiversTest, OkWritesTheLhaListerBesideTheLhaArchiver) {
 TEST_F(ArchiversTest, TheOtherBackEndsProgramsHaveRowsOfTheirOwn) {
     const auto keys = otherProgramKeys();
     EXPECT_EQ(std::vector<std::string>(keys.begin(), keys.end()),
-              (std::vector<std::string>{"Tar", "SevenZip", "Lsar", "Unar", "Zstd"}));
+              (std::vector<std::string>{"Tar", "SevenZip", "Lsar", "Unar", "Gzip", "Bzip2", "Xz", "Zstd"}));
     putSetting("SevenZip", "/opt/p7zip/7z");
     chooser.answers = {"/usr/local/bin/unar", std::nullopt};
     openArchivers();

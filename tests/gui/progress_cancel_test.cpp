@@ -341,6 +341,30 @@ TEST_F(ProgressCancelTest, ArchiverOutputShowsTheLastCommandAndAllItPrinted) {
     EXPECT_EQ(window.frame->findChildren<QPlainTextEdit *>().size(), 1) << "one window, brought up to date";
 }
 
+// A listing of many entries is not carried whole: "Archiver output..."
+// shows its end (where what went wrong would stand) and says what was
+// left out.
+TEST_F(ProgressCancelTest, ArchiverOutputOfALongListingKeepsItsEnd) {
+    const fs::path src = work / "many";
+    for (int i = 0; i < 3000; ++i)
+        testing_support::writeFile((src / (std::to_string(i) + std::string(120, 'n'))).string(), "x");
+    const std::string archive = work / "many.zip";
+    {
+        testing_support::ScopedCwd cwd(work.path());
+        ASSERT_EQ(std::system(("zip -q -r '" + archive + "' many").c_str()), 0);
+    }
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 3000 && idle(); }));
+    command(app::CMD_ARCHIVER_OUTPUT);
+    auto *view = window.frame->findChild<QPlainTextEdit *>();
+    ASSERT_NE(view, nullptr);
+    const std::string text = view->toPlainText().toStdString();
+    EXPECT_EQ(text.rfind("/C \"unzip -qv ", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find(" bytes are left out)"), std::string::npos);
+    EXPECT_NE(text.find("3001 files"), std::string::npos) << text.substr(text.size() - std::min<std::size_t>(text.size(), 300));
+    EXPECT_LT(text.size(), 300u * 1024);
+}
+
 TEST_F(ProgressCancelTest, ErrorBoxOffersTheArchiversWords) {
     start({});
     const std::string broken = work / "broken.zip";

@@ -3,6 +3,8 @@
 // `pelzor`, with the dialogs answered as a user would.
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -60,6 +62,44 @@ void awaitPelzorsOn(const std::string &zip) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
+// The real Pelzors started under this configuration folder (their
+// environment names it), by process id.
+std::vector<pid_t> realPelzorsUnder(const std::string &configHome) {
+    std::vector<pid_t> pids;
+    const std::string program = std::string(REAL_PELZOR) + '\0';
+    const std::string marker = std::string("XDG_CONFIG_HOME=") + configHome + '\0';
+    std::error_code ec;
+    for (const auto &e : fs::directory_iterator("/proc", ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (!readFile((e.path() / "cmdline").string()).starts_with(program))
+            continue;
+        if (('\0' + readFile((e.path() / "environ").string())).find('\0' + marker) != std::string::npos)
+            pids.push_back(static_cast<pid_t>(std::stol(name)));
+    }
+    return pids;
+}
+
+// Gone, or ended and not yet reaped.
+bool ended(pid_t pid) {
+    const std::string stat = readFile("/proc/" + std::to_string(pid) + "/stat");
+    const auto close = stat.rfind(')');
+    return close == std::string::npos || stat.compare(close, 4, ") Z ") == 0;
+}
+
+// Ends the real Pelzors a test started, once it has seen what it waited
+// for: one whose operation failed waits on its error box, which no one
+// clicks offscreen, and would hold the test's output open.
+void endRealPelzorsUnder(const std::string &configHome) {
+    const std::vector<pid_t> pids = realPelzorsUnder(configHome);
+    for (pid_t pid : pids)
+        ::kill(pid, SIGTERM);
+    for (pid_t pid : pids)
+        for (int i = 0; i < 600 && !ended(pid); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+}
+
 class LaunchTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -74,7 +114,10 @@ protected:
             return MBID_OK;
         });
     }
-    void TearDown() override { setMessageBoxDisplay({}); }
+    void TearDown() override {
+        setMessageBoxDisplay({});
+        endRealPelzorsUnder((dir.path() / "config").string());
+    }
 
     void setProgramPath(const std::optional<std::string> &path) {
         platform::Profile user(platform::userProfilePath());
