@@ -1,5 +1,7 @@
 #include "archivers/password.h"
 
+#include <algorithm>
+
 namespace archivers {
 
 const PasswordPrompt *matchPrompt(const PasswordTalk &talk, std::string_view line, std::string &entry) {
@@ -26,16 +28,30 @@ PasswordWatch::PasswordWatch(platform::RunWatch &inner, const PasswordTalk &talk
 // Every whole line is looked at for the words that say an answer was wrong.
 void PasswordWatch::output(std::string_view text) {
     inner_.output(text);
-    for (const char c : text) {
-        if (c != '\n') {
-            if (line_.size() < 4096)
-                line_ += c;
-            continue;
-        }
+    // A line's first 4 KiB are looked at; a listing of 17 MB goes by in
+    // whole lines, not byte by byte.
+    constexpr std::size_t kLooked = 4096;
+    const auto lookAt = [this](std::string_view line) {
+        line = line.substr(0, kLooked);
         for (std::string_view words : talk_.wrongWords)
-            if (line_.find(words) != std::string::npos)
+            if (line.find(words) != std::string_view::npos)
                 held_.wrong = true;
-        line_.clear();
+    };
+    for (;;) {
+        const auto lf = text.find('\n');
+        const std::string_view piece = text.substr(0, lf);
+        if (lf == std::string_view::npos) {
+            line_.append(piece.substr(0, kLooked - std::min(kLooked, line_.size())));
+            return;
+        }
+        if (line_.empty()) {
+            lookAt(piece);
+        } else {
+            line_.append(piece.substr(0, kLooked - std::min(kLooked, line_.size())));
+            lookAt(line_);
+            line_.clear();
+        }
+        text.remove_prefix(lf + 1);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "archivers/backend.h"
 #include "archivers/contents_list.h"
 
+#include <optional>
+
 namespace archivers {
 namespace {
 
@@ -78,25 +80,66 @@ bool isSevenZipTemporaryName(std::string_view name) {
     return name.find_first_not_of("0123456789", tmp + 4) == std::string_view::npos;
 }
 
-std::string_view valueOf(std::string_view line, std::string_view key) {
-    return line.starts_with(key) ? line.substr(key.size()) : std::string_view();
-}
-
+// Views into the listing, which outlives the parse.
 struct Entry {
-    std::string name;
-    std::string_view date, size, packed;
+    std::string_view name, date, size, packed;
     bool folder = false;
     bool encrypted = false;
 };
 
 void appendEntry(const Entry &e, std::string &contents) {
-    std::string name = e.name;
-    if (e.folder)
-        name += '/';
+    std::string_view name = e.name;
+    std::string folderName;
+    if (e.folder) {
+        folderName.reserve(name.size() + 1);
+        folderName.append(name) += '/';
+        name = folderName;
+    }
     const std::string_view size = e.size.empty() ? std::string_view("0") : e.size;
     const std::string_view packed = e.packed.empty() ? size : e.packed;
     appendContentsLine(contents, {name, e.date.substr(0, 10), packed, size, "", e.encrypted});
     contents += '\n';
+}
+
+// The value when the line is "KEY = value", else nothing.
+std::optional<std::string_view> valueOf(std::string_view line, std::string_view key) {
+    if (!line.starts_with(key))
+        return std::nullopt;
+    return line.substr(key.size());
+}
+
+// One line of a block into the entry. Most lines (CRC, Method, Block...)
+// are passed over on their first letter: a listing of 100,000 entries has a
+// million lines.
+void takeLine(std::string_view line, Entry &e) {
+    switch (line.front()) {
+    case 'S':
+        if (const auto v = valueOf(line, "Size = "))
+            e.size = *v;
+        return;
+    case 'P':
+        if (const auto v = valueOf(line, "Packed Size = "))
+            e.packed = *v;
+        return;
+    case 'M':
+        if (const auto v = valueOf(line, "Modified = "))
+            e.date = *v;
+        return;
+    case 'F':
+        if (const auto v = valueOf(line, "Folder = "))
+            e.folder = e.folder || *v == "+";
+        return;
+    case 'E':
+        if (const auto v = valueOf(line, "Encrypted = "))
+            e.encrypted = *v == "+";
+        return;
+    case 'A':
+        if (const auto v = valueOf(line, "Attributes = "))
+            e.folder = e.folder || v->starts_with("D");
+        return;
+    default:
+        return;
+    }
 }
 
 // The blocks after the line of ten dashes; the archive's own block before it.
@@ -129,23 +172,13 @@ std::size_t parseTechnicalListing(std::string_view listing, std::string &content
             finish();
             continue;
         }
-        if (line.starts_with("Path = ")) {
+        if (const auto path = valueOf(line, "Path = ")) {
             finish();
-            e.name = std::string(valueOf(line, "Path = "));
+            e.name = *path;
             inEntry = true;
-        } else if (line.starts_with("Size = ")) {
-            e.size = valueOf(line, "Size = ");
-        } else if (line.starts_with("Packed Size = ")) {
-            e.packed = valueOf(line, "Packed Size = ");
-        } else if (line.starts_with("Modified = ")) {
-            e.date = valueOf(line, "Modified = ");
-        } else if (line.starts_with("Folder = ")) {
-            e.folder = e.folder || valueOf(line, "Folder = ") == "+";
-        } else if (line.starts_with("Encrypted = ")) {
-            e.encrypted = valueOf(line, "Encrypted = ") == "+";
-        } else if (line.starts_with("Attributes = ")) {
-            e.folder = e.folder || valueOf(line, "Attributes = ").starts_with("D");
+            continue;
         }
+        takeLine(line, e);
     }
     // The last block ends at a blank line; without one it was cut off.
     return entries;

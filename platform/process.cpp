@@ -12,6 +12,7 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -125,6 +126,20 @@ int spawnLimited(const std::vector<char *> &args, int output, std::uint64_t maxF
 }
 
 void sleepMs(int ms) { ::poll(nullptr, 0, ms); }
+
+// A descriptor that becomes readable when the process ends; -1 where the
+// system has none. (Debian 12's C library declares pidfd_open without C
+// linkage for C++, so the call is made directly.)
+int processDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
+// Waits the watch interval, or less: until the program ends (its process
+// descriptor, -1 where the system gives none) or writes on its terminal
+// (-1 without one). Its end wakes the wait at once, so that a run is not
+// kept waiting for the rest of an interval after it.
+void awaitEndOrOutput(int processFd, int terminalFd) {
+    struct pollfd watched[] = {{processFd, POLLIN, 0}, {terminalFd, POLLIN, 0}};
+    ::poll(watched, 2, kWatchIntervalMs);
+}
 
 ProcessResult resultOf(int status) {
     if (WIFSIGNALED(status))
@@ -483,6 +498,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     if (spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
 
+    const FileDescriptor processFd(processDescriptor(pid));
     int status = 0, waitError = 0;
     bool cancelAsked = false;
     for (;;) {
@@ -502,7 +518,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
                 return {ProcessResult::Status::Cancelled, 0};
             }
         }
-        sleepMs(kWatchIntervalMs);
+        awaitEndOrOutput(processFd.get(), -1);
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};
@@ -557,6 +573,7 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
         return {ProcessResult::Status::StartFailed, startError};
     }
 
+    const FileDescriptor processFd(processDescriptor(pid));
     LastLine last;
     bool lineAsked = false;
     bool cancelAsked = false;
@@ -587,8 +604,7 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
                 return {ProcessResult::Status::Cancelled, 0};
             }
         }
-        struct pollfd terminalOutput {tty.master(), POLLIN, 0};
-        ::poll(&terminalOutput, 1, kWatchIntervalMs);
+        awaitEndOrOutput(processFd.get(), tty.master());
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};

@@ -400,6 +400,36 @@ INSTANTIATE_TEST_SUITE_P(Recorded, TranscriptTest, ::testing::ValuesIn(kTranscri
     return name;
 });
 
+// What a run's output is handed on in: pieces of any size, cut anywhere.
+class Passes : public platform::RunWatch {
+public:
+    bool cancelRequested() override { return false; }
+    void output(std::string_view text) override { seen += text; }
+    std::string seen;
+};
+
+class NoPasswords : public archivers::PasswordSource {
+public:
+    std::optional<platform::Secret> password(const PasswordQuestion &) override { return std::nullopt; }
+};
+
+// The watch reads the words that say a password was wrong from whole lines,
+// however the output is cut into pieces, and hands every byte on.
+TEST_P(TranscriptTest, TheWatchFindsTheWrongWordsInPiecesOfAnySize) {
+    const Transcript &t = GetParam();
+    const std::string text = readFile(archivers_tests::dataPath(t.file));
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64}, text.size()}) {
+        Passes inner;
+        NoPasswords source;
+        archivers::HeldPassword held;
+        archivers::PasswordWatch watch(inner, t.backend().password, source, "a", false, held);
+        for (std::size_t at = 0; at < text.size(); at += piece)
+            watch.output(std::string_view(text).substr(at, piece));
+        EXPECT_EQ(held.wrong, t.saysWrong) << "pieces of " << piece;
+        EXPECT_EQ(inner.seen, text) << "pieces of " << piece;
+    }
+}
+
 TEST(ZipEncryptionListing, UpperCaseFlagsNameTheEncryptedEntries) {
     const archivers::Backend &b = archivers::infoZipBackend();
     ASSERT_NE(b.encryptedNames, nullptr);
