@@ -133,12 +133,12 @@ void sleepMs(int ms) { ::poll(nullptr, 0, ms); }
 int processDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
 // Waits the watch interval, or less: until the program ends (its process
-// descriptor, -1 where the system gives none) or writes on its terminal
-// (-1 without one). Its end wakes the wait at once, so that a run is not
-// kept waiting for the rest of an interval after it.
-void awaitEndOrOutput(int processFd, int terminalFd) {
-    struct pollfd watched[] = {{processFd, POLLIN, 0}, {terminalFd, POLLIN, 0}};
-    ::poll(watched, 2, kWatchIntervalMs);
+// descriptor, -1 where the system gives none). Its end wakes the wait at
+// once, so that a run is not kept waiting for the rest of an interval; what
+// it wrote is in the output file by then.
+void awaitEnd(int processFd) {
+    struct pollfd watched {processFd, POLLIN, 0};
+    ::poll(&watched, 1, kWatchIntervalMs);
 }
 
 ProcessResult resultOf(int status) {
@@ -518,7 +518,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
                 return {ProcessResult::Status::Cancelled, 0};
             }
         }
-        awaitEndOrOutput(processFd.get(), -1);
+        awaitEnd(processFd.get());
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};
@@ -573,7 +573,6 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
         return {ProcessResult::Status::StartFailed, startError};
     }
 
-    const FileDescriptor processFd(processDescriptor(pid));
     LastLine last;
     bool lineAsked = false;
     bool cancelAsked = false;
@@ -604,7 +603,11 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
                 return {ProcessResult::Status::Cancelled, 0};
             }
         }
-        awaitEndOrOutput(processFd.get(), tty.master());
+        // Not woken by the program's end: what it wrote on the terminal just
+        // before it ended may still be on its way to this side, and the
+        // interval's wait lets it arrive.
+        struct pollfd terminalOutput {tty.master(), POLLIN, 0};
+        ::poll(&terminalOutput, 1, kWatchIntervalMs);
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};
