@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the application core's tests: environment variables set for
-// one test, and real archives made and read with Info-ZIP.
+// one test, real archives made and read with Info-ZIP, and the main thread's
+// events handled while a worker runs.
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -10,12 +11,31 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QTimer>
+#include <functional>
+
 #include "platform/process.h"
 #include "tests/support/test_support.h"
 
 namespace app_testing {
 
 using testing_support::ScopedEnv;
+
+// Handles the main thread's events until done() holds; false after 20 s,
+// so that a worker that hangs fails the test instead of blocking it.
+inline bool pumpUntil(const std::function<bool()> &done) {
+    QTimer tick; // wakes the wait below now and then
+    tick.start(20);
+    const QDeadlineTimer deadline(20000);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+    return true;
+}
 
 // Runs zip or unzip; the exit status, its output in `output` when given.
 inline int runArchiver(const std::vector<std::string> &argv, const std::string &output = {}) {

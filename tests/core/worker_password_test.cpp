@@ -23,6 +23,8 @@
 
 namespace {
 
+using app_testing::pumpUntil;
+
 namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::TempDir;
@@ -64,18 +66,6 @@ protected:
         return true;
     }
 };
-
-bool pumpUntil(const std::function<bool()> &done) {
-    QTimer tick;
-    tick.start(20);
-    const QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 class WorkerPasswordTest : public ::testing::Test {
 protected:

@@ -27,6 +27,8 @@
 
 namespace {
 
+using app_testing::pumpUntil;
+
 namespace fs = std::filesystem;
 using app_testing::zipEntries;
 using archivers::FileList;
@@ -110,20 +112,6 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::vector<std::string>> runs_;
 };
-
-// Handles the main thread's events until done() holds; false after 20 s,
-// so that a worker that hangs fails the test instead of blocking it.
-bool pumpUntil(const std::function<bool()> &done) {
-    QTimer tick; // wakes the wait below now and then
-    tick.start(20);
-    const QDeadlineTimer deadline(20000);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-    return true;
-}
 
 // Regular files under a directory, relative, sorted.
 std::vector<std::string> filesUnder(const fs::path &dir) {

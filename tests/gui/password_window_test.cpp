@@ -21,6 +21,7 @@
 #include "window/window_state.h"
 
 #include "tests/gui/gui_fixture.h"
+#include "tests/gui/viewer_windows.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ const std::string kSecretText(100000, 'S');
 class PasswordWindowTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        std::vector<QPointer<QWidget>> viewers;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (isViewer(w))
-                viewers.emplace_back(w);
-        for (QPointer<QWidget> &w : viewers)
-            delete w.data();
+        closeViewers();
         MainWindowTest::TearDown();
     }
 
@@ -102,18 +98,6 @@ protected:
                 return r;
         ADD_FAILURE() << "no row " << name;
         return -1;
-    }
-    static bool isViewer(QWidget *w) {
-        auto *frame = dynamic_cast<FrameWindow *>(w);
-        auto *client = frame ? dynamic_cast<ProcHost *>(frame->client()) : nullptr;
-        return client && client->windowProc() == viewer::wpViewer;
-    }
-    std::vector<std::string> viewerTexts() {
-        std::vector<std::string> texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (isViewer(w))
-                texts.push_back(viewText(viewer::recordOf(dynamic_cast<FrameWindow *>(w)->client())->hwndMLE));
-        return texts;
     }
     std::vector<bool> wrongFlags() const {
         std::vector<bool> flags;

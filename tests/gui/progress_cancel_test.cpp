@@ -34,7 +34,7 @@ protected:
     std::string bigArchive() {
         const fs::path src = work / "src";
         std::mt19937_64 random(7);
-        std::string bytes(32 * 1024, '\0');
+        std::string bytes(kEntrySize, '\0');
         for (int i = 0; i < 1000; ++i) {
             for (auto &b : bytes)
                 b = static_cast<char>(random());
@@ -46,6 +46,23 @@ protected:
         EXPECT_EQ(std::system(("zip -q -r '" + archive + "' src").c_str()), 0);
         fs::remove_all(src);
         return archive;
+    }
+
+    static constexpr std::uintmax_t kEntrySize = 32 * 1024;
+
+    // How many files an extract into out wrote, and how many of them whole.
+    struct Written {
+        std::size_t all = 0, whole = 0;
+    };
+    static Written written(const fs::path &out) {
+        Written w;
+        for (const auto &e : fs::recursive_directory_iterator(out)) {
+            if (!e.is_regular_file())
+                continue;
+            ++w.all;
+            w.whole += e.file_size() == kEntrySize ? 1 : 0;
+        }
+        return w;
     }
 
     void extractEverything(const std::string &out) {
@@ -82,16 +99,10 @@ TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
     EXPECT_TRUE(shell.opened.empty()) << "a cancelled extract opens no folder";
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
-    std::size_t whole = 0, all = 0;
     ASSERT_TRUE(fs::exists(out)) << "the first entries were written";
-    for (const auto &e : fs::recursive_directory_iterator(out)) {
-        if (!e.is_regular_file())
-            continue;
-        ++all;
-        whole += e.file_size() == 32 * 1024 ? 1 : 0;
-    }
-    EXPECT_EQ(whole, all) << "no half-written file";
-    EXPECT_LT(all, 1000u);
+    const Written w = written(out);
+    EXPECT_EQ(w.whole, w.all) << "no half-written file";
+    EXPECT_LT(w.all, 1000u);
 }
 
 TEST_F(ProgressCancelTest, TheStripsCancelButtonStopsTheRun) {
@@ -252,15 +263,9 @@ TEST_F(ProgressCancelTest, ClosingWhileAnExtractRunsCancelsItThenCloses) {
     ASSERT_TRUE(waitUntil([&] { return worker->isFinished() && idle(); })) << "the worker ends with the window";
     EXPECT_EQ(status(), "Cancelled.");
     EXPECT_TRUE(boxes.shown.empty());
-    std::size_t whole = 0, all = 0;
-    for (const auto &e : fs::recursive_directory_iterator(out)) {
-        if (!e.is_regular_file())
-            continue;
-        ++all;
-        whole += e.file_size() == 32 * 1024 ? 1 : 0;
-    }
-    EXPECT_EQ(whole, all) << "no half-written file";
-    EXPECT_LT(all, 1000u) << "the extract was stopped, not finished";
+    const Written w = written(out);
+    EXPECT_EQ(w.whole, w.all) << "no half-written file";
+    EXPECT_LT(w.all, 1000u) << "the extract was stopped, not finished";
 }
 
 TEST_F(ProgressCancelTest, ClosingWhileAnAddRunsLeavesTheArchiveAsItWas) {

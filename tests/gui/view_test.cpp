@@ -11,6 +11,7 @@
 #include "viewer/viewer.h"
 
 #include "tests/gui/gui_fixture.h"
+#include "tests/gui/viewer_windows.h"
 
 namespace {
 
@@ -22,12 +23,7 @@ namespace fs = std::filesystem;
 class ViewTest : public MainWindowTest {
 protected:
     void TearDown() override {
-        std::vector<QPointer<QWidget>> viewers;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (isViewer(w))
-                viewers.emplace_back(w);
-        for (QPointer<QWidget> &w : viewers)
-            delete w.data();
+        closeViewers();
         MainWindowTest::TearDown();
     }
     // An archive of these files (name -> content), opened and listed.
@@ -57,19 +53,6 @@ protected:
     void view() {
         command(203);
         ASSERT_TRUE(waitUntil([this] { return idle(); }));
-    }
-    static bool isViewer(QWidget *w) {
-        auto *frame = dynamic_cast<FrameWindow *>(w);
-        auto *client = frame ? dynamic_cast<ProcHost *>(frame->client()) : nullptr;
-        return client && client->windowProc() == viewer::wpViewer;
-    }
-    std::vector<std::string> viewerTexts() {
-        std::vector<std::string> texts;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (isViewer(w))
-                texts.push_back(viewText(viewer::recordOf(dynamic_cast<FrameWindow *>(w)->client())->hwndMLE));
-        std::sort(texts.begin(), texts.end());
-        return texts;
     }
     void useDesktop() { app::writeSetting(program->ini, app::settings::kExtProgram, 1); }
 };
