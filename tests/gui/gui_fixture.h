@@ -20,6 +20,7 @@
 
 #include "window/client.h"
 #include "window/main_window.h"
+#include "window/contents_view.h"
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
@@ -161,6 +162,14 @@ protected:
     std::string title() { return window.frame->windowTitle().toStdString(); }
     ListBox *list() { return dynamic_cast<ListBox *>(info().hList); }
     int rows() { return static_cast<int>(WinSendMsg(info().hList, LM_QUERYITEMCOUNT, 0, 0)); }
+    // The list's row that shows the entry, in the order shown.
+    int rowOf(const std::string &name) {
+        for (int r = 0; r < rows(); ++r)
+            if (app::entryNameOfRow(info(), r) == name)
+                return r;
+        ADD_FAILURE() << "no row " << name;
+        return -1;
+    }
     int selectedRows() {
         int n = 0;
         for (MRESULT r = WinSendMsg(info().hList, LM_QUERYSELECTION, LIT_FIRST, 0); r != LIT_NONE;

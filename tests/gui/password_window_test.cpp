@@ -92,13 +92,6 @@ protected:
         app::postRequest(info(), std::move(request));
         ASSERT_TRUE(waitUntil([this] { return idle(); }));
     }
-    int rowOf(const std::string &name) {
-        for (int r = 0; r < rows(); ++r)
-            if (app::entryNameOfRow(info(), r) == name)
-                return r;
-        ADD_FAILURE() << "no row " << name;
-        return -1;
-    }
     std::vector<bool> wrongFlags() const {
         std::vector<bool> flags;
         for (const auto &q : questions)

@@ -39,13 +39,6 @@ protected:
         start({archive});
         ASSERT_TRUE(waitUntil([this] { return rows() > 0 && idle(); }));
     }
-    int rowOf(const std::string &name) {
-        for (int r = 0; r < rows(); ++r)
-            if (app::entryNameOfRow(info(), r) == name)
-                return r;
-        ADD_FAILURE() << "no row " << name;
-        return -1;
-    }
     void select(std::initializer_list<const char *> names) {
         for (const char *name : names)
             WinSendMsg(info().hList, LM_SELECTITEM, rowOf(name), 1);
