@@ -247,15 +247,18 @@ namespace {
 
 // tar changes a copy beside the archive; the archive is replaced only when
 // every step succeeded.
+// The names in a folder (not beneath it), sorted.
+std::vector<std::string> namesIn(const fs::path &folder) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        names.push_back(e.path().filename().string());
+    return sorted(names);
+}
+
 class TarChangeTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override { ASSERT_TRUE(work.ok()); }
-    std::vector<std::string> besideTheArchive() {
-        std::vector<std::string> names;
-        for (const auto &e : fs::directory_iterator(dir.path()))
-            names.push_back(e.path().filename().string());
-        return sorted(names);
-    }
+    std::vector<std::string> besideTheArchive() { return namesIn(dir.path()); }
     TempDir dir;
     platform::WorkDirectory work;
     TestProfile profile;
@@ -373,11 +376,7 @@ TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
     std::uint32_t seed = 12345;
     // bzip2 packs 900 kB at a time: two blocks and more.
     for (int i = 0; i < 60; ++i) {
-        std::string content(32768, '\0');
-        for (char &c : content) {
-            seed = seed * 1103515245u + 12345u;
-            c = static_cast<char>(seed >> 24);
-        }
+        const std::string content = testing_support::incompressible(32768, seed);
         names.push_back("file " + std::to_string(100 + i) + ".bin");
         writeFile(dir / ("src/" + names.back()), content);
     }
@@ -432,12 +431,7 @@ namespace {
 class TarStepCancelTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override { ASSERT_TRUE(work.ok()); }
-    V besideTheArchive() {
-        V names;
-        for (const auto &e : fs::directory_iterator(dir.path()))
-            names.push_back(e.path().filename().string());
-        return sorted(names);
-    }
+    std::vector<std::string> besideTheArchive() { return namesIn(dir.path()); }
     TempDir dir;
     platform::WorkDirectory work;
     TestProfile profile;
@@ -469,12 +463,8 @@ private:
 
 TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
     // Big enough that neither step ends before it is first asked.
-    std::string content(2 << 20, '\0');
     std::uint32_t seed = 7;
-    for (char &c : content) {
-        seed = seed * 1103515245u + 12345u;
-        c = static_cast<char>(seed >> 24);
-    }
+    const std::string content = testing_support::incompressible(2 << 20, seed);
     writeFile(dir / "src/big.bin", content);
     // Appended, not "a" + ...: GCC 12 warns falsely (-Wrestrict) on that in release builds.
     const std::string archive = dir / std::string("a").append(GetParam());

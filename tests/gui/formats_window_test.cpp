@@ -55,11 +55,7 @@ TEST_F(MainWindowTest, ADamagedArchiveShowsWhatWasListedAndWhatTheProgramSaid) {
     std::string names;
     std::uint32_t seed = 99;
     for (int i = 0; i < 40; ++i) {
-        std::string content(4096, '\0');
-        for (char &c : content) {
-            seed = seed * 1103515245u + 12345u;
-            c = static_cast<char>(seed >> 24);
-        }
+        const std::string content = testing_support::incompressible(4096, seed);
         const std::string name = "part" + std::to_string(10 + i) + ".bin";
         testing_support::writeFile(work / name, content);
         names += " " + name;

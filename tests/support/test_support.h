@@ -6,6 +6,7 @@
 #include <fstream>
 #include <optional>
 #include <sstream>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,17 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// Bytes that do not compress, from a simple generator that carries on from
+// seed (so that several files differ), for archives cut at a known place.
+inline std::string incompressible(std::size_t size, std::uint32_t &seed) {
+    std::string bytes(size, '\0');
+    for (char &c : bytes) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>(seed >> 24);
+    }
+    return bytes;
+}
 
 inline void writeFile(const std::string &path, const std::string &content) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
