@@ -232,8 +232,9 @@ bool writeAll(int fd, const char *bytes, std::size_t size) {
 
 // A pseudo-terminal that takes lines as typed and shows nothing back: no
 // echo, no special characters (an answer's bytes are its own), no signals
-// from keys. Our end is the master; the slave stays open here too, so the
-// master never reads as hung up before the program has opened it.
+// from keys. Our end is the master; the slave stays open here too until the
+// program has ended, so the master never reads as hung up before the
+// program has opened it.
 class Terminal {
 public:
     Terminal() {
@@ -274,6 +275,15 @@ public:
     int error() const { return error_; }
     int master() const { return master_; }
     int slave() const { return slave_; }
+
+    // Once the program has ended: with no one left on the other side, the
+    // master reads as hung up (EIO), but only after everything written
+    // there has been read, which is the sign that all of it has arrived.
+    void closeSlave() {
+        if (slave_ >= 0)
+            ::close(slave_);
+        slave_ = -1;
+    }
 
     // Types the answer and a line end. A program turns the echo back on
     // after it has read a password; it is turned off again first, so that
@@ -338,16 +348,37 @@ private:
     std::string line_;
 };
 
-// Moves what the program wrote on its terminal into the output file, then
-// hands the new output to the watch. True when there was any.
-bool pump(const Terminal &tty, int output, int readEnd, RunWatch &watch, LastLine &last) {
+// Moves what the program wrote on its terminal into the output file. True
+// once the terminal reads as hung up: all of it has been moved.
+bool moveTerminalOutput(const Terminal &tty, int output) {
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(tty.master(), buffer, sizeof buffer);
-        if (n <= 0)
-            break;
-        writeAll(output, buffer, static_cast<std::size_t>(n));
+        if (n > 0) {
+            writeAll(output, buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        return n < 0 && errno == EIO;
     }
+}
+
+// The program has ended: what it wrote on its terminal just before may
+// still be on its way to our side. With our slave closed the master reads
+// as hung up once the last of it is in; a child of the program that still
+// holds the terminal gets a watch interval to finish.
+void moveLastTerminalOutput(Terminal &tty, int output) {
+    tty.closeSlave();
+    struct pollfd terminalOutput {tty.master(), POLLIN, 0};
+    for (int waited = 0; !moveTerminalOutput(tty, output) && waited < kWatchIntervalMs; waited += 5)
+        ::poll(&terminalOutput, 1, 5);
+}
+
+// Hands the output written since the last call to the watch. True when
+// there was any.
+bool pass(int readEnd, RunWatch &watch, LastLine &last) {
+    char buffer[64 * 1024];
     bool any = false;
     for (;;) {
         const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
@@ -358,6 +389,13 @@ bool pump(const Terminal &tty, int output, int readEnd, RunWatch &watch, LastLin
         last.add(text);
         any = true;
     }
+}
+
+// Moves what the program wrote on its terminal into the output file, then
+// hands the new output to the watch. True when there was any.
+bool pump(const Terminal &tty, int output, int readEnd, RunWatch &watch, LastLine &last) {
+    moveTerminalOutput(tty, output);
+    return readEnd >= 0 && pass(readEnd, watch, last);
 }
 
 } // namespace
@@ -510,11 +548,11 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
         if (!cancelAsked && watch.cancelRequested()) {
             cancelAsked = true; // asked once: a program that may not end runs on to its end
             const CancelOutcome outcome = cancelGroup(pid, status, watch);
+            if (outcome != CancelOutcome::GoesOn && readEnd.get() >= 0)
+                drain(readEnd.get(), watch);
             if (outcome == CancelOutcome::EndedByItself)
                 break;
             if (outcome == CancelOutcome::Ended) {
-                if (readEnd.get() >= 0)
-                    drain(readEnd.get(), watch);
                 return {ProcessResult::Status::Cancelled, 0};
             }
         }
@@ -540,7 +578,7 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
         return {ProcessResult::Status::StartFailed, errno};
     const FileDescriptor readEnd(::open(output.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     const FileDescriptor nullInput(::open("/dev/null", O_RDONLY | O_CLOEXEC));
-    const Terminal tty;
+    Terminal tty;
     if (tty.error())
         return {ProcessResult::Status::StartFailed, tty.error()};
     std::vector<char *> args;
@@ -573,14 +611,21 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
         return {ProcessResult::Status::StartFailed, startError};
     }
 
+    const FileDescriptor processFd(processDescriptor(pid));
     LastLine last;
     bool lineAsked = false;
     bool cancelAsked = false;
+    // Once the program has ended, the last of its output.
+    const auto collectLast = [&] {
+        moveLastTerminalOutput(tty, writeEnd.get());
+        pump(tty, writeEnd.get(), readEnd.get(), watch, last);
+    };
     for (;;) {
-        const bool done = ended(pid, status, waitError);
-        const bool fresh = readEnd.get() >= 0 && pump(tty, writeEnd.get(), readEnd.get(), watch, last);
-        if (done)
+        if (ended(pid, status, waitError)) {
+            collectLast();
             break;
+        }
+        const bool fresh = pump(tty, writeEnd.get(), readEnd.get(), watch, last);
         bool cancel = false;
         if (fresh) {
             lineAsked = false;
@@ -595,19 +640,16 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
         if (!cancelAsked && (cancel || watch.cancelRequested())) {
             cancelAsked = true;
             const CancelOutcome outcome = cancelGroup(pid, status, watch);
+            if (outcome != CancelOutcome::GoesOn)
+                collectLast();
             if (outcome == CancelOutcome::EndedByItself)
                 break;
-            if (outcome == CancelOutcome::Ended) {
-                if (readEnd.get() >= 0)
-                    pump(tty, writeEnd.get(), readEnd.get(), watch, last);
+            if (outcome == CancelOutcome::Ended)
                 return {ProcessResult::Status::Cancelled, 0};
-            }
         }
-        // Not woken by the program's end: what it wrote on the terminal just
-        // before it ended may still be on its way to this side, and the
-        // interval's wait lets it arrive.
-        struct pollfd terminalOutput {tty.master(), POLLIN, 0};
-        ::poll(&terminalOutput, 1, kWatchIntervalMs);
+        // New output on the terminal or the program's end wakes the wait.
+        struct pollfd awaited[] = {{tty.master(), POLLIN, 0}, {processFd.get(), POLLIN, 0}};
+        ::poll(awaited, 2, kWatchIntervalMs);
     }
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};

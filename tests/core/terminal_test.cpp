@@ -124,6 +124,33 @@ TEST(TerminalRun, CancelAtThePromptEndsTheWholeGroupAndLeavesNoChild) {
     EXPECT_EQ(readFile(dir / "out.txt"), "Password: ");
 }
 
+// What a program writes on its terminal as its last act is all in the
+// output, however soon after it ends the run is over: the terminal is read
+// until it says nothing more can come. Run many times, since the last bytes
+// reach our side a moment after the program has gone.
+TEST(TerminalRun, WhatTheProgramWroteOnItsTerminalLastIsAllThere) {
+    // More than the terminal holds at once (4 KiB), so the end of it is still
+    // on its way when the program ends.
+    const std::string script = "i=0; while [ $i -lt 200 ]; do printf '%063d\\n' $i; i=$((i+1)); done >/dev/tty; "
+                               "printf 'last words' >/dev/tty";
+    std::string expected;
+    for (int i = 0; i < 200; ++i) {
+        const std::string n = std::to_string(i);
+        expected += std::string(63 - n.size(), '0') + n + "\n";
+    }
+    expected += "last words";
+    for (const auto input : {platform::TerminalInput::ControllingOnly, platform::TerminalInput::AlsoStandardInput}) {
+        for (int run = 0; run < 10; ++run) {
+            TempDir dir;
+            OnePrompt watch("no prompt here", std::nullopt);
+            const platform::ProcessResult r = platform::runOnTerminal({"sh", "-c", script}, dir / "out.txt", watch, input);
+            ASSERT_EQ(r.status, platform::ProcessResult::Status::Exited);
+            ASSERT_EQ(watch.seen, expected) << "run " << run;
+            ASSERT_EQ(readFile(dir / "out.txt"), expected) << "run " << run;
+        }
+    }
+}
+
 TEST(TerminalRun, AMissingProgramFailsToStart) {
     TempDir dir;
     OnePrompt watch("", std::nullopt);
