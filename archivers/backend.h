@@ -148,6 +148,15 @@ using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
 // (appended to contents); the number of entries.
 using ListingParser = std::size_t (*)(std::string_view listing, std::string &contents);
 
+// A listing that can be parsed piece by piece as its program writes it
+// (7z's blocks), giving what it gives parsed whole: every piece but the
+// last ends with `end`, and `parse` takes whole pieces in order, keeping in
+// `begun` whether the listing's head lies behind it (false at the start).
+struct PieceParser {
+    std::string_view end;
+    std::size_t (*parse)(std::string_view pieces, std::string &contents, bool &begun) = nullptr;
+};
+
 struct Backend {
     std::string_view name;
     Operation list = {};
@@ -187,6 +196,9 @@ struct Backend {
     // A parser of its own for a listing that is not a table; none: the
     // table parser with `listing`.
     ListingParser parse = nullptr;
+    // The same parser, taking the listing as it comes; none: the listing is
+    // parsed once the run has ended.
+    PieceParser pieces = {};
     // Why a command it cannot do is off, for the tool tip and the refusal.
     std::string_view cannotChange = {};
     // Entries are given to the extractor by their place in the listing

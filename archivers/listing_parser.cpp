@@ -274,36 +274,34 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
     return entries;
 }
 
+bool writeContentsList(std::string_view contents, const std::string &contentsListPath) {
+    // A new file rather than the old one truncated: ext4 starts writing a
+    // file that was truncated and written again to disk when it is closed,
+    // and truncating it once more waits for that (milliseconds for a big list).
+    ::unlink(contentsListPath.c_str());
+    std::ofstream file(contentsListPath, std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    file.flush();
+    return static_cast<bool>(file);
+}
+
 bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
                           const std::string &capturePath, const std::string &contentsListPath) {
     const platform::MappedFile listing(capturePath);
-    ::unlink(contentsListPath.c_str()); // a new file, as below
-    std::ofstream contents(contentsListPath, std::ios::trunc);
-    if (!contents)
-        return false;
     std::string out;
     out.reserve(listing.text().size());
     parse(listing.text(), out);
-    contents.write(out.data(), static_cast<std::streamsize>(out.size()));
-    contents.flush();
-    return static_cast<bool>(contents);
+    return writeContentsList(out, contentsListPath);
 }
 
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath) {
     const platform::MappedFile listing(capturePath);
-    // A new file rather than the old one truncated: ext4 starts writing a
-    // file that was truncated and written again to disk when it is closed,
-    // and truncating it once more waits for that (milliseconds for a big list).
-    ::unlink(contentsListPath.c_str());
-    std::ofstream contents(contentsListPath, std::ios::trunc);
-    if (!contents)
-        return false;
     std::string out;
     parseListingText(format, listing.text(), out);
-    contents.write(out.data(), static_cast<std::streamsize>(out.size()));
-    contents.flush();
-    return static_cast<bool>(contents);
+    return writeContentsList(out, contentsListPath);
 }
 
 } // namespace archivers

@@ -81,4 +81,8 @@ bool parseListingFile(const ListingFormat &format, const std::string &capturePat
 bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
                           const std::string &capturePath, const std::string &contentsListPath);
 
+// Writes contents lines as the contents list file, anew; false when it
+// could not be written.
+bool writeContentsList(std::string_view contents, const std::string &contentsListPath);
+
 } // namespace archivers

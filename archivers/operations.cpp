@@ -16,6 +16,7 @@
 #include "archivers/contents_list.h"
 #include "archivers/extract_failure.h"
 #include "archivers/extract_links.h"
+#include "archivers/listing_tap.h"
 #include "archivers/registry.h"
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
@@ -102,6 +103,8 @@ OpResult runAnswering(const Backend &b, const Operation &op, const ArchiverConte
                                               : platform::TerminalInput::ControllingOnly;
     HeldPassword held;
     for (;;) {
+        if (ctx.listing)
+            ctx.listing->restart(); // each run's capture starts empty
         PasswordWatch answering(watch, b.password, *ctx.passwords, archivePath, &op == &b.add, held);
         OpResult r = runArchiverOnTerminal(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package,
                                            answering, input);
@@ -129,9 +132,13 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
     } unwatched;
     OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
                       ctx.limits);
-    OpResult r = answersPasswords(b, ctx) ? runAnswering(b, op, ctx, cmd, watch, path)
+    std::optional<TappedWatch> tapped;
+    if (ctx.listing)
+        tapped.emplace(watch, *ctx.listing);
+    platform::RunWatch &watched = tapped ? static_cast<platform::RunWatch &>(*tapped) : watch;
+    OpResult r = answersPasswords(b, ctx) ? runAnswering(b, op, ctx, cmd, watched, path)
                                           : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus,
-                                                        op.program.package, &watch);
+                                                        op.program.package, &watched);
     if (!r.cancelled)
         return r;
     if (watch.ranOutOfSpace())
@@ -671,17 +678,47 @@ bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive)
     return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
 }
 
+namespace {
+
+// What the tap parsed as the listing came, when it took all of the capture.
+std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const std::string &capturePath) {
+    if (!tap)
+        return std::nullopt;
+    return tap->finish(static_cast<std::uint64_t>(FileStamp::of(capturePath).size));
+}
+
+} // namespace
+
 Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
     Listing l;
-    l.result = listArchive(ctx, archive);
-    if (l.result.cancelled || !backendFor(ctx.ini, archive))
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b) {
+        l.result = unknownKind();
+        return l;
+    }
+    // A listing that can be parsed as it comes is parsed while the program
+    // writes it (a run that is not watched leaves it to the parse after).
+    std::optional<ListingTap> tap;
+    ArchiverContext listing = ctx;
+    if (b->pieces.parse) {
+        tap.emplace(b->pieces);
+        listing.listing = &*tap;
+    }
+    l.result = run(*b, b->list, listing, archive);
+    if (l.result.cancelled)
         return l;
     // What a failed run printed before it failed is read as a whole one is:
     // the parsers take only entries that arrived whole.
-    l.built = parseArchiveListing(ctx, archive);
-    if (l.built) {
-        const platform::MappedFile contents(ctx.contentsListPath);
-        l.entries = static_cast<std::size_t>(std::count(contents.text().begin(), contents.text().end(), '\n'));
+    if (std::optional<ParsedListing> parsed = tappedListing(tap, ctx.capturePath)) {
+        l.built = writeContentsList(parsed->contents, ctx.contentsListPath);
+        l.entries = l.built ? parsed->entries : 0;
+    } else {
+        l.built = parseArchiveListing(ctx, archive);
+        if (l.built) {
+            const platform::MappedFile contents(ctx.contentsListPath);
+            l.entries =
+                static_cast<std::size_t>(std::count(contents.text().begin(), contents.text().end(), '\n'));
+        }
     }
     if (!l.result.ok() && l.entries == 0)
         l.built = false;

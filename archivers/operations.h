@@ -17,6 +17,8 @@ class Profile;
 
 namespace archivers {
 
+class ListingTap;
+
 struct ArchiverContext {
     const platform::Profile &ini;
     CommandRunner &runner;
@@ -31,6 +33,9 @@ struct ArchiverContext {
     // back-end whose programs ask go on a terminal. None: they run without
     // one, and a program that asks finds no one to answer.
     PasswordSource *passwords = nullptr;
+    // Given the output of watched runs as it comes, to parse a listing while
+    // its program writes it; none: a listing is parsed after its run.
+    ListingTap *listing = nullptr;
 };
 
 // nullptr for an archive of unknown kind. LHA archives get the Unix LHa

@@ -142,9 +142,10 @@ void takeLine(std::string_view line, Entry &e) {
     }
 }
 
-// The blocks after the line of ten dashes; the archive's own block before it.
-std::size_t parseTechnicalListing(std::string_view listing, std::string &contents) {
-    bool started = false;
+// The blocks after the line of ten dashes; the archive's own block before
+// it. Given in pieces, each ends at a blank line, where one block has ended
+// and the next has not begun.
+std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents, bool &begun) {
     std::size_t entries = 0;
     Entry e;
     bool inEntry = false;
@@ -164,8 +165,8 @@ std::size_t parseTechnicalListing(std::string_view listing, std::string &content
         listing.remove_prefix(lf + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (!started) {
-            started = line == "----------";
+        if (!begun) {
+            begun = line == "----------";
             continue;
         }
         if (line.empty()) {
@@ -182,6 +183,11 @@ std::size_t parseTechnicalListing(std::string_view listing, std::string &content
     }
     // The last block ends at a blank line; without one it was cut off.
     return entries;
+}
+
+std::size_t parseTechnicalListing(std::string_view listing, std::string &contents) {
+    bool begun = false;
+    return parseTechnicalBlocks(listing, contents, begun);
 }
 
 constexpr std::string_view kExtensions[] = {".7z"};
@@ -204,6 +210,7 @@ const Backend kSevenZip{
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isSevenZipTemporaryName,
     .parse = parseTechnicalListing,
+    .pieces = {"\n\n", parseTechnicalBlocks},
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .takesFolderPatterns = false,

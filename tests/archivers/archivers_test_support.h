@@ -100,12 +100,20 @@ inline std::vector<std::string> entriesOf(const std::string &archive) {
     return run.lines;
 }
 
-// Opens as the program does (list, parse) and reads the names back from the
+// Opens as the window's worker does (the listing run watched, and parsed as
+// it comes where the back-end can) and reads the names back from the
 // contents list, as the window's rows hand them back.
 inline std::vector<std::string> listedNames(const archivers::ArchiverContext &ctx, const std::string &archive) {
-    const archivers::OpResult r = archivers::listArchive(ctx, archive);
-    EXPECT_TRUE(r.ok()) << r.detail;
-    EXPECT_TRUE(archivers::parseArchiveListing(ctx, archive));
+    struct Watching : archivers::RunControl {
+        bool cancelRequested() override { return false; }
+        void entry(std::string_view) override {}
+    } watching;
+    archivers::ArchiverContext watched = ctx;
+    if (!watched.control)
+        watched.control = &watching;
+    const archivers::Listing l = archivers::listContents(watched, archive);
+    EXPECT_TRUE(l.result.ok()) << l.result.detail;
+    EXPECT_TRUE(l.built);
     std::vector<std::string> names;
     for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
         names.push_back(archivers::entryNameOf(line));

@@ -9,6 +9,7 @@
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
+#include "archivers/listing_tap.h"
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -120,6 +121,51 @@ const RecordedCase kRecorded[] = {
 
 INSTANTIATE_TEST_SUITE_P(Recorded, OwnParserTest, ::testing::ValuesIn(kRecorded),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// 7z's listing parsed piece by piece as the program writes it gives what
+// it gives parsed whole, however its output arrives: read in pieces of any
+// size, with CR LF line ends (no piece ends until the last), cut off.
+TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
+    const std::string recorded = readFile(dataPath("7z-names.txt"));
+    std::string crlf;
+    for (char c : recorded)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const Backend &b = archivers::sevenZipBackend();
+    for (const std::string &listing : {recorded, crlf, recorded.substr(0, recorded.size() * 2 / 3)}) {
+        std::string whole;
+        const std::size_t entries = b.parse(listing, whole);
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64},
+                                        std::size_t{4096}, listing.size()}) {
+            archivers::ListingTap tap(b.pieces);
+            for (std::size_t at = 0; at < listing.size(); at += piece)
+                tap.take(std::string_view(listing).substr(at, piece));
+            const std::optional<archivers::ParsedListing> parsed = tap.finish(listing.size());
+            ASSERT_TRUE(parsed) << "pieces of " << piece;
+            EXPECT_EQ(parsed->contents, whole) << "pieces of " << piece;
+            EXPECT_EQ(parsed->entries, entries) << "pieces of " << piece;
+        }
+    }
+}
+
+// What the tap was given must be the whole capture: otherwise it gives
+// nothing, and the capture is parsed whole. A run made again (a wrong
+// password) starts it afresh.
+TEST(ListingTap, OnlyTheWholeCaptureOfTheLastRunCounts) {
+    const std::string listing = readFile(dataPath("7z-names.txt"));
+    std::string whole;
+    archivers::sevenZipBackend().parse(listing, whole);
+    archivers::ListingTap tap(archivers::sevenZipBackend().pieces);
+    tap.take(listing.substr(0, listing.size() / 2));
+    EXPECT_FALSE(tap.finish(listing.size()));
+
+    archivers::ListingTap again(archivers::sevenZipBackend().pieces);
+    again.take(listing);
+    again.restart();
+    again.take(listing);
+    const std::optional<archivers::ParsedListing> parsed = again.finish(listing.size());
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(parsed->contents, whole);
+}
 
 TEST(LsarListing, EscapesAndNestedValuesAreRead) {
     const std::string listing = R"({"lsarFormatVersion": 2, "lsarContents": [
