@@ -77,12 +77,20 @@ std::string entryNameOf(std::string_view line) {
 }
 
 std::vector<std::string> readContentsList(const std::string &path) {
-    const ContentsListText text(path);
-    std::vector<std::string> lines;
-    lines.reserve(text.lineCount());
-    for (std::size_t i = 0; i < text.lineCount(); ++i)
-        lines.emplace_back(text.line(i));
-    return lines;
+    const std::string text = platform::readWholeFile(path);
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    appendContentsRows(text, rows);
+    return rows;
+}
+
+void appendContentsRows(std::string_view lines, std::vector<std::string> &rows) {
+    while (!lines.empty()) {
+        const auto lf = std::min(lines.find('\n'), lines.size());
+        if (lf > 0)
+            rows.emplace_back(lines.substr(0, lf));
+        lines.remove_prefix(std::min(lf + 1, lines.size()));
+    }
 }
 
 ContentsListText::ContentsListText(const std::string &path) : text_(platform::readWholeFile(path)) {

@@ -51,6 +51,8 @@ std::string entryNameOf(std::string_view line);
 // The non-empty lines of the file, whole, however long; none when the file
 // is missing.
 std::vector<std::string> readContentsList(const std::string &path);
+// The same from contents lines in memory, added to rows.
+void appendContentsRows(std::string_view lines, std::vector<std::string> &rows);
 
 // The same lines, read at once into one text: a big list costs two
 // allocations instead of one per line.

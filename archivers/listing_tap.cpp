@@ -1,5 +1,7 @@
 #include "archivers/listing_tap.h"
 
+#include "archivers/contents_list.h"
+
 namespace archivers {
 
 void ListingTap::restart() {
@@ -20,14 +22,21 @@ void ListingTap::take(std::string_view output) {
     if (found == std::string_view::npos)
         return;
     const std::size_t whole = from + found + end.size();
-    parsed_.entries += parser_.parse(std::string_view(pending_).substr(0, whole), parsed_.contents, begun_);
+    parse(std::string_view(pending_).substr(0, whole));
     pending_.erase(0, whole);
+}
+
+// The rows are made as the lines come too, while the program still runs.
+void ListingTap::parse(std::string_view pieces) {
+    const std::size_t from = parsed_.contents.size();
+    parser_.parse(pieces, parsed_.contents, begun_);
+    appendContentsRows(std::string_view(parsed_.contents).substr(from), parsed_.rows);
 }
 
 std::optional<ParsedListing> ListingTap::finish(std::uint64_t captureBytes) {
     if (taken_ != captureBytes)
         return std::nullopt;
-    parsed_.entries += parser_.parse(pending_, parsed_.contents, begun_);
+    parse(pending_);
     pending_.clear();
     return std::move(parsed_);
 }

@@ -7,16 +7,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archivers/backend.h"
 #include "platform/process.h"
 
 namespace archivers {
 
-// Contents lines and how many entries they hold.
+// Contents lines, and the same lines as the window's rows.
 struct ParsedListing {
     std::string contents;
-    std::size_t entries = 0;
+    std::vector<std::string> rows;
 };
 
 class ListingTap {
@@ -32,6 +33,8 @@ public:
     std::optional<ParsedListing> finish(std::uint64_t captureBytes);
 
 private:
+    void parse(std::string_view pieces);
+
     const PieceParser &parser_;
     std::string pending_; // since the last whole piece
     ParsedListing parsed_;

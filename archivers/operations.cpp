@@ -711,15 +711,14 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
     // the parsers take only entries that arrived whole.
     if (std::optional<ParsedListing> parsed = tappedListing(tap, ctx.capturePath)) {
         l.built = writeContentsList(parsed->contents, ctx.contentsListPath);
-        l.entries = l.built ? parsed->entries : 0;
+        if (l.built)
+            l.rows = std::move(parsed->rows);
     } else {
         l.built = parseArchiveListing(ctx, archive);
-        if (l.built) {
-            const platform::MappedFile contents(ctx.contentsListPath);
-            l.entries =
-                static_cast<std::size_t>(std::count(contents.text().begin(), contents.text().end(), '\n'));
-        }
+        if (l.built)
+            l.rows = readContentsList(ctx.contentsListPath);
     }
+    l.entries = l.rows.size();
     if (!l.result.ok() && l.entries == 0)
         l.built = false;
     return l;

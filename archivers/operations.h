@@ -56,6 +56,7 @@ struct Listing {
     // result.detail (none: nothing was listed).
     bool built = false;
     std::size_t entries = 0; // on the list
+    std::vector<std::string> rows; // the contents list's lines, when built
 };
 // listArchive and parseArchiveListing in one; a cancelled run builds nothing.
 Listing listContents(const ArchiverContext &ctx, const std::string &archive);

@@ -61,7 +61,7 @@ template <typename Kind> Outcome finished(const OpResult &r) {
 Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
-    const archivers::Listing listing = archivers::listContents(ctx, request.archive);
+    archivers::Listing listing = archivers::listContents(ctx, request.archive);
     const OpResult &r = listing.result;
     if (r.cancelled)
         return finished<OpenRequest>(r);
@@ -72,7 +72,7 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
         o.result.command = r.command;
         if (listing.built) {
             o.result.listedInPart = true;
-            o.result.rows = archivers::readContentsList(ctx.contentsListPath);
+            o.result.rows = std::move(listing.rows);
         }
         return o;
     }
@@ -83,7 +83,7 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     o.result.command = r.command;
     // The rows go to the window as values; the file stays for what reads it
     // on this side (the operations' name checks).
-    o.result.rows = archivers::readContentsList(ctx.contentsListPath);
+    o.result.rows = std::move(listing.rows);
     return o;
 }
 

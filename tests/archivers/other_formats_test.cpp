@@ -123,8 +123,9 @@ INSTANTIATE_TEST_SUITE_P(Recorded, OwnParserTest, ::testing::ValuesIn(kRecorded)
                          [](const auto &info) { return std::string(info.param.name); });
 
 // 7z's listing parsed piece by piece as the program writes it gives what
-// it gives parsed whole, however its output arrives: read in pieces of any
-// size, with CR LF line ends (no piece ends until the last), cut off.
+// it gives parsed whole, and the same lines as rows, however its output
+// arrives: in pieces of any size, with CR LF line ends (no piece ends until
+// the last), cut off.
 TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
     const std::string recorded = readFile(dataPath("7z-names.txt"));
     std::string crlf;
@@ -133,7 +134,10 @@ TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
     const Backend &b = archivers::sevenZipBackend();
     for (const std::string &listing : {recorded, crlf, recorded.substr(0, recorded.size() * 2 / 3)}) {
         std::string whole;
-        const std::size_t entries = b.parse(listing, whole);
+        b.parse(listing, whole);
+        V lines;
+        for (std::size_t at = 0, lf; (lf = whole.find('\n', at)) != std::string::npos; at = lf + 1)
+            lines.push_back(whole.substr(at, lf - at));
         for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{7}, std::size_t{64},
                                         std::size_t{4096}, listing.size()}) {
             archivers::ListingTap tap(b.pieces);
@@ -142,7 +146,7 @@ TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
             const std::optional<archivers::ParsedListing> parsed = tap.finish(listing.size());
             ASSERT_TRUE(parsed) << "pieces of " << piece;
             EXPECT_EQ(parsed->contents, whole) << "pieces of " << piece;
-            EXPECT_EQ(parsed->entries, entries) << "pieces of " << piece;
+            EXPECT_EQ(parsed->rows, lines) << "pieces of " << piece;
         }
     }
 }
