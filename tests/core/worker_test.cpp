@@ -173,7 +173,9 @@ public:
             QSemaphore &handled;
         };
         QSemaphore handled;
-        QCoreApplication::postEvent(worker->objectWindow(), new Marker(handled));
+        auto *marker = new Marker(handled);
+        platform::handOver(marker); // as every message to the worker is
+        QCoreApplication::postEvent(worker->objectWindow(), marker);
         ASSERT_TRUE(handled.tryAcquire(1, 20000)) << "the worker did not get to the marker";
     }
 
