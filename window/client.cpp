@@ -206,10 +206,9 @@ void runPendingStartup(INFO &info) {
     WinPostMsg(info.hWndClient, WMP_STARTUP, 0, 0);
 }
 
-// Runs the step after a short pause, on a timer: the window paints
-// meanwhile (the status text just set shows) and stays disabled, since the
-// step counts as pending until it has run.
-constexpr int kPauseMs = 100;
+// Runs the step after the pause, on a timer: the window paints meanwhile
+// (the status text just set shows) and stays disabled, since the step
+// counts as pending until it has run.
 void afterPause(INFO &info, void (*step)(INFO &)) {
     ++info.iPending;
     ++info.iPausedSteps;

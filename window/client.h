@@ -17,4 +17,9 @@ platform::MRESULT wpClient(platform::HWND hwnd, platform::ULONG msg, platform::M
 // Lists the archive the command line named, once the worker is ready.
 bool openArchiveNamedAtStart(INFO &info);
 
+// The pause before a step that follows another (the first listing once the
+// worker is ready, the listing after an add or a delete): the window paints
+// meanwhile.
+inline constexpr int kPauseMs = 100;
+
 } // namespace app
