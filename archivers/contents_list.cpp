@@ -84,23 +84,28 @@ std::vector<std::string> readContentsList(const std::string &path) {
     return rows;
 }
 
-void appendContentsRows(std::string_view lines, std::vector<std::string> &rows) {
-    while (!lines.empty()) {
-        const auto lf = std::min(lines.find('\n'), lines.size());
-        if (lf > 0)
-            rows.emplace_back(lines.substr(0, lf));
-        lines.remove_prefix(std::min(lf + 1, lines.size()));
+namespace {
+
+// Calls take(offset, length) for each line of the text that is not empty.
+template <typename Take> void forEachLine(std::string_view text, Take take) {
+    std::size_t from = 0;
+    while (from < text.size()) {
+        const auto lf = std::min(text.find('\n', from), text.size());
+        if (lf > from)
+            take(from, lf - from);
+        from = lf + 1;
     }
 }
 
+} // namespace
+
+void appendContentsRows(std::string_view lines, std::vector<std::string> &rows) {
+    forEachLine(lines,
+                [&](std::size_t offset, std::size_t length) { rows.emplace_back(lines.substr(offset, length)); });
+}
+
 ContentsListText::ContentsListText(const std::string &path) : text_(platform::readWholeFile(path)) {
-    std::size_t from = 0;
-    while (from < text_.size()) {
-        const auto lf = std::min(text_.find('\n', from), text_.size());
-        if (lf > from)
-            lines_.push_back({from, lf - from});
-        from = lf + 1;
-    }
+    forEachLine(text_, [this](std::size_t offset, std::size_t length) { lines_.push_back({offset, length}); });
 }
 
 std::string_view ContentsListText::line(std::size_t index) const {

@@ -718,8 +718,7 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
         if (l.built)
             l.rows = readContentsList(ctx.contentsListPath);
     }
-    l.entries = l.rows.size();
-    if (!l.result.ok() && l.entries == 0)
+    if (!l.result.ok() && l.rows.empty())
         l.built = false;
     return l;
 }

@@ -55,7 +55,6 @@ struct Listing {
     // archive), those it printed before it failed, with its words in
     // result.detail (none: nothing was listed).
     bool built = false;
-    std::size_t entries = 0; // on the list
     std::vector<std::string> rows; // the contents list's lines, when built
 };
 // listArchive and parseArchiveListing in one; a cancelled run builds nothing.

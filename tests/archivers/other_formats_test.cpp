@@ -445,10 +445,11 @@ TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
     // tar's own words about the end it met, or its decompressor's.
     EXPECT_NE(l.result.detail.find("tar: "), std::string::npos) << l.result.detail;
     ASSERT_TRUE(l.built) << l.result.detail;
+    const V rows = archivers::readContentsList(work.contentsListPath());
+    EXPECT_EQ(l.rows, rows); // the window gets the contents list's lines
     V listed;
-    for (const std::string &line : archivers::readContentsList(work.contentsListPath()))
+    for (const std::string &line : rows)
         listed.push_back(archivers::entryNameOf(line));
-    EXPECT_EQ(l.entries, listed.size());
     // About half: the entries before the cut, each whole, in the archive's order.
     EXPECT_GE(listed.size(), 10u);
     EXPECT_LT(listed.size(), names.size());
@@ -465,7 +466,7 @@ TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {
     const archivers::Listing l = archivers::listContents(ctx, dir / "a.tar.gz");
     EXPECT_FALSE(l.result.ok());
     EXPECT_FALSE(l.built);
-    EXPECT_EQ(l.entries, 0u);
+    EXPECT_TRUE(l.rows.empty());
 }
 
 } // namespace
