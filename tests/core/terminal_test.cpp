@@ -143,7 +143,8 @@ TEST(TerminalRun, WhatTheProgramWroteOnItsTerminalLastIsAllThere) {
         for (int run = 0; run < 10; ++run) {
             TempDir dir;
             OnePrompt watch("no prompt here", std::nullopt);
-            const platform::ProcessResult r = platform::runOnTerminal({"sh", "-c", script}, dir / "out.txt", watch, input);
+            const platform::ProcessResult r =
+                platform::runOnTerminal({"sh", "-c", script}, dir / "out.txt", watch, input);
             ASSERT_EQ(r.status, platform::ProcessResult::Status::Exited);
             ASSERT_EQ(watch.seen, expected) << "run " << run;
             ASSERT_EQ(readFile(dir / "out.txt"), expected) << "run " << run;
