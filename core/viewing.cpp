@@ -1,5 +1,7 @@
 #include "core/viewing.h"
 
+#include <QMimeDatabase>
+#include <QMimeType>
 #include <algorithm>
 #include <cctype>
 #include <fstream>
@@ -83,10 +85,16 @@ void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job) {
     }
 }
 
+bool isTextFile(const std::string &path) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(QString::fromStdString(path));
+    // An empty file whose name says nothing else is an empty text.
+    return type.inherits(QStringLiteral("text/plain")) || type.name() == QStringLiteral("application/x-zerosize");
+}
+
 ViewWay viewWayOf(const std::string &copy, long extProgram) {
     if (archivers::ArchiveType(copy) != archivers::ARCHIVE_UNKNOWN)
         return ViewWay::NewPelzor;
-    return extProgram == 0 ? ViewWay::Viewer : ViewWay::Desktop;
+    return extProgram == 0 && isTextFile(copy) ? ViewWay::Viewer : ViewWay::Desktop;
 }
 
 bool isProgramFile(const std::string &path) {

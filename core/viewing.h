@@ -78,9 +78,13 @@ archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest,
 void extractForView(const archivers::ArchiverContext &ctx, ViewJob &job);
 
 enum class ViewWay { NewPelzor, Viewer, Desktop };
-// An archive goes to a new Pelzor; other files to the internal viewer when
-// "ExtProgram" is 0, else to the desktop.
+// An archive goes to a new Pelzor; a text to the internal viewer when
+// "ExtProgram" is 0; anything else to the desktop's program for it.
 ViewWay viewWayOf(const std::string &copy, long extProgram);
+
+// Whether the file is text, by its MIME type from its name and first
+// bytes (an empty file that its name does not call anything else is).
+bool isTextFile(const std::string &path);
 
 // Whether opening the file through the desktop would run it: its name
 // ends in .exe, .com, .bat or .cmd (in any case, with the dot), or it is a

@@ -101,6 +101,21 @@ TEST_F(ViewTest, ThroughTheDesktopInListOrder) {
         EXPECT_EQ(fs::path(shell.opened[i]).filename(), listed[i].second) << "place " << i;
 }
 
+// With the internal viewer chosen (the default), a picture still opens in
+// the desktop's program for it; the text beside it in the viewer.
+TEST_F(ViewTest, WhatIsNotTextOpensOnTheDesktopWithTheViewerChosen) {
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 29);
+    openArchive({{"picture.png", png}, {"notes.txt", "a note\n"}});
+    select({"picture.png", "notes.txt"});
+    view();
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_EQ(viewerTexts(), (std::vector<std::string>{"a note\n"}));
+    ASSERT_EQ(shell.opened.size(), 1u);
+    EXPECT_EQ(fs::path(shell.opened[0]).filename(), "picture.png");
+    EXPECT_EQ(testing_support::readFile(shell.opened[0]), png);
+}
+
 TEST_F(ViewTest, ANestedArchiveOpensInANewPelzor) {
     const std::string inner = work / "inner.zip";
     writeFile(work / "in.txt", "inside\n");

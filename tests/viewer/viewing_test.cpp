@@ -75,6 +75,35 @@ TEST(ViewWay, ArchivesGoToANewPelzorTheRestByTheSetting) {
     EXPECT_EQ(app::bareName("plain"), "plain");
 }
 
+// The internal viewer is for text: a copy that holds anything else, by
+// its MIME type from its name and its first bytes, goes to the desktop's
+// program whatever the setting.
+TEST(ViewWay, WhatIsNotTextGoesToTheDesktopWhateverTheSetting) {
+    TempDir dir;
+    const std::string png("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\0\0\0\x01\0\0\0\x01\x08\x02\0\0\0", 29);
+    const struct {
+        const char *file;
+        std::string content;
+        app::ViewWay way; // with the internal viewer chosen
+    } cases[] = {
+        {"notes.txt", "hello\n", app::ViewWay::Viewer},
+        {"README", "plain words\n", app::ViewWay::Viewer},
+        {"empty", "", app::ViewWay::Viewer},
+        {"run.sh", "#!/bin/sh\necho hi\n", app::ViewWay::Viewer},
+        {"picture.png", png, app::ViewWay::Desktop},
+        {"picture", png, app::ViewWay::Desktop}, // by its first bytes
+        {"empty.png", "", app::ViewWay::Desktop}, // by its name
+        {"data", std::string("\x01\x02\0\0\xff\xfe binary\0", 15), app::ViewWay::Desktop},
+        {"report.pdf", "%PDF-1.4\n", app::ViewWay::Desktop},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        writeFile(dir / c.file, c.content);
+        EXPECT_EQ(app::viewWayOf(dir / c.file, 0), c.way);
+        EXPECT_EQ(app::viewWayOf(dir / c.file, 1), app::ViewWay::Desktop);
+    }
+}
+
 class ExtractForViewTest : public ::testing::Test {
 protected:
     // Zips the tree under src (as it is: links stay links) into the archive.
