@@ -2,6 +2,7 @@
 // A back-end is one family of archiver programs, described as data: which
 // setting names each program, the pieces of each command in order, how its
 // listing is laid out, and from which exit status a run has failed.
+#include <any>
 #include <span>
 #include <string>
 #include <string_view>
@@ -148,13 +149,22 @@ using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
 // (appended to contents); the number of entries.
 using ListingParser = std::size_t (*)(std::string_view listing, std::string &contents);
 
+// What a piece parser keeps from one piece to the next.
+struct PieceState {
+    bool begun = false; // the listing's head lies behind
+    // An entry the format's parser holds back until the next one shows how
+    // it is written (7z: whether a block's packed size is its first file's own).
+    std::any held;
+};
+
 // A listing that can be parsed piece by piece as its program writes it
 // (7z's blocks), giving what it gives parsed whole: every piece but the
-// last ends with `end`, and `parse` takes whole pieces in order, keeping in
-// `begun` whether the listing's head lies behind it (false at the start).
+// last ends with `end`, and `parse` takes whole pieces in order, keeping
+// its state between them; `last` says that no piece follows, so that
+// nothing stays held.
 struct PieceParser {
     std::string_view end;
-    std::size_t (*parse)(std::string_view pieces, std::string &contents, bool &begun) = nullptr;
+    std::size_t (*parse)(std::string_view pieces, std::string &contents, PieceState &state, bool last) = nullptr;
 };
 
 struct Backend {

@@ -8,7 +8,7 @@ void ListingTap::restart() {
     pending_.clear();
     parsed_ = ParsedListing();
     taken_ = 0;
-    begun_ = false;
+    state_ = PieceState();
 }
 
 void ListingTap::take(std::string_view output) {
@@ -22,21 +22,21 @@ void ListingTap::take(std::string_view output) {
     if (found == std::string_view::npos)
         return;
     const std::size_t whole = from + found + end.size();
-    parse(std::string_view(pending_).substr(0, whole));
+    parse(std::string_view(pending_).substr(0, whole), false);
     pending_.erase(0, whole);
 }
 
 // The rows are made as the lines come too, while the program still runs.
-void ListingTap::parse(std::string_view pieces) {
+void ListingTap::parse(std::string_view pieces, bool last) {
     const std::size_t from = parsed_.contents.size();
-    parser_.parse(pieces, parsed_.contents, begun_);
+    parser_.parse(pieces, parsed_.contents, state_, last);
     appendContentsRows(std::string_view(parsed_.contents).substr(from), parsed_.rows);
 }
 
 std::optional<ParsedListing> ListingTap::finish(std::uint64_t captureBytes) {
     if (taken_ != captureBytes)
         return std::nullopt;
-    parse(pending_);
+    parse(pending_, true);
     pending_.clear();
     return std::move(parsed_);
 }

@@ -33,13 +33,13 @@ public:
     std::optional<ParsedListing> finish(std::uint64_t captureBytes);
 
 private:
-    void parse(std::string_view pieces);
+    void parse(std::string_view pieces, bool last);
 
     const PieceParser &parser_;
     std::string pending_; // since the last whole piece
     ParsedListing parsed_;
     std::uint64_t taken_ = 0;
-    bool begun_ = false;
+    PieceState state_;
 };
 
 // A watch that gives the output to a listing tap on its way to the watch

@@ -6,6 +6,7 @@
 #include "archivers/contents_list.h"
 
 #include <optional>
+#include <vector>
 
 namespace archivers {
 namespace {
@@ -82,11 +83,24 @@ bool isSevenZipTemporaryName(std::string_view name) {
 
 // Views into the listing, which outlives the parse.
 struct Entry {
-    std::string_view name, date, size, packed;
+    std::string_view name, date, size, packed, block;
     bool folder = false;
     bool encrypted = false;
 };
 
+// An entry held from one piece to the next, in strings of its own.
+struct HeldEntry {
+    std::string name, date, size, packed, block;
+    bool folder = false;
+    bool encrypted = false;
+
+    explicit HeldEntry(const Entry &e)
+        : name(e.name), date(e.date), size(e.size), packed(e.packed), block(e.block), folder(e.folder),
+          encrypted(e.encrypted) {}
+    Entry view() const { return {name, date, size, packed, block, folder, encrypted}; }
+};
+
+// A size 7z leaves empty stays unknown: an empty field.
 void appendEntry(const Entry &e, std::string &contents) {
     std::string_view name = e.name;
     std::string folderName;
@@ -95,11 +109,73 @@ void appendEntry(const Entry &e, std::string &contents) {
         folderName.append(name) += '/';
         name = folderName;
     }
-    const std::string_view size = e.size.empty() ? std::string_view("0") : e.size;
-    const std::string_view packed = e.packed.empty() ? size : e.packed;
-    appendContentsLine(contents, {name, e.date.substr(0, 10), packed, size, "", e.encrypted});
+    appendContentsLine(contents, {name, e.date.substr(0, 10), e.packed, e.size, "", e.encrypted});
     contents += '\n';
 }
+
+// In a solid archive a block's packed size stands on its first file and
+// the block's other files have none: it is the first file's own only when
+// no other file of its block follows. So a file with a packed size and a
+// block is held, with the entries without a block (folders, empty files)
+// that follow it, until the next file shows whether its block goes on.
+class BlockSizes {
+public:
+    BlockSizes(std::string &contents, PieceState &state) : contents_(contents), state_(state) {
+        if (const auto *held = std::any_cast<std::vector<HeldEntry>>(&state_.held))
+            for (const HeldEntry &h : *held)
+                held_.push_back(h.view());
+    }
+
+    void take(const Entry &e) {
+        if (!held_.empty() && e.block.empty()) {
+            held_.push_back(e);
+            return;
+        }
+        if (!held_.empty()) {
+            if (e.block == held_.front().block && e.packed.empty())
+                held_.front().packed = {}; // the whole block's
+            writeHeld();
+        }
+        if (!e.block.empty() && !e.packed.empty()) {
+            held_.push_back(e);
+            return;
+        }
+        write(e);
+    }
+
+    // At the listing's end the held file's block holds it alone. Before
+    // it, what is held is kept, in strings of its own, for the next piece.
+    void end(bool last) {
+        if (last || held_.empty()) {
+            writeHeld();
+            state_.held.reset();
+            return;
+        }
+        std::vector<HeldEntry> kept;
+        kept.reserve(held_.size());
+        for (const Entry &e : held_)
+            kept.emplace_back(e);
+        state_.held = std::move(kept);
+    }
+
+    std::size_t entries() const { return entries_; }
+
+private:
+    void write(const Entry &e) {
+        appendEntry(e, contents_);
+        ++entries_;
+    }
+    void writeHeld() {
+        for (const Entry &e : held_)
+            write(e);
+        held_.clear();
+    }
+
+    std::string &contents_;
+    PieceState &state_;
+    std::vector<Entry> held_;
+    std::size_t entries_ = 0;
+};
 
 // The value when the line is "KEY = value", else nothing.
 std::optional<std::string_view> valueOf(std::string_view line, std::string_view key) {
@@ -108,7 +184,7 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
     return line.substr(key.size());
 }
 
-// One line of a block into the entry. Most lines (CRC, Method, Block...)
+// One line of a block into the entry. Most lines (CRC, Method...)
 // are passed over on their first letter: a listing of 100,000 entries has a
 // million lines.
 void takeLine(std::string_view line, Entry &e) {
@@ -133,6 +209,10 @@ void takeLine(std::string_view line, Entry &e) {
         if (const auto v = valueOf(line, "Encrypted = "))
             e.encrypted = *v == "+";
         return;
+    case 'B':
+        if (const auto v = valueOf(line, "Block = "))
+            e.block = *v;
+        return;
     case 'A':
         if (const auto v = valueOf(line, "Attributes = "))
             e.folder = e.folder || v->starts_with("D");
@@ -145,15 +225,13 @@ void takeLine(std::string_view line, Entry &e) {
 // The blocks after the line of ten dashes; the archive's own block before
 // it. Given in pieces, each ends at a blank line, where one block has ended
 // and the next has not begun.
-std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents, bool &begun) {
-    std::size_t entries = 0;
+std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents, PieceState &state, bool last) {
+    BlockSizes sizes(contents, state);
     Entry e;
     bool inEntry = false;
     const auto finish = [&] {
-        if (inEntry && !e.name.empty()) {
-            appendEntry(e, contents);
-            ++entries;
-        }
+        if (inEntry && !e.name.empty())
+            sizes.take(e);
         e = Entry();
         inEntry = false;
     };
@@ -165,8 +243,8 @@ std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents
         listing.remove_prefix(lf + 1);
         if (line.ends_with('\r'))
             line.remove_suffix(1);
-        if (!begun) {
-            begun = line == "----------";
+        if (!state.begun) {
+            state.begun = line == "----------";
             continue;
         }
         if (line.empty()) {
@@ -182,12 +260,13 @@ std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents
         takeLine(line, e);
     }
     // The last block ends at a blank line; without one it was cut off.
-    return entries;
+    sizes.end(last);
+    return sizes.entries();
 }
 
 std::size_t parseTechnicalListing(std::string_view listing, std::string &contents) {
-    bool begun = false;
-    return parseTechnicalBlocks(listing, contents, begun);
+    PieceState state;
+    return parseTechnicalBlocks(listing, contents, state, true);
 }
 
 constexpr std::string_view kExtensions[] = {".7z"};

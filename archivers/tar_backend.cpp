@@ -144,8 +144,10 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
             ++pos;
         if (!unquoteC(line, pos, name) || name.empty())
             continue;
+        // tar lists no stored size: in a compressed tar no entry has one
+        // of its own, so it stays unknown (an empty field).
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
-        appendContentsLine(contents, {name, date, bytes, bytes, ""});
+        appendContentsLine(contents, {name, date, "", bytes, ""});
         contents += '\n';
         ++entries;
     }

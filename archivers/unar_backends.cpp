@@ -259,7 +259,7 @@ std::size_t parseLsarListing(std::string_view listing, std::string &contents) {
         const std::string_view date = memberOf(members, "XADLastModificationDate");
         const std::string_view encrypted = memberOf(members, "XADIsEncrypted");
         appendContentsLine(contents, {name, date.substr(0, std::min<std::size_t>(10, date.size())),
-                                      packed.empty() ? size : packed, size, "",
+                                      packed, size, "", // a packed size not given stays unknown
                                       encrypted == "1" || encrypted == "true"});
         contents += '\n';
         ++entries;

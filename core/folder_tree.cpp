@@ -22,14 +22,40 @@ FolderTree FolderTree::fromContentsLines(const std::vector<std::string_view> &li
         const auto fields = archivers::splitContentsFields(line);
         if (!fields) {
             // Kept as a file of the top, so that rows and tree stay in step.
-            tree.addRow(line, 0, 0);
+            tree.addRow(line, std::nullopt, std::nullopt);
             continue;
         }
-        tree.addRow(fields->name, archivers::sizeValue(fields->size).value_or(0),
-                    archivers::sizeValue(fields->origSize).value_or(0));
+        tree.addRow(fields->name, archivers::sizeValue(fields->size), archivers::sizeValue(fields->origSize));
     }
     tree.finish();
     return tree;
+}
+
+void FolderTree::Sizes::add(std::optional<std::uint64_t> stored, std::optional<std::uint64_t> original) {
+    if (stored) {
+        size += *stored;
+        ++sizes;
+    }
+    if (original) {
+        origSize += *original;
+        ++origSizes;
+    }
+    if (stored && original) {
+        pairedSize += *stored;
+        pairedOrigSize += *original;
+        ++pairs;
+    }
+}
+
+FolderTree::Sizes &FolderTree::Sizes::operator+=(const Sizes &other) {
+    size += other.size;
+    origSize += other.origSize;
+    pairedSize += other.pairedSize;
+    pairedOrigSize += other.pairedOrigSize;
+    sizes += other.sizes;
+    origSizes += other.origSizes;
+    pairs += other.pairs;
+    return *this;
 }
 
 // The folder of a path ending in '/', made with its parents when new.
@@ -61,14 +87,14 @@ int FolderTree::makeFolder(std::string_view path) {
     return index;
 }
 
-void FolderTree::addRow(std::string_view name, std::uint64_t size, std::uint64_t origSize) {
+void FolderTree::addRow(std::string_view name, std::optional<std::uint64_t> size,
+                        std::optional<std::uint64_t> origSize) {
     const int row = static_cast<int>(rowCount_++);
     const bool isFolder = !name.empty() && name.back() == '/';
     const std::string_view inside = isFolder ? name.substr(0, name.size() - 1) : name;
     const std::size_t cut = inside.rfind('/');
     const int parent = folderOf(cut == std::string_view::npos ? std::string_view() : name.substr(0, cut + 1));
-    direct_[static_cast<std::size_t>(parent)].size += size;
-    direct_[static_cast<std::size_t>(parent)].origSize += origSize;
+    direct_[static_cast<std::size_t>(parent)].add(size, origSize);
     if (isFolder)
         folders_[static_cast<std::size_t>(folderOf(name))].ownRows.push_back(row);
     else
@@ -81,8 +107,7 @@ void FolderTree::finish() {
     // Recounted from the rows kept, so finish() may run more than once.
     for (std::size_t i = 0; i < folders_.size(); ++i) {
         folders_[i].entries = 0;
-        folders_[i].size = direct_[i].size;
-        folders_[i].origSize = direct_[i].origSize;
+        folders_[i].sizes = direct_[i];
     }
     for (std::size_t i = folders_.size(); i-- > 0;) {
         Folder &f = folders_[i];
@@ -93,8 +118,7 @@ void FolderTree::finish() {
             continue;
         Folder &parent = folders_[static_cast<std::size_t>(f.parent)];
         parent.entries += f.entries;
-        parent.size += f.size;
-        parent.origSize += f.origSize;
+        parent.sizes += f.sizes;
     }
 }
 
@@ -157,9 +181,10 @@ std::string ratioText(std::uint64_t size, std::uint64_t origSize) {
 std::string folderLine(const FolderTree &tree, int folder) {
     const FolderTree::Folder &f = tree.folder(folder);
     const std::string count = std::to_string(f.entries) + (f.entries == 1 ? " entry" : " entries");
-    const std::string size = std::to_string(f.size);
-    const std::string origSize = std::to_string(f.origSize);
-    const std::string ratio = ratioText(f.size, f.origSize);
+    const FolderTree::Sizes &s = f.sizes;
+    const std::string size = s.sizes > 0 ? std::to_string(s.size) : std::string();
+    const std::string origSize = s.origSizes > 0 ? std::to_string(s.origSize) : std::string();
+    const std::string ratio = s.pairs > 0 ? ratioText(s.pairedSize, s.pairedOrigSize) : std::string();
     std::string name(tree.name(folder));
     name += '/';
     std::string line;

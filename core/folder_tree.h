@@ -7,6 +7,7 @@
 // A name's parts before each '/' are folders, whether or not the archive
 // holds an entry for them; a name ending in '/' is that folder's own entry.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -16,6 +17,22 @@ namespace app {
 
 class FolderTree {
 public:
+    // What the rows beneath a folder list of their sizes. A size a row
+    // leaves unknown (an empty field) adds nothing; the ratio is made only
+    // of the rows that list both.
+    struct Sizes {
+        std::uint64_t size = 0;           // the stored sizes listed
+        std::uint64_t origSize = 0;       // the original sizes listed
+        std::uint64_t pairedSize = 0;     // both, of the rows that list both
+        std::uint64_t pairedOrigSize = 0;
+        std::size_t sizes = 0;            // how many rows list each
+        std::size_t origSizes = 0;
+        std::size_t pairs = 0;
+
+        void add(std::optional<std::uint64_t> stored, std::optional<std::uint64_t> original);
+        Sizes &operator+=(const Sizes &other);
+    };
+
     struct Folder {
         std::string path;         // "a/b/", with its '/'; "" for the top
         int parent = -1;          // -1 for the top
@@ -23,8 +40,7 @@ public:
         std::vector<int> files;   // rows of the entries directly in it (folder entries aside)
         std::vector<int> ownRows; // rows of its own "a/b/" entry (none for a folder known by prefix)
         std::size_t entries = 0;  // rows beneath it, its own entry aside
-        std::uint64_t size = 0;   // their stored sizes
-        std::uint64_t origSize = 0; // their original sizes
+        Sizes sizes;              // theirs
     };
     static constexpr int kTop = 0;
 
@@ -32,8 +48,8 @@ public:
     // From the contents list lines (Name*Date*Size*Orig. size*Ratio).
     static FolderTree fromContentsLines(const std::vector<std::string_view> &lines);
 
-    // Adds the next row: its entry name and sizes.
-    void addRow(std::string_view name, std::uint64_t size, std::uint64_t origSize);
+    // Adds the next row: its entry name and sizes (none where unknown).
+    void addRow(std::string_view name, std::optional<std::uint64_t> size, std::optional<std::uint64_t> origSize);
     // Counts and sizes of the folders up to date after the last row.
     void finish();
 
@@ -58,10 +74,6 @@ private:
     std::vector<Folder> folders_;
     std::unordered_map<std::string, int> byPath_;
     std::size_t rowCount_ = 0;
-    struct Sizes {
-        std::uint64_t size = 0;
-        std::uint64_t origSize = 0;
-    };
     std::vector<Sizes> direct_; // of the rows directly in each folder
     std::string lastPath_;
     int lastFolder_ = kTop;
@@ -85,7 +97,8 @@ struct FolderRows {
 
 // The lines of the folder; line(row) is the flat list's line of a row. A
 // folder's line holds its entry count in the date column ("12 entries")
-// and the sizes of everything beneath it.
+// and the sizes of everything beneath it: each column empty where no row
+// beneath lists it, the ratio of the rows that list both.
 template <typename LineOf>
 FolderRows folderRows(const FolderTree &tree, int folder, const LineOf &line);
 

@@ -4,8 +4,10 @@
 // compressed files on the real programs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
@@ -76,7 +78,10 @@ TEST_P(OwnParserTest, CarriageReturnsAtLineEndsChangeNothing) {
 }
 
 // A listing cut anywhere gives only entries that arrived whole: never a
-// name cut short.
+// name cut short. Its last line may differ in its packed size alone: a 7z
+// listing cut after a block's first file cannot tell it from the block's
+// only file (a 7z archive whose end is missing does not list at all: its
+// names are at its end).
 TEST_P(OwnParserTest, ACutListingGivesOnlyWholeEntries) {
     const std::string whole = listing();
     const V all = [&] {
@@ -91,12 +96,24 @@ TEST_P(OwnParserTest, ACutListingGivesOnlyWholeEntries) {
     }();
     for (std::size_t cut = 0; cut < whole.size(); cut += 7) {
         const std::string got = parse(whole.substr(0, cut));
+        const auto withoutPacked = [](const std::string &line) {
+            auto row = archivers::splitContentsLine(line);
+            if (row)
+                row->size.clear();
+            return row;
+        };
         for (std::size_t at = 0; at < got.size();) {
             const auto lf = got.find('\n', at);
             ASSERT_NE(lf, std::string::npos);
             const std::string line = got.substr(at, lf - at);
-            EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << "cut at " << cut << ": " << line;
             at = lf + 1;
+            if (at == got.size()) {
+                EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                                        [&](const std::string &l) { return withoutPacked(l) == withoutPacked(line); }))
+                    << "cut at " << cut << ": " << line;
+                continue;
+            }
+            EXPECT_NE(std::find(all.begin(), all.end(), line), all.end()) << "cut at " << cut << ": " << line;
         }
     }
 }
@@ -171,6 +188,42 @@ TEST(ListingTap, OnlyTheWholeCaptureOfTheLastRunCounts) {
     EXPECT_EQ(parsed->contents, whole);
 }
 
+// In a solid 7z a block's packed size stands on its first file and its
+// other files have none: no file of a block of several shows a packed
+// size, whichever piece each arrives in and whatever stands between them
+// (folders and empty files have no block); a file alone in its block
+// keeps its own.
+TEST(SevenZipListing, APackedSizeIsShownOnlyWhereItIsTheFilesOwn) {
+    const auto block = [](const char *path, const char *size, const char *packed, const char *number) {
+        return std::string("Path = ") + path + "\nSize = " + size + "\nPacked Size = " + packed +
+               "\nModified = 2024-05-06 07:08:09\nAttributes = A -rw-r--r--\nBlock = " + number + "\n\n";
+    };
+    const std::string listing = "Path = x.7z\nType = 7z\nSolid = +\nBlocks = 3\n\n----------\n" +
+                                block("one", "100", "60", "0") + block("zero", "0", "0", "") +
+                                block("two", "300", "", "0") + block("alone", "50", "20", "1") +
+                                block("first", "70", "90", "2") + block("second", "5", "", "2") +
+                                block("last", "40", "30", "3");
+    const std::string expected = "one*2024-05-06**100*\n"
+                                 "zero*2024-05-06*0*0*\n"
+                                 "two*2024-05-06**300*\n"
+                                 "alone*2024-05-06*20*50*\n"
+                                 "first*2024-05-06**70*\n"
+                                 "second*2024-05-06**5*\n"
+                                 "last*2024-05-06*30*40*\n";
+    const Backend &b = archivers::sevenZipBackend();
+    std::string whole;
+    EXPECT_EQ(b.parse(listing, whole), 7u);
+    EXPECT_EQ(whole, expected);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{13}, std::size_t{100}}) {
+        archivers::ListingTap tap(b.pieces);
+        for (std::size_t at = 0; at < listing.size(); at += piece)
+            tap.take(std::string_view(listing).substr(at, piece));
+        const std::optional<archivers::ParsedListing> parsed = tap.finish(listing.size());
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(parsed->contents, expected) << "pieces of " << piece;
+    }
+}
+
 TEST(LsarListing, EscapesAndNestedValuesAreRead) {
     const std::string listing = R"({"lsarFormatVersion": 2, "lsarContents": [
   {"XADFileName": "caf\u00e9 \"q\" a\\b \ud83d\ude00", "XADFileSize": 5, "XADCompressedSize": 3,
@@ -180,9 +233,10 @@ TEST(LsarListing, EscapesAndNestedValuesAreRead) {
 ], "lsarFormatName": "RAR 5"})";
     std::string out;
     EXPECT_EQ(archivers::rarBackend().parse(listing, out), 3u);
+    // A packed size lsar does not give stays unknown.
     EXPECT_EQ(out, "caf\xc3\xa9 \"q\" a\\b \xf0\x9f\x98\x80*2001-02-03*3*5*\n"
-                   "dir/**0*0*\n"
-                   "new\\nline**1*1*\n");
+                   "dir/***0*\n"
+                   "new\\nline***1*\n");
 }
 
 // What a back-end cannot do is refused in words, and nothing runs.
@@ -459,6 +513,52 @@ TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
 INSTANTIATE_TEST_SUITE_P(Compressions, DamagedHalfWayTest,
                          ::testing::Values(".tar", ".tar.gz", ".tar.bz2", ".tar.xz", ".tar.zst"),
                          suffixTestName);
+
+// On the real programs: a packed size shows only where it is the entry's
+// own. 7z -ms=e puts the two .txt files in one block and the .bin in one
+// of its own; a compressed tar has no packed size per entry.
+TEST_F(DamagedHalfWayTest, APackedSizeIsShownOnlyWhereItIsTheEntrysOwn) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += "line " + std::to_string(i) + "\n";
+    writeFile(dir / "src/a.txt", text);
+    writeFile(dir / "src/b.txt", text + text);
+    std::uint32_t seed = 7;
+    writeFile(dir / "src/c.bin", testing_support::incompressible(3000, seed));
+    writeFile(dir / "src/zero", "");
+    const V names{"a.txt", "b.txt", "c.bin", "zero"};
+    const struct {
+        const char *archive;
+        V create;
+        std::map<std::string, bool> packedShown; // by entry
+    } cases[] = {
+        {"solid.7z", {"7z", "a", "-bd", "-ms=e"}, {{"a.txt", false}, {"b.txt", false}, {"c.bin", true}, {"zero", true}}},
+        {"files.7z", {"7z", "a", "-bd", "-ms=off"}, {{"a.txt", true}, {"b.txt", true}, {"c.bin", true}, {"zero", true}}},
+        {"a.tar.gz", {"tar", "-czf"}, {{"a.txt", false}, {"b.txt", false}, {"c.bin", false}, {"zero", false}}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        const std::string archive = dir / c.archive;
+        V create = c.create;
+        create.push_back(archive);
+        create.push_back("--");
+        create.insert(create.end(), names.begin(), names.end());
+        {
+            testing_support::ScopedCwd cwd(dir / "src");
+            ASSERT_EQ(runTool(create).status, 0);
+        }
+        EXPECT_EQ(sorted(listedNames(ctx, archive)), names);
+        for (const std::string &line : archivers::readContentsList(work.contentsListPath())) {
+            const auto row = archivers::splitContentsLine(line);
+            ASSERT_TRUE(row) << line;
+            EXPECT_EQ(!row->size.empty(), c.packedShown.at(row->name)) << line;
+            EXPECT_FALSE(row->origSize.empty()) << line;
+            if (!row->size.empty() && row->name != "zero") {
+                EXPECT_LT(std::stoull(row->size), std::stoull(row->origSize) + 64) << line;
+            }
+        }
+    }
+}
 
 // A run that lists nothing before it fails builds no list.
 TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {

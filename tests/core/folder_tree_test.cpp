@@ -110,11 +110,39 @@ TEST(FolderTreeTest, AFoldersSizesAreThoseOfEverythingBeneathIt) {
                                          line("top", 5, 5)};
     const FolderTree tree = treeOf(lines);
     const FolderTree::Folder &d = tree.folder(tree.find("d"));
-    EXPECT_EQ(d.size, 50u);
-    EXPECT_EQ(d.origSize, 200u);
-    EXPECT_EQ(tree.folder(FolderTree::kTop).origSize, 205u);
+    EXPECT_EQ(d.sizes.size, 50u);
+    EXPECT_EQ(d.sizes.origSize, 200u);
+    EXPECT_EQ(tree.folder(FolderTree::kTop).sizes.origSize, 205u);
     EXPECT_EQ(app::folderLine(tree, tree.find("d")), "d/*2 entries*50*200*75%");
     EXPECT_EQ(app::folderLine(tree, tree.find("d/e")), "e/*1 entry*20*100*80%");
+}
+
+// A size a row leaves empty (a solid 7z block's files, bzip2's file) is
+// unknown: it adds nothing, the ratio is made of the rows that list both,
+// and a column no row beneath lists stays empty.
+TEST(FolderTreeTest, AFoldersSumsUseOnlyTheSizesListed) {
+    const auto row = [](const std::string &name, const char *size, const char *origSize) {
+        return archivers::contentsLine({name, "2024-05-06", size, origSize, ""});
+    };
+    const std::vector<std::string> lines{row("s/one", "40", "100"), row("s/two", "", "300"),
+                                         row("s/three", "", "500"), row("n/x", "", "7"),
+                                         row("b/y", "", ""), row("m/z", "30", "")};
+    const FolderTree tree = treeOf(lines);
+    const struct {
+        const char *folder;
+        const char *line;
+    } cases[] = {
+        {"s", "s/*3 entries*40*900*60%"}, // not 40 against 900
+        {"n", "n/*1 entry**7*"},
+        {"b", "b/*1 entry***"},
+        {"m", "m/*1 entry*30**"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(app::folderLine(tree, tree.find(c.folder)), c.line) << c.folder;
+    const FolderTree::Sizes &top = tree.folder(FolderTree::kTop).sizes;
+    EXPECT_EQ(top.size, 70u);
+    EXPECT_EQ(top.origSize, 907u);
+    EXPECT_EQ(top.pairs, 1u);
 }
 
 TEST(FolderTreeTest, AFoldersLinesAreItsSubFoldersThenItsFilesUnderTheirOwnNames) {
