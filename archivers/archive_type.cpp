@@ -35,18 +35,29 @@ bool hasExtension(std::string_view path) {
     return dot != std::string_view::npos && dot > 0 && dot + 1 < base.size();
 }
 
+struct Ending {
+    ArchiveKind kind = ARCHIVE_UNKNOWN;
+    std::size_t length = 0;
+};
+
 // The registered extension the name ends with, the longest one winning
 // (".tar.gz" before ".gz").
-ArchiveKind kindByEnding(std::string_view name) {
-    ArchiveKind kind = ARCHIVE_UNKNOWN;
-    std::size_t longest = 0;
+Ending endingOf(std::string_view name) {
+    Ending found;
     for (const Format *f : allFormats())
         for (std::string_view ext : f->extensions)
-            if (ext.size() > longest && name.ends_with(ext)) {
-                kind = f->kind;
-                longest = ext.size();
-            }
-    return kind;
+            if (ext.size() > found.length && name.ends_with(ext))
+                found = {f->kind, ext.size()};
+    return found;
+}
+
+ArchiveKind kindByEnding(std::string_view name) { return endingOf(name).kind; }
+
+std::string_view withoutQuotes(std::string_view path) {
+    path = platform::trimmed(path);
+    if (path.size() > 1 && path.front() == '"' && path.back() == '"')
+        path = path.substr(1, path.size() - 2);
+    return path;
 }
 
 // The most bytes a signature looks at (tar's magic stands at 257).
@@ -55,9 +66,7 @@ constexpr std::size_t kHeadBytes = 512;
 } // namespace
 
 ArchiveKind ArchiveType(std::string_view path) {
-    path = platform::trimmed(path);
-    if (path.size() > 1 && path.front() == '"' && path.back() == '"')
-        path = path.substr(1, path.size() - 2);
+    path = withoutQuotes(path);
     const auto dot = path.rfind('.');
     if (dot == std::string_view::npos)
         return ARCHIVE_UNKNOWN;
@@ -84,6 +93,16 @@ ArchiveKind ArchiveKindOf(std::string_view path) {
     if (!hasExtension(file) || !platform::regularFileExists(file))
         return ARCHIVE_UNKNOWN;
     return ContentType(file);
+}
+
+std::string archiveStem(std::string_view path) {
+    path = withoutQuotes(path);
+    const auto slash = path.rfind('/');
+    const std::string_view base = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    std::size_t cut = endingOf(lowerCase(base)).length;
+    if (cut == 0 && hasExtension(base))
+        cut = base.size() - base.rfind('.');
+    return std::string(cut < base.size() ? base.substr(0, base.size() - cut) : base);
 }
 
 } // namespace archivers

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace archivers {
@@ -35,5 +36,10 @@ ArchiveKind ContentType(std::string_view path);
 // with no extension stays unknown: zip would add ".zip" to it and write
 // another file.
 ArchiveKind ArchiveKindOf(std::string_view path);
+
+// The archive's name without its directory and its ending: the longest
+// registered one ("a.tar.gz" -> "a"), else its last extension ("book.epub"
+// -> "book"). A name that is nothing but an ending stays whole.
+std::string archiveStem(std::string_view path);
 
 } // namespace archivers

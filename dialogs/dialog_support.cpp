@@ -20,6 +20,11 @@ FileChooser &fileChooser() {
     return chooser;
 }
 
+FileChooser &folderChooser() {
+    static FileChooser chooser;
+    return chooser;
+}
+
 PmDialog *dialogOf(HWND dialog) { return dynamic_cast<PmDialog *>(dialog); }
 
 } // namespace
@@ -128,12 +133,21 @@ bool ensureDirectory(HWND dialog, const std::string &path, const std::string &qu
     MessageBoxes &boxes = boxesOf(dialog);
     if (boxes.show("Directory not found", question, kQuestionStyle) != MBID_YES)
         return false;
-    std::error_code ec;
-    if (path.empty() || !std::filesystem::create_directory(path, ec)) {
+    if (!makeDirectories(path)) {
         boxes.error("Unable to create directory.");
         return false;
     }
     return true;
+}
+
+std::string cannotCreateDirectoryText(const std::string &path) {
+    return "Unable to create directory '" + path + "'.";
+}
+
+bool makeDirectories(const std::string &path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    return !path.empty() && std::filesystem::is_directory(path, ec);
 }
 
 void setFileChooser(FileChooser chooser) { fileChooser() = std::move(chooser); }
@@ -142,6 +156,14 @@ std::optional<std::string> chooseFile(HWND owner, const std::string &title, cons
     if (fileChooser())
         return fileChooser()(owner, title, initial);
     return WinFileDlgOpen(owner, title, initial);
+}
+
+void setFolderChooser(FileChooser chooser) { folderChooser() = std::move(chooser); }
+
+std::optional<std::string> chooseFolder(HWND owner, const std::string &title, const std::string &initial) {
+    if (folderChooser())
+        return folderChooser()(owner, title, initial);
+    return WinDirDlgOpen(owner, title, initial);
 }
 
 void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names) {

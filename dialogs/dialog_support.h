@@ -2,7 +2,7 @@
 // What the operation dialogs share: the call (the info record, and a
 // dialog's choice) kept with the dialog,
 // running a dialog by its template, help, command and OK-step tables, the
-// question before creating a missing directory, the file chooser, and
+// question before creating a missing directory, the file and folder choosers, and
 // entry fields that show literal names. Layout and entry-field helpers are
 // the window layer's (platform/dialog.h).
 #include <functional>
@@ -90,10 +90,15 @@ void dismissOk(HWND dialog);
 void dismissCancel(HWND dialog);
 
 // True when the directory exists, or the user agreed to the question and it
-// was created (one level). Otherwise the user has been told, and the dialog
-// stays open.
+// was created, with every missing folder above it. Otherwise the user has
+// been told, and the dialog stays open.
 bool ensureDirectory(HWND dialog, const std::string &path, const std::string &question);
 bool pathExists(const std::string &path);
+// Makes the directory and every missing folder above it; true when it is
+// a directory afterwards.
+bool makeDirectories(const std::string &path);
+// The message when a named directory could not be made.
+std::string cannotCreateDirectoryText(const std::string &path);
 
 // The standard file dialog; tests put an answering one in its place
 // (an empty function restores the standard one).
@@ -101,6 +106,10 @@ using FileChooser = std::function<std::optional<std::string>(HWND owner, const s
                                                              const std::string &initial)>;
 void setFileChooser(FileChooser chooser);
 std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
+// The standard folder chooser, starting in the initial directory; tests put
+// an answering one in its place the same way.
+void setFolderChooser(FileChooser chooser);
+std::optional<std::string> chooseFolder(HWND owner, const std::string &title, const std::string &initial);
 
 // Shows names that must stay literal (dropped or chosen files). While the
 // field keeps that text, namesIn gives them back as they were; once the

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
+#include "archivers/archive_type.h"
 #include "core/program.h"
 #include "core/settings.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
+#include "platform/file_helpers.h"
 #include "platform/message_box.h"
 
 namespace dialogs {
@@ -23,7 +25,9 @@ constexpr DlgItem kExtractFiles[] = {
     {Ctl::EndGroup},
     {Ctl::Text, 0, "E~xtract to:"},
     {Ctl::Entry, ID_TARGET, "", 256},
+    {Ctl::Push, ID_BROWSE, "~Browse..."},
     {Ctl::Push, ID_CREATE, "Create"},
+    {Ctl::Check, ID_OWN_FOLDER, "Into a folder named after the archive"},
     {Ctl::Group, 0, "Options"},
     {Ctl::Check, ID_NEWER, "~Newer files only"},
     {Ctl::Check, ID_RESTORE_DIRS, "~Restore Subdirectories"},
@@ -36,7 +40,8 @@ constexpr DlgItem kExtractFiles[] = {
 
 constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", "Extract files from archive", kExtractFiles};
 
-constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}};
+// The field, then "Browse...", then "Create".
+constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}, {ID_TARGET, ID_BROWSE}};
 
 std::string proposedDirectory(const app::INFO &info) {
     std::string dir = app::readSetting(info.program->ini, app::settings::kExtractDir);
@@ -45,6 +50,21 @@ std::string proposedDirectory(const app::INFO &info) {
         dir = std::filesystem::current_path(ec).string();
     }
     return dir;
+}
+
+// "Files:" extracts the names typed; with none it would take every entry,
+// so OK waits for a name.
+bool namesWanting(HWND hwnd) {
+    return isChecked(hwnd, ID_NAMED) && archivers::FileList::typed(fieldText(hwnd, ID_NAMES)).empty();
+}
+
+void showOkState(HWND hwnd) { WinEnableControl(hwnd, DID_OK, !namesWanting(hwnd)); }
+
+// The folder the box would make, as its tool tip.
+void showOwnFolder(HWND hwnd) {
+    const std::string dir = fieldText(hwnd, ID_TARGET);
+    WinSetControlToolTip(hwnd, ID_OWN_FOLDER,
+                         dir.empty() ? std::string() : folderNamedAfter(unquoted(infoOf(hwnd).szArchive), dir));
 }
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
@@ -59,25 +79,39 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
         WinEnableControl(hwnd, ID_SELECTED, false);
         WinCheckButton(hwnd, ID_ALL, true);
     }
+    WinCheckButton(hwnd, ID_OWN_FOLDER, call.topLevelEntries > 1);
     setEntryText(hwnd, ID_TARGET, proposedDirectory(info)); // the change notice sets "Create"
     WinCheckButton(hwnd, ID_EAS, false);
     WinEnableControl(hwnd, ID_EAS, false);
     WinCheckButton(hwnd, ID_RESTORE_DIRS, true);
+    showOkState(hwnd);
     return 0;
 }
 
-// "Create" is there only while the typed directory is missing.
+// "Create" is there only while the typed directory is missing; OK only
+// while the choice names something.
 MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
-    if (SHORT1FROMMP(mp1) == ID_TARGET && static_cast<ULONG>(SHORT2FROMMP(mp1)) == EN_CHANGE)
+    const ULONG id = SHORT1FROMMP(mp1);
+    const ULONG code = static_cast<ULONG>(SHORT2FROMMP(mp1));
+    if (id == ID_TARGET && code == EN_CHANGE) {
         WinEnableControl(hwnd, ID_CREATE, !pathExists(fieldText(hwnd, ID_TARGET)));
+        showOwnFolder(hwnd);
+    }
+    if ((id == ID_NAMES && code == EN_CHANGE) ||
+        ((id == ID_NAMED || id == ID_ALL || id == ID_SELECTED) && code == BN_CLICKED))
+        showOkState(hwnd);
     return 0;
+}
+
+void browseTarget(HWND hwnd) {
+    if (auto chosen = chooseFolder(hwnd, "Select a folder", fieldText(hwnd, ID_TARGET)))
+        setEntryText(hwnd, ID_TARGET, *chosen);
 }
 
 void createTarget(HWND hwnd) {
     const std::string dir = fieldText(hwnd, ID_TARGET);
-    std::error_code ec;
-    if (dir.empty() || !std::filesystem::create_directory(dir, ec)) {
-        boxesOf(hwnd).error("Unable to create directory '" + dir + "'.");
+    if (!makeDirectories(dir)) {
+        boxesOf(hwnd).error(cannotCreateDirectoryText(dir));
         return;
     }
     WinEnableControl(hwnd, ID_CREATE, false);
@@ -88,7 +122,15 @@ bool checkTarget(HWND hwnd, app::INFO &) {
     return ensureDirectory(hwnd, fieldText(hwnd, ID_TARGET), "Specified output directory not found. Create it?");
 }
 
-bool takeChoice(HWND hwnd, app::INFO &) {
+// Reached only by a command while OK is off.
+bool checkNames(HWND hwnd, app::INFO &) {
+    if (!namesWanting(hwnd))
+        return true;
+    boxesOf(hwnd).error("No files specified.");
+    return false;
+}
+
+bool takeChoice(HWND hwnd, app::INFO &info) {
     ExtractChoice choice;
     choice.fromSelection = isChecked(hwnd, ID_SELECTED);
     if (isChecked(hwnd, ID_NAMED))
@@ -98,14 +140,19 @@ bool takeChoice(HWND hwnd, app::INFO &) {
     choice.restoreDirs = isChecked(hwnd, ID_RESTORE_DIRS);
     choice.eas = isChecked(hwnd, ID_EAS);
     choice.targetDir = fieldText(hwnd, ID_TARGET);
+    if (isChecked(hwnd, ID_OWN_FOLDER)) {
+        choice.targetDir = folderNamedAfter(unquoted(info.szArchive), choice.targetDir);
+        choice.newFolder = true;
+    }
     callOf<ExtractCall>(hwnd).choice = std::move(choice);
     return true;
 }
 
-constexpr OkStep kOkSteps[] = {checkTarget, takeChoice};
+constexpr OkStep kOkSteps[] = {checkNames, checkTarget, takeChoice};
 
 constexpr CommandRow kCommands[] = {
     {ID_CREATE, createTarget},
+    {ID_BROWSE, browseTarget},
 };
 
 constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};
@@ -115,12 +162,24 @@ constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};
 constinit const WindowProc wpidw_ExtractFilesDlg = procedureOf<kProcedure>;
 constinit const ProgramDialog extractFilesDialog{kTemplate, procedureOf<kProcedure>};
 
-std::optional<ExtractChoice> askExtractFiles(HWND owner, app::INFO &info) {
+std::optional<ExtractChoice> askExtractFiles(HWND owner, app::INFO &info, std::size_t topLevelEntries) {
     ExtractCall call;
     call.info = &info;
+    call.topLevelEntries = topLevelEntries;
     if (!runDialog(owner, call, extractFilesDialog))
         return std::nullopt;
     return std::move(call.choice);
+}
+
+std::string folderNamedAfter(const std::string &archive, const std::string &dir) {
+    namespace fs = std::filesystem;
+    const std::string name = archivers::archiveStem(archive);
+    std::string candidate = name;
+    std::error_code ec;
+    // A link that leads nowhere is there too.
+    for (int n = 2; fs::exists(fs::symlink_status(fs::path(dir) / candidate, ec)); ++n)
+        candidate = name + " (" + std::to_string(n) + ")";
+    return (fs::path(dir) / candidate).string();
 }
 
 } // namespace dialogs

@@ -19,6 +19,7 @@
 #include "dialogs/addfiles.h"
 #include "dialogs/archivers_dialog.h"
 #include "dialogs/deletefi.h"
+#include "dialogs/dialog_support.h"
 #include "dialogs/extractf.h"
 #include "dialogs/new_archive.h"
 #include "dialogs/settings_dialog.h"
@@ -182,7 +183,8 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    std::optional<dialogs::ExtractChoice> choice = dialogs::askExtractFiles(hwnd, info);
+    // More than one is all that decides the proposal.
+    std::optional<dialogs::ExtractChoice> choice = dialogs::askExtractFiles(hwnd, info, topLevelEntries(info, 2));
     if (!choice)
         return 0;
     archivers::FileList names = std::move(choice->names);
@@ -195,6 +197,11 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     ExtractRequest request = extractRequest(info, *choice, std::move(names));
     if (!extractFitsOrAsk(info, request, choice->fromSelection) || !askBeforeReplacing(info, request))
         return 0;
+    // The folder named after the archive is made only once nothing stops the extract.
+    if (choice->newFolder && !dialogs::makeDirectories(request.targetDir)) {
+        info.program->boxes->error(dialogs::cannotCreateDirectoryText(request.targetDir));
+        return 0;
+    }
     info.szExtractDir = request.targetDir; // its folder is shown when it is done
     setStatus(info, "Extracting files...");
     postRequest(info, std::move(request));

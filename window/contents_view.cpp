@@ -1,7 +1,9 @@
 #include "window/contents_view.h"
 
 #include <cstdio>
+#include <algorithm>
 #include <fstream>
+#include <set>
 #include <unordered_map>
 
 #include "window/window_state.h"
@@ -129,6 +131,17 @@ std::vector<std::string> contentsRows(INFO &info) {
         rows.push_back(std::move(buffer.text));
     }
     return rows;
+}
+
+std::size_t topLevelEntries(INFO &info, std::size_t enough) {
+    const int count = info.hList ? static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0)) : 0;
+    std::set<std::string> top;
+    for (int row = 0; row < count && top.size() < enough; ++row) {
+        std::string name = entryNameOfRow(info, row);
+        name.erase(std::min(name.find('/'), name.size()));
+        top.insert(std::move(name));
+    }
+    return top.size();
 }
 
 namespace {

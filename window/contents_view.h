@@ -37,5 +37,8 @@ std::optional<archivers::FileList> selectedEntries(INFO &info);
 std::string entryNameOfRow(INFO &info, int row);
 // Every row's text (a contents list line), in the archive's order.
 std::vector<std::string> contentsRows(INFO &info);
+// How many entries the archive holds at its top (a folder counts once,
+// whether or not it has an entry of its own), counted up to `enough`.
+std::size_t topLevelEntries(INFO &info, std::size_t enough);
 
 } // namespace app

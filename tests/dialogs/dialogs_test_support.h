@@ -68,10 +68,12 @@ public:
 
 using testing_support::ScopedEnv;
 
-// The file dialog's answers, and the titles it was shown with.
+// The file and folder dialogs' answers, and the titles and starting
+// places they were shown with.
 struct Chooser {
     std::deque<std::optional<std::string>> answers;
     std::vector<std::string> titles;
+    std::vector<std::string> initials;
 };
 
 class DialogTest : public ::testing::Test {
@@ -83,8 +85,9 @@ protected:
         program->boxes = &boxes;
         program->help = &help;
         info.program = program.get();
-        dialogs::setFileChooser([this](HWND, const std::string &title, const std::string &) {
+        const auto answer = [this](HWND, const std::string &title, const std::string &initial) {
             chooser.titles.push_back(title);
+            chooser.initials.push_back(initial);
             if (chooser.answers.empty()) {
                 ADD_FAILURE() << "unexpected file dialog: " << title;
                 return std::optional<std::string>();
@@ -92,11 +95,14 @@ protected:
             auto answer = chooser.answers.front();
             chooser.answers.pop_front();
             return answer;
-        });
+        };
+        dialogs::setFileChooser(answer);
+        dialogs::setFolderChooser(answer);
     }
 
     void TearDown() override {
         dialogs::setFileChooser({});
+        dialogs::setFolderChooser({});
         dialog.reset();
         delete list;
     }

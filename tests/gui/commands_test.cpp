@@ -3,6 +3,7 @@
 #include <QThread>
 #include <set>
 
+#include "dialogs/extractf.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 
@@ -98,6 +99,7 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
         WinCheckButton(d, 4, true);
         WinCheckButton(d, 9, true);
         WinSetDlgItemText(d, 7, target);
+        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
     });
     commandAndWait(204);
     ASSERT_FALSE(boxes.shown.empty());
@@ -106,6 +108,26 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
     EXPECT_TRUE(std::filesystem::exists(target + "/docs/numbers.txt"));
     EXPECT_FALSE(std::filesystem::exists(target + "/docs/how to add.txt"));
     EXPECT_EQ(shell.opened, std::vector<std::string>{target}) << "the folder is shown afterwards";
+}
+
+// An archive with more than one entry at its top goes into a folder named
+// after it (proposed, made only now, unique beside what is there), not
+// over the target; a target two levels deep is made whole (after Yes).
+TEST_F(CommandsTest, SeveralEntriesAtTheTopGoIntoAFolderNamedAfterTheArchive) {
+    openSample();
+    const std::string target = work / "out/two levels";
+    for (const std::string &folder : {target + "/sample", target + "/sample (2)"}) {
+        answerDialog([&target](HWND d) {
+            EXPECT_TRUE(WinQueryButtonCheckstate(d, dialogs::extractf::ID_OWN_FOLDER));
+            WinCheckButton(d, dialogs::extractf::ID_ALL, true);
+            WinSetDlgItemText(d, dialogs::extractf::ID_TARGET, target);
+        });
+        commandAndWait(204);
+        EXPECT_TRUE(std::filesystem::exists(folder + "/readme.txt")) << folder;
+        EXPECT_TRUE(std::filesystem::exists(folder + "/docs/numbers.txt")) << folder;
+        EXPECT_EQ(shell.opened.back(), folder) << "the folder is shown afterwards";
+    }
+    EXPECT_FALSE(std::filesystem::exists(target + "/readme.txt"));
 }
 
 // Extracting over files that exist asks first, file by file in list
@@ -137,6 +159,7 @@ TEST_P(ReplaceQuestionTest, AnswersDecideWhatIsWrittenOver) {
         WinCheckButton(d, 6, true);
         WinCheckButton(d, 9, true);
         WinSetDlgItemText(d, 7, target);
+        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
     });
     commandAndWait(204);
     ASSERT_EQ(boxes.shown.size(), c.questions);
@@ -203,6 +226,7 @@ TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
         answerDialog([&target](HWND d) {
             WinCheckButton(d, 6, true); // all files
             WinSetDlgItemText(d, 7, target);
+            WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
         });
         commandAndWait(204);
     }

@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QToolButton>
 
+#include "dialogs/extractf.h"
 #include "window/contents_view.h"
 #include "window/folder_view.h"
 #include "core/settings.h"
@@ -120,6 +121,7 @@ protected:
             WinCheckButton(d, 4, true);
             WinCheckButton(d, 9, true);
             WinSetDlgItemText(d, 7, target);
+            WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
         });
         command(204);
         EXPECT_TRUE(waitUntil([this] { return idle(); }));

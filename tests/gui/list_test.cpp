@@ -169,6 +169,7 @@ TEST_F(ListTest, ExtractsTheRowsSelectedInASortedList) {
     answerDialog([&target](HWND d) {
         WinCheckButton(d, dialogs::extractf::ID_SELECTED, true);
         WinSetDlgItemText(d, dialogs::extractf::ID_TARGET, target);
+        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
     });
     command(204);
     ASSERT_TRUE(waitUntil([this] { return idle(); }));
