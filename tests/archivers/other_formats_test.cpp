@@ -552,3 +552,37 @@ INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
 
 } // namespace
 } // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// 7z reads an archive name with wildcards as a pattern unless told not to:
+// "*.7z" would list and test its neighbours "a.7z" and "b.7z" with it (and
+// fail on "b.7z", which is no archive). Every run takes the name literally.
+TEST(SevenZipArchiveNames, AnArchiveNamedWithWildcardsIsThatFileAlone) {
+    for (const char *named : {"*.7z", "?.7z"}) {
+        SCOPED_TRACE(named);
+        TempDir dir;
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        TestProfile profile;
+        archivers::ProcessRunner runner;
+        archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+        writeFile(dir / "src/wanted.txt", "w");
+        writeFile(dir / "src/neighbour.txt", "n");
+        const std::string archive = dir / named;
+        ASSERT_EQ(runTool({"7z", "a", "-bd", "-spd", "--", archive, dir / "src/wanted.txt"}).status, 0);
+        ASSERT_EQ(runTool({"7z", "a", "-bd", "-spd", "--", dir / "a.7z", dir / "src/neighbour.txt"}).status, 0);
+        writeFile(dir / "b.7z", "not an archive");
+
+        EXPECT_EQ(listedNames(ctx, archive), V{"wanted.txt"});
+        const OpResult tested = archivers::testArchive(ctx, archive);
+        EXPECT_TRUE(tested.ok()) << tested.detail;
+        const std::string out = dir / "out";
+        archivers::extractFiles(ctx, archive, FileList(), out, {});
+        EXPECT_EQ(treeOf(out), V{"wanted.txt"});
+    }
+}
+
+} // namespace
+} // namespace archivers_tests
