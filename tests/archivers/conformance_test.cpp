@@ -307,6 +307,9 @@ const NameCase kNameCases[] = {
     {"ClosingBracket", {"a]b"}, {"ab"}},
     {"CaretInBrackets", {"[^x]y"}, {"ay"}},
     {"Backslash", {"back\\slash"}, {"backslash"}},
+    // tar reads backslash escapes in the names it is given unless told not to
+    // (it would add "bs" TAB "here.txt", which is not there).
+    {"BackslashEscapes", {"x\\101.txt", "bs\\there.txt"}, {"xA.txt"}},
     // For unzip, "-x" among the names would turn the rest into exclusions.
     {"LeadingDash", {"-T", "-TTtouch pwned", "-x", "-d"}, {"d", "x"}},
     // For zip a lone "-" means standard input, not the file.
