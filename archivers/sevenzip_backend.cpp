@@ -213,6 +213,9 @@ const Backend kSevenZip{
     .isLeftover = isSevenZipTemporaryName,
     .parse = parseTechnicalListing,
     .pieces = {"\n\n", parseTechnicalBlocks},
+    // p7zip prints a line feed in a name as '_', in -slt too, and has no
+    // switch that prints it otherwise.
+    .lineFeedListedAs = '_',
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .takesFolderPatterns = false,
