@@ -214,6 +214,10 @@ struct Backend {
     // Entries are given to the extractor by their place in the listing
     // (counting from 0), not by name.
     bool namesByIndex = false;
+    // Its listing prints a line feed in a name as this character ('\0': it
+    // prints names as they are), so a listed name that holds it may be
+    // spelled otherwise in the archive.
+    char lineFeedListedAs = '\0';
     // Its extract output names each file by the path it is written to (so
     // the entry it was on when stopped can be found and removed).
     bool outputNamesPaths = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <glob.h>
 
+#include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 
 namespace archivers {
@@ -184,8 +185,10 @@ const FileName *appendNames(NameStyle style, const FileList &files, std::vector<
             argv.push_back(std::move(arg));
             break;
         }
-        case NameStyle::LhasaEntries:
         case NameStyle::TarEntries:
+            argv.push_back(n.literal ? unspelledName(n.name) : n.name);
+            break;
+        case NameStyle::LhasaEntries:
         case NameStyle::Plain:
             argv.push_back(n.name);
             break;

@@ -83,7 +83,8 @@ enum class NameStyle {
     DosEntries,   // entries for a DOS-style program: a name it would misread is refused
     LhaFiles,     // files on disk: patterns expanded here, then as they are
     LhasaEntries, // as they are; '*' and '?' stay wildcards, lhasa has no escape for them
-    TarEntries,   // "--no-wildcards --" and the names as they are; typed patterns: "--wildcards --"
+    TarEntries,   // "--no-wildcards --" and the listed names as they are (unspelledName); typed
+                  // patterns: "--wildcards --"
     TarFiles,     // files on disk: patterns expanded here, then "--" and the names as they are
     SevenZipEntries, // "--" after the archive, literal names as they are (wildcards off with -spd),
                      // a folder's trailing '/' dropped; typed patterns keep their wildcards

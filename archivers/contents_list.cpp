@@ -6,6 +6,39 @@
 
 namespace archivers {
 
+std::string spelledName(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+        const char next = i + 1 < name.size() ? name[i + 1] : '\0';
+        if (c == '\\' && (next == 'n' || next == '\\' || next == '\n'))
+            out += '\\';
+    }
+    return out;
+}
+
+std::string unspelledName(std::string_view spelled) {
+    std::string out;
+    out.reserve(spelled.size());
+    for (std::size_t i = 0; i < spelled.size(); ++i) {
+        const char c = spelled[i];
+        const char next = i + 1 < spelled.size() ? spelled[i + 1] : '\0';
+        if (c == '\\' && (next == 'n' || next == '\\')) {
+            out += next == 'n' ? '\n' : '\\';
+            ++i;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string contentsLine(const ContentsRow &row) {
     std::string line;
     appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio, row.encrypted});

@@ -37,6 +37,14 @@ inline constexpr char kContentsSeparator = '*';
 // What follows the last field of an encrypted entry's line.
 inline constexpr std::string_view kEncryptedMark = "\tencrypted";
 
+// A contents line cannot hold a line feed: a listing that knows a name
+// exactly spells one as "\n", and a backslash that would read as part of a
+// spelling (one before 'n', another backslash or a line feed) is doubled.
+// Every other name is spelled as it is ("back\slash" stays so), and every
+// spelling reads back as the one name it spells.
+std::string spelledName(std::string_view name);
+std::string unspelledName(std::string_view spelled);
+
 std::string contentsLine(const ContentsRow &row);
 // The line of these fields (without a line end), appended to out.
 void appendContentsLine(std::string &out, const ContentsFields &fields);

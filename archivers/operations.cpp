@@ -431,6 +431,55 @@ std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
     return entries;
 }
 
+// "The name "NAME" stands on N rows: ..."
+constexpr std::string_view kListedAlike[] = {
+    "The name \"", "\" stands on ", " rows: the archiver lists a line feed in a name as '",
+    "', so the name may not be the entry's own, and it cannot pick one of them. Nothing was done."};
+
+// A listed name that holds the character a back-end's listing prints for a
+// line feed may stand for another name in the archive. On two or more rows
+// the archiver would act on one entry of them at most, maybe not the one
+// picked: refused.
+OpResult refuseNamesListedAlike(const Backend &b, const ArchiverContext &ctx, const FileList &files) {
+    OpResult r;
+    const char as = b.lineFeedListedAs;
+    const auto mayBeAltered = [as](const FileName &n) { return n.literal && n.name.find(as) != std::string::npos; };
+    if (as == '\0' || std::none_of(files.names().begin(), files.names().end(), mayBeAltered))
+        return r;
+    const std::vector<std::string> listed = listedEntries(ctx);
+    for (const FileName &n : files.names()) {
+        if (!mayBeAltered(n))
+            continue;
+        const auto rows = std::count(listed.begin(), listed.end(), n.name);
+        if (rows < 2)
+            continue;
+        r.rc = 1;
+        r.detail.append(kListedAlike[0]).append(n.name).append(kListedAlike[1]).append(std::to_string(rows));
+        r.detail.append(kListedAlike[2]).append(1, as).append(kListedAlike[3]);
+        return r;
+    }
+    return r;
+}
+
+// A listed name that holds that character and stands on one row can only
+// be that row's entry, however the archive spells it: it goes as it is and
+// with every such character as a line feed (the archiver finds the one of
+// the two the archive holds).
+FileList withLineFeedsListed(const Backend &b, const FileList &files) {
+    const char as = b.lineFeedListedAs;
+    if (as == '\0')
+        return files;
+    FileList out = files;
+    for (const FileName &n : files.names()) {
+        if (!n.literal || n.name.find(as) == std::string::npos)
+            continue;
+        FileName fed = n;
+        std::replace(fed.name.begin(), fed.name.end(), as, '\n');
+        out.add(std::move(fed));
+    }
+    return out;
+}
+
 // Those that are files (a folder's entry ends in '/').
 std::vector<std::string> listedFiles(const ArchiverContext &ctx) {
     std::vector<std::string> names = listedEntries(ctx);
@@ -759,9 +808,11 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
+    if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
+        return refused;
     if (b->changesACopy)
         return changeOnACopy(*b, b->remove, ctx, archive, files, {});
-    return runInRuns(*b, b->remove, ctx, archive, files);
+    return runInRuns(*b, b->remove, ctx, archive, withLineFeedsListed(*b, files));
 }
 
 namespace {
@@ -851,6 +902,8 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     }
     if (OpResult refused = refuseWildcardClashes(b.extract, ctx, files); !refused.ok())
         return refused;
+    if (OpResult refused = refuseNamesListedAlike(b, ctx, files); !refused.ok())
+        return refused;
     OpResult r;
     if (b.namesByIndex) {
         const std::optional<FileList> indexes = indexesOf(ctx, files, r);
@@ -858,7 +911,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
             return r;
         r = runInRuns(b, b.extract, ctx, archive, *indexes, targetDir, options);
     } else {
-        r = runInRuns(b, b.extract, ctx, archive, files, targetDir, options);
+        r = runInRuns(b, b.extract, ctx, archive, withLineFeedsListed(b, files), targetDir, options);
     }
     explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
     return r;

@@ -2,6 +2,8 @@
 // The technical listing (-slt) gives one "key = value" block per entry, so
 // a name is exactly the text after "Path = ". Names reach it literally:
 // "-spd" turns wildcards off, "--" ends the switches before the archive.
+// Every run has both: without "-spd" an archive named "*.7z" would be read
+// as a pattern and its neighbours listed or tested with it.
 #include "archivers/backend.h"
 #include "archivers/contents_list.h"
 
@@ -16,7 +18,7 @@ using K = PieceKind;
 constexpr ProgramSetting kProgram{"SevenZip", "7z", "p7zip-full"};
 
 constexpr Piece kList[] = {
-    {K::Program}, {K::Text, "l -slt -- "}, {K::Archive}, {K::Capture, " > "},
+    {K::Program}, {K::Text, "l -slt -spd -- "}, {K::Archive}, {K::Capture, " > "},
 };
 
 // -bb1: a line per entry ("+ name", "- name") as it goes (the progress).
@@ -58,7 +60,7 @@ constexpr Piece kExtract[] = {
 };
 
 constexpr Piece kTest[] = {
-    {K::Program}, {K::Text, "t -bd -- "}, {K::Archive}, {K::Capture, " > "},
+    {K::Program}, {K::Text, "t -bd -spd -- "}, {K::Archive}, {K::Capture, " > "},
 };
 
 constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U "};
@@ -290,6 +292,9 @@ const Backend kSevenZip{
     .isLeftover = isSevenZipTemporaryName,
     .parse = parseTechnicalListing,
     .pieces = {"\n\n", parseTechnicalBlocks},
+    // p7zip prints a line feed in a name as '_', in -slt too, and has no
+    // switch that prints it otherwise.
+    .lineFeedListedAs = '_',
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .takesFolderPatterns = false,

@@ -1,9 +1,11 @@
 // GNU tar, plain or compressed as a whole (gzip, bzip2, xz, zstd): tar
 // finds the compression itself when it reads. Names are listed in C
-// quoting, so blanks, a leading '-', wildcards, backslashes and bytes that
-// are not UTF-8 come back exactly; they go back to tar in the argument
-// vector after "--", wildcards off. "--force-local": an archive name with
-// a ':' is a file here, never a remote host.
+// quoting, so blanks, a leading '-', wildcards, backslashes, line feeds and
+// bytes that are not UTF-8 come back exactly (a contents line holds them
+// spelled: spelledName); they go back to tar in the argument vector after
+// "--", wildcards off. "--no-unquote", before any name or "-C": tar would
+// read backslash escapes in them ("x\101.txt" as "xA.txt"). "--force-local":
+// an archive name with a ':' is a file here, never a remote host.
 #include <cctype>
 #include <string>
 
@@ -30,6 +32,7 @@ constexpr Piece kList[] = {
 // no more); a folder's contents are asked for by their own names.
 constexpr Piece kExtract[] = {
     {K::Program},
+    {K::Text, "--no-unquote "},
     {K::Text, "--force-local --no-recursion -xv "},
     {K::Text, "--keep-newer-files ", When::NewerOnly},
     {K::Text, "-f "},
@@ -45,6 +48,7 @@ constexpr Piece kExtract[] = {
 // brings its contents only when asked to. Runs on a copy of the archive.
 constexpr Piece kAdd[] = {
     {K::Program},
+    {K::Text, "--no-unquote "},
     {K::Text, "--force-local "},
     {K::Text, "-rv ", When::AddAll},
     {K::Text, "-uv ", When::Freshen},
@@ -59,7 +63,9 @@ constexpr Piece kAdd[] = {
 
 // A name is that entry alone, as on extract.
 constexpr Piece kDelete[] = {
-    {K::Program}, {K::Text, "--force-local --no-recursion --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
+    {K::Program},
+    {K::Text, "--no-unquote "},
+    {K::Text, "--force-local --no-recursion --delete -v -f "}, {K::Archive}, {K::Text, " "}, {K::Names},
     {K::Capture, " > "},
 };
 
@@ -72,8 +78,8 @@ constexpr std::string_view kProgressPrefixes[] = {""};
 
 int octal(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
-// The name in C quoting from the opening quote at pos; pos moves past the
-// closing one. A line feed stays spelled "\n": a contents line cannot hold it.
+// The name in C quoting from the opening quote at pos, exactly; pos moves
+// past the closing one.
 bool unquoteC(std::string_view line, std::size_t &pos, std::string &name) {
     if (pos >= line.size() || line[pos] != '"')
         return false;
@@ -89,7 +95,7 @@ bool unquoteC(std::string_view line, std::size_t &pos, std::string &name) {
         }
         const char e = line[pos++];
         switch (e) {
-        case 'n': name += "\\n"; break;
+        case 'n': name += '\n'; break;
         case 't': name += '\t'; break;
         case 'r': name += '\r'; break;
         case 'a': name += '\a'; break;
@@ -147,7 +153,7 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
         // tar lists no stored size: in a compressed tar no entry has one
         // of its own, so it stays unknown (an empty field).
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
-        appendContentsLine(contents, {name, date, "", bytes, ""});
+        appendContentsLine(contents, {spelledName(name), date, "", bytes, ""});
         contents += '\n';
         ++entries;
     }

@@ -78,6 +78,46 @@ V sevenZipHolds(const std::string &a) {
     return run.status == 0 ? names : V{};
 }
 
+// Names with backslashes and line feeds, each beside the name a program
+// that read backslash escapes in it would take it for: "x\101.txt" is not
+// "xA.txt", "new\nline.txt" (a backslash) is not the name with a line feed,
+// "bs\there.txt" is not the one with a tab, "dbl\\x.txt" not "dbl\x.txt".
+const V kEscapeNames = {"x\\101.txt",    "xA.txt",       "new\\nline.txt", "new\nline.txt",
+                        "bs\\there.txt", "bs\there.txt", "dbl\\\\x.txt",  "dbl\\x.txt"};
+
+// How a program makes an archive of these names, lists them (the row a
+// name stands on), and writes all it holds out under the names it holds.
+struct EscapeSupport {
+    V (*create)(const std::string &archive, const V &names);
+    std::string (*listedAs)(std::string name);
+    V (*extractAll)(const std::string &archive, const std::string &dir);
+};
+
+V tarCreateNamed(const std::string &a, const V &names) {
+    V argv{"tar", "--no-unquote", "-caf", a, "--"};
+    argv.insert(argv.end(), names.begin(), names.end());
+    return argv;
+}
+V sevenZipCreateNamed(const std::string &a, const V &names) {
+    V argv{"7z", "a", "-bd", "-spd", "--", a};
+    argv.insert(argv.end(), names.begin(), names.end());
+    return argv;
+}
+// tar's listing knows a name exactly; a contents line holds it spelled.
+std::string tarListed(std::string name) { return archivers::spelledName(name); }
+// 7z lists a line feed as '_'.
+std::string sevenZipListed(std::string name) {
+    std::replace(name.begin(), name.end(), '\n', '_');
+    return name;
+}
+V tarExtractAll(const std::string &a, const std::string &dir) { return {"tar", "-xf", a, "-C", dir}; }
+V sevenZipExtractAll(const std::string &a, const std::string &dir) {
+    return {"7z", "x", "-y", "-bd", "-spd", "-o" + dir, "--", a};
+}
+
+const EscapeSupport kTarEscapes{tarCreateNamed, tarListed, tarExtractAll};
+const EscapeSupport kSevenZipEscapes{sevenZipCreateNamed, sevenZipListed, sevenZipExtractAll};
+
 struct BackendCase {
     const char *name;
     const char *archive;   // its file name
@@ -96,6 +136,8 @@ struct BackendCase {
     // lhasa lists a cut archive as far as it goes and ends well
     // (LhaUnixTest.DamagedArchivesAreListedAsFarAsTheyGoAndNotWrittenOver).
     bool listsDamagedAsFarAsItGoes = false;
+    // For the names with backslashes and line feeds; none: not run there.
+    const EscapeSupport *escapes = nullptr;
 
     friend void PrintTo(const BackendCase &c, std::ostream *os) { *os << c.name; }
 };
@@ -106,7 +148,7 @@ V withNames(V argv, const V &names = kTopNames) {
 }
 
 V zipCreate(const std::string &a) { return withNames({"zip", "-q", "-r", a, "-nw", "--"}); }
-V tarCreate(const std::string &a) { return withNames({"tar", "-caf", a, "--"}); }
+V tarCreate(const std::string &a) { return tarCreateNamed(a, kTopNames); }
 V sevenZipCreate(const std::string &a) { return withNames({"7z", "a", "-bd", "-spd", "--", a}); }
 V jlhaCreate(const std::string &a) { return withNames({"jlha", "a", a}, kTreeUtf8.top); }
 V zstdCreate(const std::string &a) { return {"zstd", "-q", "-o", a, "--", kOneName}; }
@@ -122,13 +164,14 @@ V xzCreate(const std::string &a) { return compressedBy("xz", a); }
 const BackendCase kCases[] = {
     // unzip reads a name without zip's UTF-8 flag as CP437 when it writes it.
     {"InfoZip", "a.zip", zipCreate, "UnZipper", "", {}, &kTree, {"non\xffutf"}, zipHolds},
-    {"Tar", "a.tar", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
-    {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
-    {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
-    {"TarXz", "a.tar.xz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
-    {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds},
+    {"Tar", "a.tar", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds, false, &kTarEscapes},
+    {"TarGzip", "a.tar.gz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds, false, &kTarEscapes},
+    {"TarBzip2", "a.tar.bz2", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds, false, &kTarEscapes},
+    {"TarXz", "a.tar.xz", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds, false, &kTarEscapes},
+    {"TarZstd", "a.tar.zst", tarCreate, "Tar", "tar", {}, &kTree, {}, tarHolds, false, &kTarEscapes},
     // p7zip stores names as UTF-16: a byte that is not UTF-8 does not survive.
-    {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}, &kTree, {}, sevenZipHolds},
+    {"SevenZip", "a.7z", sevenZipCreate, "SevenZip", "p7zip-full", {"non\xffutf"}, &kTree, {}, sevenZipHolds, false,
+     &kSevenZipEscapes},
     {"LhaUnix", "a.lzh", jlhaCreate, "LHALister", "lhasa", {}, &kTreeUtf8, {}, nullptr, true},
     {"Zstd", " -lead w*?[] %pc back\\slash non\xffutf .zst", zstdCreate, "Zstd", "zstd", {}, &kOneFile},
     {"Gzip", " -lead w*?[] %pc back\\slash non\xffutf .gz", gzipCreate, "Gzip", "gzip", {}, &kOneFile},
@@ -307,6 +350,9 @@ const NameCase kNameCases[] = {
     {"ClosingBracket", {"a]b"}, {"ab"}},
     {"CaretInBrackets", {"[^x]y"}, {"ay"}},
     {"Backslash", {"back\\slash"}, {"backslash"}},
+    // tar reads backslash escapes in the names it is given unless told not to
+    // (it would add "bs" TAB "here.txt", which is not there).
+    {"BackslashEscapes", {"x\\101.txt", "bs\\there.txt"}, {"xA.txt"}},
     // For unzip, "-x" among the names would turn the rest into exclusions.
     {"LeadingDash", {"-T", "-TTtouch pwned", "-x", "-d"}, {"d", "x"}},
     // For zip a lone "-" means standard input, not the file.
@@ -364,6 +410,59 @@ TEST_P(ConformanceTest, ListedNamesTouchOnlyTheirOwnEntry) {
         EXPECT_FALSE(fs::exists(fs::path(from) / "pwned"));
         EXPECT_FALSE(fs::exists(place / "pwned"));
         EXPECT_FALSE(fs::exists(dir.path() / "pwned"));
+    }
+}
+
+// Names with backslashes and line feeds: listed as the program lists them,
+// and each row extracted and deleted alone, by the name it holds, never
+// the name an escape-reading program would take it for. What the archive
+// holds is what its own program writes out.
+TEST_P(ConformanceTest, BackslashesAndLineFeedsTouchOnlyTheirOwnEntry) {
+    const EscapeSupport *escapes = GetParam().escapes;
+    if (!escapes)
+        return;
+    const std::string from = dir / "escapes";
+    const std::string held = dir / ("escapes-" + std::string(GetParam().archive));
+    for (const std::string &name : kEscapeNames)
+        writeFile(from + "/" + name, contentOf(name));
+    {
+        ScopedCwd cwd(from);
+        const ToolRun made = runTool(escapes->create(held, kEscapeNames));
+        ASSERT_EQ(made.status, 0) << made.text;
+    }
+    const auto holds = [&] {
+        const std::string all = dir / "all";
+        fs::remove_all(all);
+        fs::create_directories(all);
+        EXPECT_EQ(runTool(escapes->extractAll(held, all)).status, 0);
+        return treeOf(all);
+    };
+    ASSERT_EQ(holds(), sorted(kEscapeNames));
+    V rows;
+    for (const std::string &name : kEscapeNames)
+        rows.push_back(escapes->listedAs(name));
+    EXPECT_EQ(sorted(listedNames(ctx, held)), sorted(rows));
+
+    archivers::Options o;
+    o.restoreDirs = true;
+    for (std::size_t i = 0; i < kEscapeNames.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        fs::remove_all(out);
+        const OpResult r = archivers::extractFiles(ctx, held, FileList::literal({rows[i]}), out, o);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(out), V{kEscapeNames[i]});
+        EXPECT_EQ(readFile(out + "/" + kEscapeNames[i]), contentOf(kEscapeNames[i]));
+    }
+    if (!backend().can.remove)
+        return;
+    V left = sorted(kEscapeNames);
+    for (std::size_t i = 0; i < kEscapeNames.size(); ++i) {
+        SCOPED_TRACE(rows[i]);
+        listedNames(ctx, held);
+        const OpResult r = archivers::deleteFiles(ctx, held, FileList::literal({rows[i]}));
+        ASSERT_TRUE(r.ok()) << r.detail;
+        left.erase(std::find(left.begin(), left.end(), kEscapeNames[i]));
+        EXPECT_EQ(holds(), left);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <set>
 #include <sstream>
 
 #include "archivers/backend.h"
@@ -446,6 +447,34 @@ TEST(RatioTest, PackedShareBecomesSpaceSaved) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(archivers::spaceSavedFromPackedShare(c.shown), c.saved) << c.shown;
+}
+
+// A contents line cannot hold a line feed: the spelling keeps every other
+// name as it is (a backslash too, mostly), and no two names are spelled
+// alike, so a row's name reads back as the one entry it stands for.
+TEST(ContentsListFileTest, SpelledNamesReadBackAsTheOneNameTheySpell) {
+    const struct {
+        std::string name;
+        std::string spelled;
+    } cases[] = {
+        {"plain.txt", "plain.txt"},
+        {"back\\slash", "back\\slash"},
+        {"x\\101.txt", "x\\101.txt"},
+        {"ends in \\", "ends in \\"},
+        {"new\nline.txt", "new\\nline.txt"},
+        {"new\\nline.txt", "new\\\\nline.txt"},
+        {"dbl\\\\x", "dbl\\\\\\x"},
+        {"\\\n", "\\\\\\n"},
+        {"\n\n", "\\n\\n"},
+    };
+    std::set<std::string> spellings;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.spelled);
+        EXPECT_EQ(archivers::spelledName(c.name), c.spelled);
+        EXPECT_EQ(archivers::unspelledName(c.spelled), c.name);
+        spellings.insert(c.spelled);
+    }
+    EXPECT_EQ(spellings.size(), std::size(cases));
 }
 
 // What the parser writes, the list reads back name for name.

@@ -652,3 +652,81 @@ INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
 
 } // namespace
 } // namespace archivers_tests
+
+namespace archivers_tests {
+namespace {
+
+// 7z reads an archive name with wildcards as a pattern unless told not to:
+// "*.7z" would list and test its neighbours "a.7z" and "b.7z" with it (and
+// fail on "b.7z", which is no archive). Every run takes the name literally.
+TEST(SevenZipArchiveNames, AnArchiveNamedWithWildcardsIsThatFileAlone) {
+    for (const char *named : {"*.7z", "?.7z"}) {
+        SCOPED_TRACE(named);
+        TempDir dir;
+        platform::WorkDirectory work;
+        ASSERT_TRUE(work.ok());
+        TestProfile profile;
+        archivers::ProcessRunner runner;
+        archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+        writeFile(dir / "src/wanted.txt", "w");
+        writeFile(dir / "src/neighbour.txt", "n");
+        const std::string archive = dir / named;
+        ASSERT_EQ(runTool({"7z", "a", "-bd", "-spd", "--", archive, dir / "src/wanted.txt"}).status, 0);
+        ASSERT_EQ(runTool({"7z", "a", "-bd", "-spd", "--", dir / "a.7z", dir / "src/neighbour.txt"}).status, 0);
+        writeFile(dir / "b.7z", "not an archive");
+
+        EXPECT_EQ(listedNames(ctx, archive), V{"wanted.txt"});
+        const OpResult tested = archivers::testArchive(ctx, archive);
+        EXPECT_TRUE(tested.ok()) << tested.detail;
+        const std::string out = dir / "out";
+        archivers::extractFiles(ctx, archive, FileList(), out, {});
+        EXPECT_EQ(treeOf(out), V{"wanted.txt"});
+    }
+}
+
+// 7z lists a line feed in a name as '_': "new\nline.txt" and "new_line.txt"
+// stand on two rows alike, and the name of either reaches "new_line.txt"
+// only. Extract and delete of that name are refused, in words, and nothing
+// is touched; the other entries go on as ever.
+TEST(SevenZipNames, ANameListedForTwoEntriesIsRefused) {
+    TempDir dir;
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+    const V names = {"new\nline.txt", "new_line.txt", "other.txt"};
+    for (const std::string &n : names)
+        writeFile(dir / ("src/" + n), n);
+    const std::string archive = dir / "a.7z";
+    {
+        testing_support::ScopedCwd cwd(dir / "src");
+        V argv{"7z", "a", "-bd", "-spd", "--", archive};
+        argv.insert(argv.end(), names.begin(), names.end());
+        ASSERT_EQ(runTool(argv).status, 0);
+    }
+    EXPECT_EQ(sorted(listedNames(ctx, archive)), (V{"new_line.txt", "new_line.txt", "other.txt"}));
+    const std::string before = readFile(archive);
+    const std::string out = dir / "out";
+    const std::string refusal = "The name \"new_line.txt\" stands on 2 rows: the archiver lists a line feed in a "
+                                "name as '_', so the name may not be the entry's own, and it cannot pick one of "
+                                "them. Nothing was done.";
+    const FileList alone = FileList::literal({"new_line.txt"});
+    const FileList withAnother = FileList::literal({"other.txt", "new_line.txt"});
+    for (const FileList &picks : {alone, withAnother}) {
+        const OpResult extracted = archivers::extractFiles(ctx, archive, picks, out, {});
+        EXPECT_FALSE(extracted.ok());
+        EXPECT_EQ(extracted.detail, refusal);
+        EXPECT_FALSE(fs::exists(out));
+        const OpResult deleted = archivers::deleteFiles(ctx, archive, picks);
+        EXPECT_FALSE(deleted.ok());
+        EXPECT_EQ(deleted.detail, refusal);
+        EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
+    }
+    const OpResult other = archivers::extractFiles(ctx, archive, FileList::literal({"other.txt"}), out, {});
+    EXPECT_TRUE(other.ok()) << other.detail;
+    EXPECT_EQ(treeOf(out), V{"other.txt"});
+}
+
+} // namespace
+} // namespace archivers_tests

@@ -24,7 +24,7 @@ tar --numeric-owner -cf ../names.tar -- ' both ' '-lead' 'w*?[]' '%pc' 'back\sla
 zip -q -r ../names.zip -nw -- ' both ' '-lead' 'w*?[]' '%pc' deep empty zero
 cd ..
 tar --force-local --numeric-owner --quoting-style=c -tvf names.tar > "$here/tar-names.txt"
-7z l -slt -- names.7z > "$here/7z-names.txt"
+7z l -slt -spd -- names.7z > "$here/7z-names.txt"
 lsar -j names.zip > "$here/lsar-names.txt"
 # zstd stores no name: the entry is the file's name without ".zst"; a
 # stream written through a pipe records no size.
