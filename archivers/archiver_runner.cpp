@@ -80,6 +80,13 @@ OpResult runArchiver(CommandRunner &runner, const Command &command, const std::s
                    failureStatus, package);
 }
 
+OpResult runArchiverWithData(CommandRunner &runner, const Command &command, const std::string &dataPath,
+                             const std::string &capturePath, int failureStatus, std::string_view package,
+                             platform::RunWatch &watch) {
+    return outcome(runner.runWithData(command.argv, dataPath, capturePath, watch), command, capturePath,
+                   failureStatus, package);
+}
+
 OpResult runArchiverOnTerminal(CommandRunner &runner, const Command &command, const std::string &capturePath,
                                int failureStatus, std::string_view package, platform::TerminalWatch &watch,
                                platform::TerminalInput input) {

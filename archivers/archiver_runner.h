@@ -46,6 +46,13 @@ public:
             return {platform::ProcessResult::Status::StartFailed, ENOTSUP};
         return watch ? runWatched(argv, capturePath, *watch) : run(argv, capturePath);
     }
+    // Watched, with the program's standard output alone in dataPath and its
+    // standard error in capturePath. A runner that cannot keep the two
+    // apart refuses, rather than let data into the words it shows.
+    virtual platform::ProcessResult runWithData(const std::vector<std::string> &, const std::string &,
+                                                const std::string &, platform::RunWatch &) {
+        return {platform::ProcessResult::Status::StartFailed, ENOTSUP};
+    }
     // Watched, on a terminal whose questions the watch answers; a runner
     // without terminals runs it watched as any other (a program that asks
     // then finds no one to ask).
@@ -71,6 +78,10 @@ public:
         return watch ? platform::runProcess(argv, capturePath, *watch, workingDir)
                      : platform::runProcess(argv, capturePath, workingDir);
     }
+    platform::ProcessResult runWithData(const std::vector<std::string> &argv, const std::string &dataPath,
+                                        const std::string &capturePath, platform::RunWatch &watch) override {
+        return platform::runProcessWithData(argv, dataPath, capturePath, watch);
+    }
     platform::ProcessResult runOnTerminal(const std::string &workingDir, const std::vector<std::string> &argv,
                                           const std::string &capturePath, platform::TerminalWatch &watch,
                                           platform::TerminalInput input) override {
@@ -91,6 +102,11 @@ inline constexpr int kOutputLinesInMessages = 6;
 // With a watch the run is watched (output as it comes, cancel).
 OpResult runArchiver(CommandRunner &runner, const Command &command, const std::string &capturePath,
                      int failureStatus, std::string_view package = {}, platform::RunWatch *watch = nullptr);
+// The same with standard output alone into dataPath (the program's data)
+// and its words into capturePath, which the result's text quotes.
+OpResult runArchiverWithData(CommandRunner &runner, const Command &command, const std::string &dataPath,
+                             const std::string &capturePath, int failureStatus, std::string_view package,
+                             platform::RunWatch &watch);
 // The same on a terminal, the watch answering its questions.
 OpResult runArchiverOnTerminal(CommandRunner &runner, const Command &command, const std::string &capturePath,
                                int failureStatus, std::string_view package, platform::TerminalWatch &watch,

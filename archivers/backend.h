@@ -141,6 +141,16 @@ struct PasswordTalk {
     std::string_view cannotAsk = {};
 };
 
+// A line of extract output that names an entry the program did not write
+// whole: `before`, the name (as its output names entries: a path for a
+// back-end whose output names paths) and `after` ("": to the line's end).
+// Of a line that a '\r' rewrote, the part after the last '\r' is read.
+struct BrokenEntryLine {
+    std::string_view before;
+    std::string_view after;
+    bool writeFailed = false; // the disk or a size limit, not the archive
+};
+
 // The names of the encrypted entries in a listing of the back-end's
 // encryption run (Backend::encryption).
 using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
@@ -221,6 +231,9 @@ struct Backend {
     // Its extract output names each file by the path it is written to (so
     // the entry it was on when stopped can be found and removed).
     bool outputNamesPaths = false;
+    // How its extract output names an entry it could not write whole
+    // (any that was written, not whole, is also found by its size).
+    std::span<const BrokenEntryLine> brokenEntryLines = {};
     // The extractor needs its target directory made first.
     bool makeTargetDir = false;
     // Extract and delete take a folder as one pattern: "dir/*" with the
@@ -246,6 +259,9 @@ struct Backend {
     // Its one entry is extracted by decompressing to standard output, into
     // a working file that takes the entry's name once the run ended well.
     bool extractsToStandardOutput = false;
+    // Its listing gives that entry's size exactly; else the size is not
+    // trusted and the extract is held to a floor of free space instead.
+    bool listsExactSizes = true;
 };
 
 extern const Format kZipFormat;

@@ -136,6 +136,9 @@ extern constexpr Format kZipFormat{ARCHIVE_ZIP, "ZIP", kExtensions, kSignatures,
 namespace {
 
 // What zip and unzip print as they start on an entry.
+// unzip's words when a write fails, ENOSPC and EFBIG alike.
+constexpr BrokenEntryLine kBrokenEntryLines[] = {{"", ":  write error (disk full?).", true}};
+
 constexpr std::string_view kProgressPrefixes[] = {
     "adding: ",     "updating: ", "freshening: ", "deleting: ",
     "inflating: ",  "extracting: ", "creating: ", "linking: ",
@@ -164,6 +167,7 @@ const Backend kInfoZip{
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isZipTemporaryName,
     .outputNamesPaths = true,
+    .brokenEntryLines = kBrokenEntryLines,
     .takesFolderPatterns = true,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .noAnswerWords = kNoAnswerWords},
     .encryption = {kUnZipper, kEncryption, NameStyle::Plain, ArchiveStyle::UnzipPattern},

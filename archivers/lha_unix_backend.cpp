@@ -81,6 +81,10 @@ namespace {
 
 bool unixLhaChosen(const platform::Profile &ini);
 
+// lhasa rewrites an entry's line with '\r' as it goes and ends it with
+// "PATH<TAB>- Failure" when the entry could not be written or was damaged.
+constexpr BrokenEntryLine kBrokenEntryLines[] = {{"", "\t- Failure"}};
+
 const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
@@ -105,6 +109,7 @@ const Backend kLhaUnix{
     .can = {.add = true, .remove = true, .move = true, .makeExe = true},
     .chosen = unixLhaChosen,
     .outputNamesPaths = true,
+    .brokenEntryLines = kBrokenEntryLines,
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};

@@ -89,6 +89,12 @@ OpResult outOfSpace(const WriteLimits &limits, std::string command) {
     return r;
 }
 
+// Limits alone are watched too: no cancel, no progress.
+struct Unwatched : RunControl {
+    bool cancelRequested() override { return false; }
+    void entry(std::string_view) override {}
+};
+
 bool answersPasswords(const Backend &b, const ArchiverContext &ctx) {
     return ctx.passwords && !b.password.prompts.empty();
 }
@@ -125,11 +131,7 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
                     const std::string &archive, bool onCopy) {
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
-    // Limits alone are watched too: no cancel, no progress.
-    struct Unwatched : RunControl {
-        bool cancelRequested() override { return false; }
-        void entry(std::string_view) override {}
-    } unwatched;
+    Unwatched unwatched;
     OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
                       ctx.limits);
     std::optional<TappedWatch> tapped;
@@ -817,29 +819,52 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
 
 namespace {
 
-// The program's own words at the end of what it wrote to standard output
-// (the decompressed data comes first, its last line maybe unfinished): from
-// where they name the program or the file.
-std::string programWords(const std::string &outputPath, const std::string &program, const std::string &file) {
-    std::ifstream in(outputPath, std::ios::binary | std::ios::ate);
-    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
-    const std::streamoff from = std::max<std::streamoff>(0, size - 2048);
-    std::string tail(static_cast<std::size_t>(size - from), '\0');
-    in.seekg(from);
-    in.read(tail.data(), static_cast<std::streamsize>(tail.size()));
-    const std::string named = program.substr(program.rfind('/') + 1) + ": ";
-    const auto at = std::min(tail.find(named), tail.find(file));
-    if (at == std::string::npos)
-        return {};
-    std::string words = tail.substr(at);
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r'))
-        words.pop_back();
-    return words;
+// Whether a compressed file's one entry is listed with a size its program
+// keeps exactly: not for bzip2 (it keeps none), gzip (modulo 4 GiB, and of
+// the last member only) or a zstd stream written through a pipe.
+bool sizeIsTrusted(const Backend &b, const ArchiverContext &ctx) {
+    if (!b.listsExactSizes)
+        return false;
+    const std::vector<std::string> rows = readContentsList(ctx.contentsListPath);
+    const std::optional<ContentsFields> fields = rows.size() == 1 ? splitContentsFields(rows.front()) : std::nullopt;
+    return fields && !fields->origSize.empty() &&
+           fields->origSize.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A decompressor's words, quoted whole up to this many lines.
+constexpr int kWordsLinesInMessages = 20;
+
+// The data run: its standard output into the working file, its words into
+// the capture. An entry whose size cannot be trusted is held to the floor
+// of free space a copy has (View, a drag), and to no size limit.
+OpResult decompress(const Backend &b, const ArchiverContext &ctx, const Command &cmd, const std::string &working,
+                    const std::string &dir) {
+    if (ctx.control && ctx.control->cancelRequested())
+        return cancelledResult(cmd.text);
+    WriteLimits limits = ctx.limits;
+    if (!sizeIsTrusted(b, ctx)) {
+        limits.maxFileBytes = 0;
+        if (limits.spaceOf.empty())
+            limits = spaceFloorOf(dir, 0);
+    }
+    Unwatched unwatched;
+    OutputWatch watch(ctx.control ? *ctx.control : unwatched, {}, {}, limits);
+    OpResult r = runArchiverWithData(ctx.runner, cmd, working, ctx.capturePath, b.failureStatus,
+                                     b.extract.program.package, watch);
+    if (r.cancelled && watch.ranOutOfSpace())
+        return outOfSpace(limits, r.command);
+    // The capture holds the program's words alone (bzip2 says why before
+    // its advice): all of them, up to a bound.
+    if (!r.ok() && !r.cancelled)
+        if (const std::string words = platform::lastLines(ctx.capturePath, kWordsLinesInMessages); !words.empty())
+            r.detail = r.detail.substr(0, r.detail.find('\n')) + "\n" + words;
+    return r;
 }
 
 // The one entry of a compressed file, decompressed to standard output into
 // a working file beside its place, which takes the entry's name only when
-// the program ended well: a failure or a cancel leaves no part of it.
+// the program ended well: a failure or a cancel leaves no part of it, and
+// the data never reaches the capture (the words an error box shows).
 OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, const std::string &archive,
                                  const FileList &files, const std::string &targetDir, const Options &options) {
     namespace fs = std::filesystem;
@@ -873,15 +898,9 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     ArchiverContext shown = ctx;
     shown.capturePath = target;
     const Command cmd = operationCommand(b, b.extract, shown, archive, nullptr, targetDir, {});
-    r = runStep(ctx, cmd, working, b.extract.program.package);
-    if (r.cancelled)
+    r = decompress(b, ctx, cmd, working, dir);
+    if (!r.ok())
         return r;
-    if (!r.ok()) {
-        if (const std::string words = programWords(working, cmd.argv.front(), platform::unquoted(archive));
-            !words.empty())
-            r.detail = r.detail.substr(0, r.detail.find('\n')) + "\n" + words;
-        return r;
-    }
     fs::permissions(working, fs::perms(0666 & ~currentUmask()), ec);
     fs::rename(working, target, ec);
     if (ec)
@@ -889,15 +908,30 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     return r;
 }
 
+// Whether the extract leaves the paths out when asked to (else it keeps
+// them always).
+bool extractDropsPaths(const Backend &b) {
+    return std::any_of(b.extract.pieces.begin(), b.extract.pieces.end(),
+                       [](const Piece &p) { return p.when == When::FlatExtract || p.when == When::RestoreDirs; });
+}
+
 OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
                     const std::string &targetDir, const Options &options) {
     if (b.extractsToStandardOutput)
         return extractToStandardOutput(b, ctx, archive, files, targetDir, options);
+    ExtractRun ran{b,
+                   ctx.capturePath,
+                   ctx.contentsListPath,
+                   platform::unquoted(targetDir),
+                   files.everyListedEntry() ? listedFiles(ctx) : namesOf(files),
+                   !options.restoreDirs && extractDropsPaths(b),
+                   ctx.limits.maxFileBytes,
+                   std::chrono::system_clock::now()};
     // Every listed entry is the whole archive: no names at all, which is
     // also the quickest command.
     if (files.everyListedEntry()) {
         OpResult r = run(b, b.extract, ctx, archive, nullptr, targetDir, options);
-        explainFailedWrite(ctx.capturePath, listedFiles(ctx), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+        explainFailedExtract(ran, r);
         return r;
     }
     if (OpResult refused = refuseWildcardClashes(b.extract, ctx, files); !refused.ok())
@@ -913,7 +947,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     } else {
         r = runInRuns(b, b.extract, ctx, archive, withLineFeedsListed(b, files), targetDir, options);
     }
-    explainFailedWrite(ctx.capturePath, namesOf(files), !options.restoreDirs, ctx.limits.maxFileBytes, r);
+    explainFailedExtract(ran, r);
     return r;
 }
 

@@ -70,6 +70,14 @@ FileStamp FileStamp::of(const std::string &path) {
     return s;
 }
 
+WriteLimits spaceFloorOf(const std::string &dir, std::uint64_t total) {
+    WriteLimits limits;
+    limits.spaceOf = dir;
+    const std::uint64_t free = platform::freeSpaceOf(dir).value_or(0);
+    limits.minFreeBytes = free > total ? std::min(kFreeSpaceFloorBytes, (free - total) / 2) : 0;
+    return limits;
+}
+
 OutputWatch::OutputWatch(RunControl &control, std::string archivePath,
                          std::span<const std::string_view> prefixes, WriteLimits limits)
     : control_(control), archivePath_(std::move(archivePath)), prefixes_(prefixes), limits_(std::move(limits)),

@@ -50,6 +50,13 @@ struct WriteLimits {
     std::uint64_t minFreeBytes = 0; // the floor
 };
 
+// A run writing into a disk stops when its free space falls under this, or
+// under half of what the bytes it is to write would leave free.
+inline constexpr std::uint64_t kFreeSpaceFloorBytes = 32u * 1024 * 1024;
+
+// The limits of writing `total` bytes into dir: that floor, no size limit.
+WriteLimits spaceFloorOf(const std::string &dir, std::uint64_t total);
+
 // The watch of one archiver run: output split into lines, entries passed to
 // the control. A cancel may end the run only while the archive is as it
 // was (zip replaces it at its very end; a run stopped after that has done

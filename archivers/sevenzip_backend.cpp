@@ -65,6 +65,10 @@ constexpr Piece kTest[] = {
 
 constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U "};
 
+// A damaged entry, written to its end but not as it was packed; a full
+// disk is told without a name ("System ERROR: errno=28").
+constexpr BrokenEntryLine kBrokenEntryLines[] = {{"ERROR: CRC Failed : ", ""}, {"ERROR: Data Error : ", ""}};
+
 // 7z asks once, on standard input, whether for an entry, for the names of
 // an archive that hides them or for a new password; a wrong one fails the
 // entries (or the listing) and ends the run.
@@ -295,6 +299,7 @@ const Backend kSevenZip{
     // p7zip prints a line feed in a name as '_', in -slt too, and has no
     // switch that prints it otherwise.
     .lineFeedListedAs = '_',
+    .brokenEntryLines = kBrokenEntryLines,
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .takesFolderPatterns = false,

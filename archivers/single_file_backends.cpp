@@ -163,19 +163,22 @@ struct Compressed {
     ProgramSetting program;
     std::string_view listWords;  // between the program and "-- ARCHIVE"
     ListingParser parse;
+    // The listed size is the data's (xz and zstd check it as they
+    // decompress); gzip keeps it modulo 4 GiB and of its last member only.
+    bool exactSize;
 };
 
 // No content signatures: a compressed tar under another name starts alike
 // and would be taken for one file.
 constexpr Compressed kRows[] = {
     {ARCHIVE_GZIP, "gzip file", {".gz"}, {"application/gzip", "application/x-gzip"}, {"Gzip", "gzip", "gzip"},
-     "-l -- ", parseGzipListing},
+     "-l -- ", parseGzipListing, false},
     {ARCHIVE_BZIP2, "bzip2 file", {".bz2"}, {"application/x-bzip2", "application/x-bzip"},
-     {"Bzip2", "bzip2", "bzip2"}, "-tv -- ", parseBzip2Listing},
+     {"Bzip2", "bzip2", "bzip2"}, "-tv -- ", parseBzip2Listing, false},
     {ARCHIVE_XZ, "xz file", {".xz"}, {"application/x-xz", {}}, {"Xz", "xz", "xz-utils"}, "--robot -l -- ",
-     parseXzListing},
+     parseXzListing, true},
     {ARCHIVE_ZSTD, "zstd file", {".zst"}, {"application/zstd", {}}, {"Zstd", "zstd", "zstd"}, "-lv -- ",
-     parseZstdListing},
+     parseZstdListing, true},
 };
 
 constexpr std::size_t kGzip = 0, kBzip2 = 1, kXz = 2, kZstd = 3;
@@ -221,6 +224,7 @@ constexpr Backend backendOf(std::size_t i) {
         .cannotChange = "A compressed file holds one file: there is nothing to add or delete.",
         .namesByIndex = true,
         .extractsToStandardOutput = true,
+        .listsExactSizes = c.exactSize,
     };
 }
 

@@ -76,6 +76,10 @@ constexpr Piece kTest[] = {
 // Every line of tar -v is an entry's name.
 constexpr std::string_view kProgressPrefixes[] = {""};
 
+// "tar: NAME: Wrote only 2048 of 10240 bytes" on a full disk, "Cannot
+// write: ..." for what comes after it.
+constexpr BrokenEntryLine kBrokenEntryLines[] = {{"tar: ", ": Wrote only ", true}, {"tar: ", ": Cannot write: ", true}};
+
 int octal(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 // The name in C quoting from the opening quote at pos, exactly; pos moves
@@ -217,6 +221,7 @@ const Backend kGnuTar{
     .parse = parseTarListing,
     .cannotChange = "tar has no way to move files into an archive and remove them only once the "
                     "archive is written.",
+    .brokenEntryLines = kBrokenEntryLines,
     .makeTargetDir = true,
     // tar --wildcards takes "dir/*" escaped and extracts everything beneath,
     // but its --delete leaves the folder's own "dir/" entry: names instead.

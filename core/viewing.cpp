@@ -46,13 +46,10 @@ void settle(ViewItem &item) {
 
 archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest, std::uint64_t total,
                                   std::size_t entries) {
-    archivers::WriteLimits limits;
+    archivers::WriteLimits limits = archivers::spaceFloorOf(dir, total);
     // The archiver's own output is a file it writes too: room for a line
     // per entry.
     limits.maxFileBytes = largest + kCopyMarginBytes + 4096 * static_cast<std::uint64_t>(entries);
-    limits.spaceOf = dir;
-    const std::uint64_t free = platform::freeSpaceOf(dir).value_or(0);
-    limits.minFreeBytes = free > total ? std::min(kFreeSpaceFloorBytes, (free - total) / 2) : 0;
     return limits;
 }
 

@@ -63,9 +63,7 @@ struct ViewJob {
 // A copy the program makes for itself may grow this much past its listed
 // size; beyond, the archive lies about it and the extraction stops.
 inline constexpr std::uint64_t kCopyMarginBytes = 1024 * 1024;
-// Its extraction also stops when the free space of the disk falls under
-// this, or under half of what the listed sizes would leave free.
-inline constexpr std::uint64_t kFreeSpaceFloorBytes = 32u * 1024 * 1024;
+// Its extraction also stops at the free-space floor (archivers::spaceFloorOf).
 
 // The limits of copies of entries listed with these sizes, written into dir.
 archivers::WriteLimits copyLimits(const std::string &dir, std::uint64_t largest, std::uint64_t total,

@@ -1,5 +1,6 @@
 #include "platform/file_helpers.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
@@ -115,12 +116,19 @@ MappedFile::~MappedFile() {
 }
 
 std::string lastLines(const std::string &path, int count) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = std::max<std::streamoff>(0, in.tellg());
+    const std::streamoff from = std::max<std::streamoff>(0, size - static_cast<std::streamoff>(kQuotedTailBytes));
+    in.seekg(from);
     std::deque<std::string> keep;
     std::string line;
-    while (std::getline(in, line)) {
-        if (trimmed(line).empty())
-            continue;
+    for (bool first = from > 0; std::getline(in, line); first = false) {
+        if (first || trimmed(line).empty())
+            continue; // the first line read from the middle is a part
+        if (line.size() > kQuotedLineBytes) {
+            line.resize(kQuotedLineBytes);
+            line += "...";
+        }
         keep.push_back(line);
         if (static_cast<int>(keep.size()) > count)
             keep.pop_front();

@@ -1,5 +1,6 @@
 #pragma once
 // Small text and file helpers shared by the whole program.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,14 @@ private:
     std::size_t size_ = 0;
 };
 
+// Words quoted from a program's output are held to these bounds, whatever
+// it wrote: only the file's end is read, and a longer line is cut.
+inline constexpr std::size_t kQuotedTailBytes = 64 * 1024;
+inline constexpr std::size_t kQuotedLineBytes = 500;
+
 // The last `count` lines of a text file (fewer when it has fewer), joined
-// by line feeds; "" when the file cannot be read.
+// by line feeds, each cut to kQuotedLineBytes (and "..."), from its last
+// kQuotedTailBytes only; "" when the file cannot be read.
 std::string lastLines(const std::string &path, int count);
 
 } // namespace platform

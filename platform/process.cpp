@@ -80,7 +80,7 @@ void changeDirectoryLast(SpawnActions &actions, const std::string &workingDir) {
 // and limits itself before it runs the program. Only async-signal-safe
 // calls between fork and exec; a failed start reports its errno through a
 // pipe that the exec closes.
-int spawnLimited(const std::vector<char *> &args, int output, std::uint64_t maxFileBytes,
+int spawnLimited(const std::vector<char *> &args, int data, int output, std::uint64_t maxFileBytes,
                  const std::string &workingDir, pid_t &pid) {
     const std::string program = findProgram(args[0]);
     if (program.empty())
@@ -99,7 +99,7 @@ int spawnLimited(const std::vector<char *> &args, int output, std::uint64_t maxF
         ::setpgid(0, 0);
         const int in = ::open("/dev/null", O_RDONLY);
         ::dup2(in, STDIN_FILENO);
-        ::dup2(output, STDOUT_FILENO);
+        ::dup2(data, STDOUT_FILENO);
         ::dup2(output, STDERR_FILENO);
         const struct rlimit limit {static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
         struct sigaction ignore {};
@@ -504,8 +504,12 @@ std::vector<std::string> filesOpenForWriting(pid_t pid) {
     return paths;
 }
 
-ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
-                         const std::string &workingDir) {
+namespace {
+
+// The watched run; standard output goes to dataPath when one is given,
+// else with standard error to outputPath.
+ProcessResult runWatched(const std::vector<std::string> &argv, const std::string &dataPath,
+                         const std::string &outputPath, RunWatch &watch, const std::string &workingDir) {
     if (argv.empty() || argv.front().empty())
         return {ProcessResult::Status::StartFailed, ENOENT};
     const std::string output = outputPath.empty() ? std::string("/dev/null") : outputPath;
@@ -514,10 +518,15 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     if (writeEnd.get() < 0)
         return {ProcessResult::Status::StartFailed, errno};
     const FileDescriptor readEnd(::open(output.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor dataEnd(
+        dataPath.empty() ? -1 : ::open(dataPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (!dataPath.empty() && dataEnd.get() < 0)
+        return {ProcessResult::Status::StartFailed, errno};
+    const int data = dataPath.empty() ? writeEnd.get() : dataEnd.get();
 
     SpawnActions actions;
     posix_spawn_file_actions_addopen(actions.get(), STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(actions.get(), data, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(actions.get(), writeEnd.get(), STDERR_FILENO);
     changeDirectoryLast(actions, workingDir);
     // A group of its own, so that a cancel reaches whatever it starts.
@@ -531,7 +540,7 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     args.push_back(nullptr);
     pid_t pid = 0;
     const int spawned = watch.fileSizeLimit() > 0
-                            ? spawnLimited(args, writeEnd.get(), watch.fileSizeLimit(), workingDir, pid)
+                            ? spawnLimited(args, data, writeEnd.get(), watch.fileSizeLimit(), workingDir, pid)
                             : ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
     if (spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
@@ -561,6 +570,18 @@ ProcessResult runProcess(const std::vector<std::string> &argv, const std::string
     if (waitError)
         return {ProcessResult::Status::WaitFailed, waitError};
     return resultOf(status);
+}
+
+} // namespace
+
+ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
+                         const std::string &workingDir) {
+    return runWatched(argv, {}, outputPath, watch, workingDir);
+}
+
+ProcessResult runProcessWithData(const std::vector<std::string> &argv, const std::string &dataPath,
+                                 const std::string &outputPath, RunWatch &watch) {
+    return runWatched(argv, dataPath, outputPath, watch, {});
 }
 
 ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::string &outputPath,

@@ -57,6 +57,12 @@ inline constexpr int kEndGraceMs = 100;
 ProcessResult runProcess(const std::vector<std::string> &argv, const std::string &outputPath, RunWatch &watch,
                          const std::string &workingDir = {});
 
+// runProcess, watched, with standard output alone written to dataPath
+// (truncated first) and standard error to outputPath: a program whose
+// standard output is data (a decompressor's) keeps its words apart from it.
+ProcessResult runProcessWithData(const std::vector<std::string> &argv, const std::string &dataPath,
+                                 const std::string &outputPath, RunWatch &watch);
+
 class Secret;
 
 // What a program's unfinished last line of output asks for.

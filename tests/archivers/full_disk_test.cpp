@@ -99,6 +99,115 @@ INSTANTIATE_TEST_SUITE_P(Extracts, FullDiskTest,
                          ::testing::Values(Case{"EveryEntry", true}, Case{"ListedEntries", false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
+// Every other back-end onto a disk that fills: after the entries that fit,
+// the one being written does not (tar and 7z would keep its first part,
+// tar also an empty file for the one after it). What is left is whole.
+struct FormatCase {
+    const char *name;
+    const char *suffix;
+    const char *make; // a shell command run in the sources' folder, "$0" the archive
+};
+
+class FullDiskFormatTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FullDiskFormatTest, LeavesOnlyWholeEntries) {
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    NoCancel control;
+    ASSERT_TRUE(work.ok());
+    testing_support::SmallDisk disk(kDiskBytes);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot() << ": only a full disk shows what each archiver leaves";
+    std::uint32_t seed = 99;
+    const Entry entries[] = {{"one.bin", 200000}, {"two.bin", 1500000}, {"three.bin", 1000}};
+    for (const Entry &e : entries)
+        testing_support::writeFile(dir / ("src/" + std::string(e.name)), testing_support::incompressible(e.bytes, seed));
+    // Stored times of their own, so that no whole file looks new.
+    ASSERT_EQ(runTool({"sh", "-c", "cd \"$0\" && touch -d 2001-01-01 one.bin two.bin three.bin", dir / "src"}).status, 0);
+    const std::string archive = dir / ("a" + std::string(GetParam().suffix));
+    ASSERT_EQ(runTool({"sh", "-c", std::string("cd \"$1\" && ") + GetParam().make, archive, dir / "src"}).status, 0);
+
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &control};
+    ASSERT_EQ(listedNames(ctx, archive).size(), 3u);
+    FileList every;
+    every.setEveryListedEntry(true);
+    archivers::Options options;
+    options.restoreDirs = true;
+    const std::string target = disk / "out";
+    const OpResult r = archivers::extractFiles(ctx, archive, every, target, options);
+
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.cancelled);
+    for (const Entry &e : entries) {
+        SCOPED_TRACE(e.name);
+        const std::string path = target + "/" + e.name;
+        if (fs::exists(path)) {
+            EXPECT_EQ(testing_support::readFile(path), testing_support::readFile(dir / ("src/" + std::string(e.name))))
+                << "a part of an entry stays";
+        }
+    }
+    EXPECT_FALSE(fs::exists(target + "/two.bin"));
+    EXPECT_NE(r.detail.find("two.bin"), std::string::npos) << r.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FullDiskFormatTest,
+    ::testing::Values(FormatCase{"TarGz", ".tar.gz", "tar -czf \"$0\" one.bin two.bin three.bin"},
+                      FormatCase{"TarZst", ".tar.zst", "tar --zstd -cf \"$0\" one.bin two.bin three.bin"},
+                      FormatCase{"SevenZip", ".7z", "7z a -bd \"$0\" one.bin two.bin three.bin >/dev/null"},
+                      FormatCase{"Lha", ".lzh", "jlha a \"$0\" one.bin two.bin three.bin >/dev/null"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// A file compressed on its own, much bigger than the disk it is extracted
+// into, with no line end in it: the error says what happened in the
+// program's words or Pelzor's, short, without the data; nothing is left
+// in the target. The sizes of bzip2, a gzip of two members and a zstd
+// stream are not known or not to be trusted.
+class FullDiskSingleFileTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FullDiskSingleFileTest, TheErrorHoldsWordsNotDataAndNoPartStays) {
+    TempDir dir;
+    platform::WorkDirectory work;
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    NoCancel control;
+    ASSERT_TRUE(work.ok());
+    testing_support::SmallDisk disk(4 * kDiskBytes);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.whyNot() << ": a file-size limit would fail the program otherwise than a full disk";
+    std::string data;
+    for (int i = 0; i < 3 * 1024 * 1024; ++i)
+        data += "DATA";
+    testing_support::writeFile(dir / "x.bin", data);
+    const std::string archive = dir / ("x.bin" + std::string(GetParam().suffix));
+    ASSERT_EQ(runTool({"sh", "-c", std::string("cd \"$1\" && ") + GetParam().make, archive, dir.path()}).status, 0);
+
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &control};
+    ASSERT_EQ(listedNames(ctx, archive), V{"x.bin"});
+    const std::string target = disk / "out";
+    const OpResult r = archivers::extractFiles(ctx, archive, FileList::literal({"x.bin"}), target, {});
+
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_LT(r.detail.size(), 4096u) << r.detail.substr(0, 200);
+    EXPECT_EQ(r.detail.find("DATADATA"), std::string::npos) << r.detail.substr(0, 200);
+    EXPECT_FALSE(r.detail.empty());
+    EXPECT_EQ(treeOf(target), V{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, FullDiskSingleFileTest,
+    ::testing::Values(FormatCase{"Gzip", ".gz", "gzip -c x.bin > \"$0\""},
+                      FormatCase{"GzipMembers", ".gz",
+                                 "head -c 100 x.bin | gzip -c > \"$0\" && gzip -c x.bin >> \"$0\""},
+                      FormatCase{"Bzip2", ".bz2", "bzip2 -c x.bin > \"$0\""},
+                      FormatCase{"Xz", ".xz", "xz -c x.bin > \"$0\""},
+                      FormatCase{"Zstd", ".zst", "zstd -q -c x.bin > \"$0\""},
+                      FormatCase{"ZstdStream", ".zst", "cat x.bin | zstd -q -c > \"$0\""}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 // The failed file is the one unzip names in its own words, never one whose
 // entry line merely spells them; done entries are read from the output,
 // under their bare names when extracted without paths.
@@ -126,9 +235,10 @@ TEST(FailedWrite, UnzipsOwnWordsNameTheFileAndTheOutputWhatIsDone) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         testing_support::writeFile(dir / "cap", c.output);
-        const std::string failed = archivers::failedWriteOf(dir / "cap");
+        const archivers::Backend &unzip = archivers::infoZipBackend();
+        const std::string failed = archivers::failedWriteOf(unzip, dir / "cap");
         EXPECT_EQ(failed, c.failed);
-        EXPECT_EQ(archivers::entriesNotDone(dir / "cap", c.asked, c.flat, failed), c.notDone);
+        EXPECT_EQ(archivers::entriesNotDone(unzip, dir / "cap", c.asked, c.flat, V{failed}), c.notDone);
     }
 }
 

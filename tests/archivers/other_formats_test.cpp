@@ -560,6 +560,36 @@ TEST_F(DamagedHalfWayTest, APackedSizeIsShownOnlyWhereItIsTheEntrysOwn) {
     }
 }
 
+// Extracted after the failed listing, as the window does: the entry the
+// damage cut does not stay half-written, the one before it stays whole,
+// and the message names the one removed.
+TEST_P(DamagedHalfWayTest, ExtractRemovesTheEntryThatDidNotComeOutWhole) {
+    std::uint32_t seed = 777;
+    const std::string one = testing_support::incompressible(100000, seed);
+    writeFile(dir / "src/one.bin", one);
+    writeFile(dir / "src/big.bin", testing_support::incompressible(2 * 1024 * 1024, seed));
+    ASSERT_EQ(runTool({"touch", "-d", "2001-01-01", dir / "src/one.bin", dir / "src/big.bin"}).status, 0);
+    const std::string whole = dir / ("whole" + std::string(GetParam()));
+    ASSERT_EQ(runTool({"tar", "-caf", whole, "-C", dir / "src", "--", "one.bin", "big.bin"}).status, 0);
+    const std::string archive = dir / ("damaged" + std::string(GetParam()));
+    const std::string bytes = readFile(whole);
+    writeFile(archive, bytes.substr(0, bytes.size() * 6 / 10));
+    const archivers::Listing l = archivers::listContents(ctx, archive);
+    ASSERT_TRUE(l.built) << l.result.detail;
+    ASSERT_EQ(l.rows.size(), 2u) << l.result.detail;
+
+    FileList every;
+    every.setEveryListedEntry(true);
+    archivers::Options options;
+    options.restoreDirs = true;
+    const std::string out = dir / "out";
+    const OpResult r = archivers::extractFiles(ctx, archive, every, out, options);
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(readFile(out + "/one.bin"), one);
+    EXPECT_FALSE(fs::exists(out + "/big.bin")) << "the half-written entry stays";
+    EXPECT_NE(r.detail.find("did not come out whole and were removed:\n  big.bin"), std::string::npos) << r.detail;
+}
+
 // A run that lists nothing before it fails builds no list.
 TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {
     writeFile(dir / "a.tar.gz", "not gzip at all");
