@@ -838,6 +838,40 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     return r;
 }
 
+// The listed entries marked as devices, FIFOs or sockets are taken out of
+// what an extract is given: the rest goes by name (never every entry, which
+// would take them too). The entries left out, each once; none when the
+// names stand for none of them.
+std::vector<std::string> leaveOutSpecialEntries(const ArchiverContext &ctx, FileList &files,
+                                                std::vector<std::string> &entries) {
+    std::set<std::string> special;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        if (const std::optional<ContentsFields> row = splitContentsFields(line); row && row->special)
+            special.emplace(row->name);
+    if (special.empty() ||
+        std::none_of(entries.begin(), entries.end(), [&](const std::string &e) { return special.contains(e); }))
+        return {};
+    std::vector<std::string> skipped, kept;
+    std::set<std::string> seen;
+    for (const std::string &entry : entries) {
+        if (!seen.insert(entry).second)
+            continue;
+        (special.contains(entry) ? skipped : kept).push_back(entry);
+    }
+    entries = kept;
+    files = FileList::literal(kept);
+    return skipped;
+}
+
+std::string specialEntriesNotice(const std::vector<std::string> &entries) {
+    std::string text = "These entries are devices, FIFOs or sockets and were not extracted:";
+    for (std::size_t i = 0; i < entries.size() && i < kNamesInMessages; ++i)
+        text.append("\n").append(entries[i]);
+    if (entries.size() > kNamesInMessages)
+        text.append("\nand ").append(std::to_string(entries.size() - kNamesInMessages)).append(" more");
+    return text;
+}
+
 OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
                     const std::string &targetDir, const Options &options) {
     if (b.extractsToStandardOutput)
@@ -877,10 +911,15 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         std::error_code ec;
         std::filesystem::create_directories(platform::unquoted(targetDir), ec);
     }
-    std::vector<ExtractedPath> paths =
-        extractedPaths(entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx)
-                                                                          : std::vector<std::string>()),
-                       options.restoreDirs);
+    std::vector<std::string> entries =
+        entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx) : std::vector<std::string>());
+    const std::vector<std::string> skipped = leaveOutSpecialEntries(ctx, files, entries);
+    if (!skipped.empty() && files.empty()) {
+        OpResult r;
+        r.notice = specialEntriesNotice(skipped);
+        return r;
+    }
+    std::vector<ExtractedPath> paths = extractedPaths(entries, options.restoreDirs);
     if (OpResult refused = refuseLinksOnTheWay(targetDir, paths); !refused.ok())
         return refused;
     if (OpResult refused = refuseEncryptedEntries(*b, ctx, files); !refused.ok())
@@ -889,12 +928,15 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
     OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
     const std::vector<std::string> removed = links.removeNew();
-    if (removed.empty())
+    std::string notice = skipped.empty() ? std::string() : specialEntriesNotice(skipped);
+    if (!removed.empty())
+        notice.append(notice.empty() ? "" : "\n\n").append(linksNotExtractedNotice(removed));
+    if (notice.empty())
         return r;
     if (r.ok())
-        r.notice = linksNotExtractedNotice(removed);
+        r.notice = notice;
     else
-        r.detail.append("\n\n").append(linksNotExtractedNotice(removed));
+        r.detail.append("\n\n").append(notice);
     return r;
 }
 

@@ -4,8 +4,14 @@
 // compressed files on the real programs.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
@@ -395,6 +401,69 @@ TEST_P(TarChangeTest, EachNameIsThatEntryAloneOnExtractAndDelete) {
         r = archivers::deleteFiles(ctx, archive, pick.picks);
         EXPECT_TRUE(r.ok()) << r.detail;
         EXPECT_EQ(sorted(listedNames(ctx, archive)), pick.left);
+    }
+}
+
+// Run as root (as these tests are), tar makes devices and FIFOs, keeps
+// setuid, setgid and sticky bits and the archive's owners, and a "./" entry
+// changes the target folder. An extract makes regular files and folders of
+// the user's own, leaves the target folder as it was, and names the entries
+// it did not make.
+TEST(TarSpecialEntries, OnlyFilesAndFoldersOfTheUsersOwnAreMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes devices: an extract as anyone else cannot";
+    TempDir dir;
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+    const fs::path src = dir / "src";
+    fs::create_directories(src / "sticky");
+    writeFile(src / "plain.txt", "plain\n");
+    writeFile(src / "suid", "suid\n");
+    writeFile(src / "sgid", "sgid\n");
+    ASSERT_EQ(::chmod((src / "suid").c_str(), 04755), 0);
+    ASSERT_EQ(::chmod((src / "sgid").c_str(), 02755), 0);
+    ASSERT_EQ(::chmod((src / "sticky").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(src.c_str(), 0777), 0);
+    ASSERT_EQ(::mknod((src / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::mkfifo((src / "fifo").c_str(), 0666), 0);
+    const std::string archive = dir / "special.tar";
+    ASSERT_EQ(runTool({"tar", "--owner=1234", "--group=1234", "-cf", archive, "-C", src, "."}).status, 0);
+    listedNames(ctx, archive);
+
+    const struct {
+        const char *name;
+        FileList picks;
+        V made;      // as treeOf shows it
+        V notMade;   // named in the notice
+    } cases[] = {
+        {"every entry", FileList(), {"plain.txt", "sgid", "sticky/", "suid"}, {"./fifo", "./null"}},
+        {"picked", FileList::literal({"./", "./null", "./suid"}), {"suid"}, {"./null"}},
+        {"specials only", FileList::literal({"./fifo"}), {}, {"./fifo"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir / "out";
+        fs::remove_all(out);
+        fs::create_directory(out);
+        ASSERT_EQ(::chmod(out.c_str(), 0750), 0);
+        const OpResult r = archivers::extractFiles(ctx, archive, c.picks, out, {});
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(out), c.made);
+        for (const std::string &entry : c.notMade)
+            EXPECT_NE(r.notice.find("\n" + entry), std::string::npos) << r.notice;
+        struct stat st {};
+        ASSERT_EQ(::lstat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0750u) << "the target folder's mode changed";
+        EXPECT_EQ(st.st_uid, ::getuid()) << "the target folder's owner changed";
+        for (const std::string &f : c.made) {
+            ASSERT_EQ(::lstat((out / f).c_str(), &st), 0) << f;
+            EXPECT_EQ(st.st_mode & 07000, 0u) << f;
+            EXPECT_EQ(st.st_uid, ::getuid()) << f;
+            EXPECT_EQ(st.st_gid, ::getgid()) << f;
+        }
     }
 }
 
