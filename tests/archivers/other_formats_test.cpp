@@ -615,6 +615,68 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
     }
 }
 
+// The process this one started that runs the program named so; 0: none.
+pid_t childRunning(const std::string &program) {
+    for (const auto &e : fs::directory_iterator("/proc")) {
+        std::ifstream in(e.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat))
+            continue;
+        // "pid (comm) state ppid ..."
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != program)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == ::getpid())
+            return static_cast<pid_t>(std::stol(e.path().filename().string()));
+    }
+    return 0;
+}
+
+// A 7z killed during an add (not by Cancel) leaves its temporary file
+// beside the archive ("a.7z.tmp", or "a.7z.tmp1" when that name is taken):
+// the failed add removes the one its run made, never a file of that name
+// that was there before.
+TEST(SevenZipKilled, TheTemporaryFileOfItsRunIsRemovedAndNoOther) {
+    TempDir dir;
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    std::uint32_t seed = 3;
+    writeFile(dir / "big.bin", testing_support::incompressible(48 << 20, seed));
+    writeFile(dir / "a.txt", "a\n");
+    const std::string archive = dir / "a.7z";
+    ASSERT_EQ(runTool({"7z", "a", "-bd", archive, dir / "a.txt"}).status, 0);
+    writeFile(dir / "a.7z.tmp", "the user's own\n");
+    const std::string before = readFile(archive);
+
+    // Kills 7z once its temporary file is there.
+    struct KillWhenWriting : archivers::RunControl {
+        explicit KillWhenWriting(fs::path tmp) : tmp_(std::move(tmp)) {}
+        bool cancelRequested() override {
+            if (!killed && fs::exists(tmp_))
+                if (const pid_t pid = childRunning("7z"); pid > 0)
+                    killed = ::kill(pid, SIGKILL) == 0;
+            return false;
+        }
+        void entry(std::string_view) override {}
+        fs::path tmp_;
+        bool killed = false;
+    } control(dir / "a.7z.tmp1");
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &control};
+    testing_support::ScopedCwd cwd(dir.path());
+    const OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"big.bin"}), {});
+    ASSERT_TRUE(control.killed) << "7z ended before it was killed";
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_FALSE(fs::exists(dir / "a.7z.tmp1")) << "its run's temporary file stayed";
+    EXPECT_EQ(readFile(dir / "a.7z.tmp"), "the user's own\n");
+    EXPECT_TRUE(readFile(archive) == before);
+}
+
 INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
                          ::testing::Values(".tar.gz", ".tar.bz2", ".tar.xz"),
                          suffixTestName);
