@@ -41,7 +41,7 @@ std::string unspelledName(std::string_view spelled) {
 
 std::string contentsLine(const ContentsRow &row) {
     std::string line;
-    appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio, row.encrypted});
+    appendContentsLine(line, {row.name, row.date, row.size, row.origSize, row.ratio, row.encrypted, row.special});
     return line;
 }
 
@@ -74,6 +74,8 @@ void appendContentsLine(std::string &out, const ContentsFields &fields) {
     appendField(out, fields.ratio);
     if (fields.encrypted)
         out.append(kEncryptedMark);
+    else if (fields.special)
+        out.append(kSpecialMark);
 }
 
 std::optional<ContentsFields> splitContentsFields(std::string_view line) {
@@ -93,7 +95,7 @@ std::optional<ContentsFields> splitContentsFields(std::string_view line) {
     const std::size_t marks = std::min(line.find('\t', cuts[3] + 1), line.size());
     return ContentsFields{field(0, cuts[0]),          field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
                           field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, marks),
-                          line.substr(marks) == kEncryptedMark};
+                          line.substr(marks) == kEncryptedMark, line.substr(marks) == kSpecialMark};
 }
 
 std::optional<ContentsRow> splitContentsLine(std::string_view line) {
@@ -101,7 +103,7 @@ std::optional<ContentsRow> splitContentsLine(std::string_view line) {
     if (!f)
         return std::nullopt;
     return ContentsRow{std::string(f->name),     std::string(f->date),  std::string(f->size),
-                       std::string(f->origSize), std::string(f->ratio), f->encrypted};
+                       std::string(f->origSize), std::string(f->ratio), f->encrypted, f->special};
 }
 
 std::string entryNameOf(std::string_view line) {

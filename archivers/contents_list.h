@@ -4,7 +4,8 @@
 // and later operations take entry names back from them. An encrypted
 // entry's line ends in a tab and "encrypted" after the ratio: a reader
 // that knows nothing of it sees it as part of the last field, whose text
-// ends at a tab (the list shows nothing of it).
+// ends at a tab (the list shows nothing of it). A device, FIFO or socket
+// entry's line ends in a tab and "special" the same way: no extract makes it.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ struct ContentsRow {
     std::string origSize; // uncompressed size
     std::string ratio;
     bool encrypted = false; // the entry needs a password to be read
+    bool special = false;   // a device, FIFO or socket: never extracted
 
     bool operator==(const ContentsRow &) const = default;
 };
@@ -31,11 +33,14 @@ struct ContentsFields {
     std::string_view origSize;
     std::string_view ratio;
     bool encrypted = false;
+    bool special = false;
 };
 
 inline constexpr char kContentsSeparator = '*';
 // What follows the last field of an encrypted entry's line.
 inline constexpr std::string_view kEncryptedMark = "\tencrypted";
+// What follows the last field of a device's, FIFO's or socket's line.
+inline constexpr std::string_view kSpecialMark = "\tspecial";
 
 // A contents line cannot hold a line feed: a listing that knows a name
 // exactly spells one as "\n", and a backslash that would read as part of a

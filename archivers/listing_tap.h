@@ -55,6 +55,7 @@ public:
     }
     bool mayEnd(pid_t program) override { return inner_.mayEnd(program); }
     std::uint64_t fileSizeLimit() const override { return inner_.fileSizeLimit(); }
+    bool endsWithCaller() const override { return inner_.endsWithCaller(); }
 
 private:
     platform::RunWatch &inner_;

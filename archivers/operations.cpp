@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <set>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <unistd.h>
 
 #include "archivers/archive_type.h"
+#include "archivers/change_copy.h"
 #include "archivers/chosen_files.h"
 #include "archivers/contents_list.h"
 #include "archivers/extract_failure.h"
@@ -134,6 +136,8 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
     Unwatched unwatched;
     OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
                       ctx.limits);
+    if (onCopy)
+        watch.endWithCaller(); // no one but this Pelzor would take its copy up
     std::optional<TappedWatch> tapped;
     if (ctx.listing)
         tapped.emplace(watch, *ctx.listing);
@@ -245,6 +249,47 @@ void notePasswordWanted(const Backend &b, const ArchiverContext &ctx, OpResult &
     }
 }
 
+// The temporary files a change names after its archive ("NAME.tmp",
+// "NAME.tmp1": 7z takes the first name that is free) that were not there
+// before its run: after a run that did not end well (killed, failed), they
+// are its own, and removed. Those that were there are the user's.
+class LeftoversNamedAfter {
+public:
+    LeftoversNamedAfter(const Backend &b, const std::string &archive, bool changes)
+        : path_(platform::unquoted(archive)), isLeftover_(changes ? b.isLeftover : nullptr) {
+        if (isLeftover_)
+            before_ = present();
+    }
+    void removeNew() const {
+        if (!isLeftover_)
+            return;
+        for (const auto &[path, id] : present())
+            if (!before_.contains({path, id}))
+                ::unlink(path.c_str());
+    }
+
+private:
+    using Id = std::pair<dev_t, ino_t>;
+    std::set<std::pair<std::string, Id>> present() const {
+        namespace fs = std::filesystem;
+        std::set<std::pair<std::string, Id>> found;
+        const std::string name = fs::path(path_).filename().string();
+        std::error_code ec;
+        for (fs::directory_iterator it(directoryOf(path_), ec), end; !ec && it != end; it.increment(ec)) {
+            const std::string leftover = it->path().filename().string();
+            struct stat st {};
+            if (leftover.size() > name.size() && leftover.starts_with(name) && isLeftover_(leftover) &&
+                ::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                found.insert({it->path().string(), {st.st_dev, st.st_ino}});
+        }
+        return found;
+    }
+
+    std::string path_;
+    TemporaryName isLeftover_;
+    std::set<std::pair<std::string, Id>> before_;
+};
+
 OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, const FileList *files, bool onCopy) {
     if (!cmd.refused.empty())
@@ -253,9 +298,12 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
     const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
-    OpResult r = ctx.control || limited || answersPasswords(b, ctx)
+    const LeftoversNamedAfter leftovers(b, archive, !onCopy && (&op == &b.add || &op == &b.remove));
+    OpResult r = ctx.control || limited || answersPasswords(b, ctx) || onCopy
                      ? runWatched(b, op, ctx, cmd, archive, onCopy)
                      : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
+    if (!r.ok())
+        leftovers.removeNew();
     if (r.cancelled)
         return r;
     if (!answersPasswords(b, ctx))
@@ -557,20 +605,25 @@ public:
     explicit CancelOnly(RunControl &control) : control_(control) {}
     bool cancelRequested() override { return control_.cancelRequested(); }
     void output(std::string_view) override {}
+    bool endsWithCaller() const override { return true; }
 
 private:
     RunControl &control_;
 };
 
 // Unpacking or packing the copy: it may always be ended (the archive is
-// replaced only after the last step), and the copy is removed after it.
+// replaced only after the last step), and the copy is removed after it. It
+// dies with Pelzor, which alone would take its work up.
 OpResult runStep(const ArchiverContext &ctx, const Command &cmd, const std::string &output,
                  std::string_view package) {
-    if (!ctx.control)
-        return runArchiver(ctx.runner, cmd, output, 1, package);
-    if (ctx.control->cancelRequested())
+    struct Uncancelled : RunControl {
+        bool cancelRequested() override { return false; }
+        void entry(std::string_view) override {}
+    } uncancelled;
+    RunControl &control = ctx.control ? *ctx.control : uncancelled;
+    if (control.cancelRequested())
         return cancelledResult(cmd.text);
-    CancelOnly watch(*ctx.control);
+    CancelOnly watch(control);
     return runArchiver(ctx.runner, cmd, output, 1, package, &watch);
 }
 
@@ -585,30 +638,23 @@ OpResult failedStep(std::string text) {
 // is made on a copy beside the archive (decompressed when the archive is
 // compressed, compressed again afterwards) that replaces the archive only
 // when every step succeeded: a failure or a cancel leaves it byte for byte.
-OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
-                       const std::string &archive, const FileList &files, const Options &options) {
+OpResult changeWorkingCopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+                           const std::string &archive, const FileList &files, const Options &options,
+                           const std::string &named) {
     namespace fs = std::filesystem;
     const std::string path = platform::unquoted(archive);
-    std::string copy = directoryOf(path) + "/.pelzor-change-XXXXXX";
-    const int fd = ::mkstemp(copy.data());
-    if (fd < 0)
-        return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(errno) + ".");
-    ::close(fd);
-    const std::string packed = copy + ".packed";
-    struct Cleanup {
-        std::string a, b;
-        ~Cleanup() {
-            std::error_code ec;
-            fs::remove(a, ec);
-            fs::remove(b, ec);
-        }
-    } cleanup{copy, packed};
+    const ChangeCopy working(directoryOf(path));
+    if (working.error())
+        return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(working.error()) + ".");
+    const std::string &copy = working.path();
+    const std::string packed = working.packed();
 
-    const Compressor *compressor = b.compressorFor ? b.compressorFor(path) : nullptr;
+    // Known by the name it was opened by (a link's own name).
+    const Compressor *compressor = b.compressorFor ? b.compressorFor(platform::unquoted(named)) : nullptr;
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (!exists) {
-        fs::remove(copy, ec); // the archiver makes a new one
+        // The archiver makes a new one in the empty copy.
     } else if (compressor) {
         const OpResult r = runStep(ctx, stepCommand(compressor->decompress, path), copy, compressor->package);
         if (!r.ok())
@@ -635,6 +681,22 @@ OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverCont
     fs::rename(result, path, ec);
     if (ec)
         return failedStep("Unable to replace " + path + ": " + ec.message() + ".");
+    return r;
+}
+
+// The same, first removing what a change that Pelzor did not live to end
+// left beside it.
+// named: the archive as opened (its kind and compression go by that name),
+// archive: the file the change goes to.
+OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+                       const std::string &archive, const FileList &files, const Options &options,
+                       const std::string &named) {
+    const std::vector<std::string> abandoned = removeAbandonedCopies(directoryOf(platform::unquoted(archive)));
+    OpResult r = changeWorkingCopy(b, op, ctx, archive, files, options, named);
+    if (abandoned.empty() || r.cancelled)
+        return r;
+    std::string &told = r.ok() ? r.notice : r.detail;
+    told.append(told.empty() ? "" : "\n\n").append(abandonedCopiesNotice(abandoned));
     return r;
 }
 
@@ -774,9 +836,39 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
     return l;
 }
 
-OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+namespace {
+
+// A change goes to the file an archive that is a link names, resolved once
+// before it: the programs would write their new archive (or the copy) over
+// the link itself. A link that leads nowhere yet names where the new
+// archive goes.
+std::string archiveItself(const std::string &archive) {
+    namespace fs = std::filesystem;
+    const std::string path = platform::unquoted(archive);
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(path, ec)))
+        return archive;
+    if (char *real = ::realpath(path.c_str(), nullptr)) {
+        const std::string resolved(real);
+        std::free(real);
+        return platform::quotedIfBlank(resolved);
+    }
+    fs::path at(path);
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(at, ec)); ++hops) {
+        const fs::path to = fs::read_symlink(at, ec);
+        if (ec)
+            return archive;
+        at = to.is_absolute() ? to : at.parent_path() / to;
+    }
+    return platform::quotedIfBlank(at.string());
+}
+
+} // namespace
+
+OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList files,
                   const Options &options) {
-    const Backend *b = backendFor(ctx.ini, archive);
+    const std::string archive = archiveItself(named);
+    const Backend *b = backendFor(ctx.ini, named);
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, b->can.add && (!options.move || b->can.move), "added to");
@@ -794,7 +886,7 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
     // ends the add.
     OpResult r;
     for (const FileList &part : parts) {
-        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, options)
+        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, options, named)
                             : run(*b, b->add, ctx, archive, &part, {}, options);
         if (!r.ok())
             break;
@@ -802,8 +894,9 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileLi
     return r;
 }
 
-OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files) {
-    const Backend *b = backendFor(ctx.ini, archive);
+OpResult deleteFiles(const ArchiverContext &ctx, const std::string &named, FileList files) {
+    const std::string archive = archiveItself(named);
+    const Backend *b = backendFor(ctx.ini, named);
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, b->can.remove, "deleted from"); !refused.ok())
@@ -813,7 +906,7 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, Fil
     if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
         return refused;
     if (b->changesACopy)
-        return changeOnACopy(*b, b->remove, ctx, archive, files, {});
+        return changeOnACopy(*b, b->remove, ctx, archive, files, {}, named);
     return runInRuns(*b, b->remove, ctx, archive, withLineFeedsListed(*b, files));
 }
 
@@ -915,6 +1008,40 @@ bool extractDropsPaths(const Backend &b) {
                        [](const Piece &p) { return p.when == When::FlatExtract || p.when == When::RestoreDirs; });
 }
 
+// The listed entries marked as devices, FIFOs or sockets are taken out of
+// what an extract is given: the rest goes by name (never every entry, which
+// would take them too). The entries left out, each once; none when the
+// names stand for none of them.
+std::vector<std::string> leaveOutSpecialEntries(const ArchiverContext &ctx, FileList &files,
+                                                std::vector<std::string> &entries) {
+    std::set<std::string> special;
+    for (const std::string &line : readContentsList(ctx.contentsListPath))
+        if (const std::optional<ContentsFields> row = splitContentsFields(line); row && row->special)
+            special.emplace(row->name);
+    if (special.empty() ||
+        std::none_of(entries.begin(), entries.end(), [&](const std::string &e) { return special.contains(e); }))
+        return {};
+    std::vector<std::string> skipped, kept;
+    std::set<std::string> seen;
+    for (const std::string &entry : entries) {
+        if (!seen.insert(entry).second)
+            continue;
+        (special.contains(entry) ? skipped : kept).push_back(entry);
+    }
+    entries = kept;
+    files = FileList::literal(kept);
+    return skipped;
+}
+
+std::string specialEntriesNotice(const std::vector<std::string> &entries) {
+    std::string text = "These entries are devices, FIFOs or sockets and were not extracted:";
+    for (std::size_t i = 0; i < entries.size() && i < kNamesInMessages; ++i)
+        text.append("\n").append(entries[i]);
+    if (entries.size() > kNamesInMessages)
+        text.append("\nand ").append(std::to_string(entries.size() - kNamesInMessages)).append(" more");
+    return text;
+}
+
 OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
                     const std::string &targetDir, const Options &options) {
     if (b.extractsToStandardOutput)
@@ -964,10 +1091,15 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         std::error_code ec;
         std::filesystem::create_directories(platform::unquoted(targetDir), ec);
     }
-    std::vector<ExtractedPath> paths =
-        extractedPaths(entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx)
-                                                                          : std::vector<std::string>()),
-                       options.restoreDirs);
+    std::vector<std::string> entries =
+        entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx) : std::vector<std::string>());
+    const std::vector<std::string> skipped = leaveOutSpecialEntries(ctx, files, entries);
+    if (!skipped.empty() && files.empty()) {
+        OpResult r;
+        r.notice = specialEntriesNotice(skipped);
+        return r;
+    }
+    std::vector<ExtractedPath> paths = extractedPaths(entries, options.restoreDirs);
     if (OpResult refused = refuseLinksOnTheWay(targetDir, paths); !refused.ok())
         return refused;
     if (OpResult refused = refuseEncryptedEntries(*b, ctx, files); !refused.ok())
@@ -976,12 +1108,15 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
     const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
     OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
     const std::vector<std::string> removed = links.removeNew();
-    if (removed.empty())
+    std::string notice = skipped.empty() ? std::string() : specialEntriesNotice(skipped);
+    if (!removed.empty())
+        notice.append(notice.empty() ? "" : "\n\n").append(linksNotExtractedNotice(removed));
+    if (notice.empty())
         return r;
     if (r.ok())
-        r.notice = linksNotExtractedNotice(removed);
+        r.notice = notice;
     else
-        r.detail.append("\n\n").append(linksNotExtractedNotice(removed));
+        r.detail.append("\n\n").append(notice);
     return r;
 }
 

@@ -49,6 +49,7 @@ public:
     void output(std::string_view text) override;
     bool mayEnd(pid_t program) override { return inner_.mayEnd(program); }
     std::uint64_t fileSizeLimit() const override { return inner_.fileSizeLimit(); }
+    bool endsWithCaller() const override { return inner_.endsWithCaller(); }
     platform::PromptReply prompted(std::string_view line) override;
 
     // The answer given held a line end, which cannot be typed as part of

@@ -69,6 +69,9 @@ public:
     // The user's cancel, or the free space fallen under the floor.
     bool cancelRequested() override;
     std::uint64_t fileSizeLimit() const override { return limits_.maxFileBytes; }
+    bool endsWithCaller() const override { return endsWithCaller_; }
+    // The program dies with Pelzor: its work is of no use without it.
+    void endWithCaller() { endsWithCaller_ = true; }
     // The run was stopped because the free space fell under the floor.
     bool ranOutOfSpace() const { return outOfSpace_; }
     void output(std::string_view text) override;
@@ -95,6 +98,7 @@ private:
     std::span<const std::string_view> prefixes_;
     WriteLimits limits_;
     bool outOfSpace_ = false;
+    bool endsWithCaller_ = false;
     FileStamp before_;
     std::string partial_;
     std::string lastEntry_;

@@ -30,10 +30,14 @@ constexpr Piece kList[] = {
 // --no-recursion: a name is that entry alone, so a folder's entry named with
 // files beneath it is not taken whole first (tar would then find those names
 // no more); a folder's contents are asked for by their own names.
+// Run as root, tar would give files the archive's owners and setuid, setgid
+// and sticky bits, and a "./" entry would change the target folder itself:
+// the files are the extracting user's, with the umask, and folders that
+// exist keep their mode and owner. (Devices and FIFOs are never named.)
 constexpr Piece kExtract[] = {
     {K::Program},
     {K::Text, "--no-unquote "},
-    {K::Text, "--force-local --no-recursion -xv "},
+    {K::Text, "--force-local --no-recursion --no-same-owner --no-same-permissions --no-overwrite-dir -xv "},
     {K::Text, "--keep-newer-files ", When::NewerOnly},
     {K::Text, "-f "},
     {K::Archive},
@@ -134,6 +138,10 @@ bool allDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// A character or block device, a FIFO or a socket: tar run as root would
+// make it.
+bool isSpecialMode(std::string_view mode) { return std::string_view("cbps").find(mode.front()) != std::string_view::npos; }
+
 // "-rw-r--r-- 0/0   12 2024-01-02 03:04 "name"" (a link goes on with
 // " -> "target"" or " link to "target"", a device shows "major,minor").
 std::size_t parseTarListing(std::string_view listing, std::string &contents) {
@@ -157,7 +165,7 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
         // tar lists no stored size: in a compressed tar no entry has one
         // of its own, so it stays unknown (an empty field).
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
-        appendContentsLine(contents, {spelledName(name), date, "", bytes, ""});
+        appendContentsLine(contents, {spelledName(name), date, "", bytes, "", false, isSpecialMode(mode)});
         contents += '\n';
         ++entries;
     }

@@ -50,6 +50,14 @@ std::string lockDirectory() {
 } // namespace
 
 std::string archiveLockPath(const std::string &archivePath) {
+    const std::filesystem::path archive(canonicalName(archivePath));
+    char name[40];
+    std::snprintf(name, sizeof name, ".pelzor-lock-%016llx",
+                  static_cast<unsigned long long>(hashOf(archive.filename().string())));
+    return (archive.parent_path() / name).string();
+}
+
+std::string sessionLockPath(const std::string &archivePath) {
     const std::string dir = lockDirectory();
     if (dir.empty())
         return {};
@@ -58,19 +66,37 @@ std::string archiveLockPath(const std::string &archivePath) {
     return dir + name;
 }
 
-ArchiveLock::ArchiveLock(const std::string &archivePath) : path_(archiveLockPath(archivePath)) {
-    if (path_.empty()) {
-        error_ = EACCES;
-        return;
-    }
+ArchiveLock::ArchiveLock(const std::string &archivePath)
+    : path_(archiveLockPath(archivePath)), fallback_(sessionLockPath(archivePath)) {
     open();
 }
 
-void ArchiveLock::open() {
-    // Never handed on to an archiver: a child that outlived us would hold
-    // the lock.
-    fd_ = ::open(path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+// Never handed on to an archiver: a child that outlived us would hold the
+// lock. Read only, so that another user who may change the archive can take
+// it too (it is made readable by all: it holds nothing); never through a
+// link, nor a FIFO that would block the open.
+bool ArchiveLock::openAt(const std::string &path) {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     error_ = fd_ < 0 ? errno : 0;
+    struct stat st {};
+    if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd_);
+        fd_ = -1;
+        error_ = EINVAL;
+    }
+    if (fd_ >= 0 && st.st_uid == ::geteuid() && (st.st_mode & 0644) != 0644)
+        ::fchmod(fd_, 0644);
+    return fd_ >= 0;
+}
+
+// Beside the archive; where that cannot be, the session's lock file from
+// then on.
+void ArchiveLock::open() {
+    if (openAt(path_) || fallback_.empty())
+        return;
+    path_ = fallback_;
+    fallback_.clear();
+    openAt(path_);
 }
 
 ArchiveLock::~ArchiveLock() {

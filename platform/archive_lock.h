@@ -1,9 +1,13 @@
 #pragma once
-// One change at a time to one archive, across every Pelzor process: an
-// advisory lock (flock) on a lock file in the user's runtime directory,
-// named after the archive's canonical path. The path, not the inode, is the
-// archive's identity here: zip replaces the file (a new inode) with every
-// change, while the next change is to the same path.
+// One change at a time to one archive, across every Pelzor process of any
+// session or user that can change it: an advisory lock (flock) on a lock
+// file beside the archive, named after the archive's file name (so every
+// process that reaches the folder, by whatever path, finds the same file).
+// Where none can be made there (a folder Pelzor may not write), the lock
+// file is in the user's runtime directory, named after the archive's
+// canonical path, and serves that session only. The path, not the inode,
+// is the archive's identity here: zip replaces the file (a new inode) with
+// every change, while the next change is to the same path.
 #include <string>
 
 namespace platform {
@@ -28,15 +32,21 @@ public:
 
 private:
     void open();
+    bool openAt(const std::string &path);
 
     std::string path_;
+    std::string fallback_; // the session's lock file, while path_ cannot be had
     int fd_ = -1;
     int error_ = 0;
     bool held_ = false;
 };
 
-// The lock file of an archive: "<hash of its canonical path>.lock" in a
-// private directory of the user's (made on demand), "" when there is none.
+// The lock file beside an archive: ".pelzor-lock-<hash of its file name>"
+// in its canonical folder.
 std::string archiveLockPath(const std::string &archivePath);
+// The lock file for an archive beside which none can be made:
+// "<hash of its canonical path>.lock" in a private directory of the user's
+// (made on demand), "" when there is none.
+std::string sessionLockPath(const std::string &archivePath);
 
 } // namespace platform

@@ -9,6 +9,7 @@
 #include <poll.h>
 #include <csignal>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sstream>
 #include <sys/resource.h>
 #include <sys/ioctl.h>
@@ -76,11 +77,18 @@ void changeDirectoryLast(SpawnActions &actions, const std::string &workingDir) {
         posix_spawn_file_actions_addchdir_np(actions.get(), workingDir.c_str());
 }
 
-// posix_spawn cannot set a resource limit: with one, the child is forked
-// and limits itself before it runs the program. Only async-signal-safe
-// calls between fork and exec; a failed start reports its errno through a
-// pipe that the exec closes.
+// In the child: killed when the thread that forks it ends; it ends at once
+// when that thread has already gone (it is then a child of another).
+bool endWithParent(pid_t parent) {
+    return ::prctl(PR_SET_PDEATHSIG, SIGKILL) == 0 && ::getppid() == parent;
+}
+
+// posix_spawn cannot set a resource limit nor a parent's death signal: with
+// either, the child is forked and sets them before it runs the program. Only
+// async-signal-safe calls between fork and exec; a failed start reports its
+// errno through a pipe that the exec closes.
 int spawnLimited(const std::vector<char *> &args, int data, int output, std::uint64_t maxFileBytes,
+                 bool endsWithCaller,
                  const std::string &workingDir, pid_t &pid) {
     const std::string program = findProgram(args[0]);
     if (program.empty())
@@ -88,6 +96,7 @@ int spawnLimited(const std::vector<char *> &args, int data, int output, std::uin
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return errno;
+    const pid_t parent = ::getpid();
     pid = ::fork();
     if (pid < 0) {
         const int e = errno;
@@ -104,8 +113,10 @@ int spawnLimited(const std::vector<char *> &args, int data, int output, std::uin
         const struct rlimit limit {static_cast<rlim_t>(maxFileBytes), static_cast<rlim_t>(maxFileBytes)};
         struct sigaction ignore {};
         ignore.sa_handler = SIG_IGN;
-        if ((workingDir.empty() || ::chdir(workingDir.c_str()) == 0) && ::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
-            ::sigaction(SIGXFSZ, &ignore, nullptr) == 0)
+        const bool limited = maxFileBytes == 0 || (::setrlimit(RLIMIT_FSIZE, &limit) == 0 &&
+                                                   ::sigaction(SIGXFSZ, &ignore, nullptr) == 0);
+        if ((workingDir.empty() || ::chdir(workingDir.c_str()) == 0) && limited &&
+            (!endsWithCaller || endWithParent(parent)))
             ::execve(program.c_str(), args.data(), environ);
         const int e = errno;
         [[maybe_unused]] const auto n = ::write(report[1], &e, sizeof e);
@@ -308,7 +319,7 @@ private:
 // async-signal-safe calls. A failed start reports its errno on the pipe.
 [[noreturn]] void startOnTerminal(const std::string &program, const std::vector<char *> &args, int slave, int input,
                                   int output, const std::string &workingDir, std::uint64_t maxFileBytes,
-                                  int report) {
+                                  pid_t endWith, int report) {
     ::setsid();
     if (::ioctl(slave, TIOCSCTTY, 0) == 0 && ::dup2(input, STDIN_FILENO) >= 0 && ::dup2(output, STDOUT_FILENO) >= 0 &&
         ::dup2(output, STDERR_FILENO) >= 0 && (workingDir.empty() || ::chdir(workingDir.c_str()) == 0)) {
@@ -319,7 +330,7 @@ private:
             ignore.sa_handler = SIG_IGN;
             limited = ::setrlimit(RLIMIT_FSIZE, &limit) == 0 && ::sigaction(SIGXFSZ, &ignore, nullptr) == 0;
         }
-        if (limited)
+        if (limited && (endWith == 0 || endWithParent(endWith)))
             ::execve(program.c_str(), args.data(), environ);
     }
     const int e = errno;
@@ -539,8 +550,9 @@ ProcessResult runWatched(const std::vector<std::string> &argv, const std::string
         args.push_back(const_cast<char *>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int spawned = watch.fileSizeLimit() > 0
-                            ? spawnLimited(args, data, writeEnd.get(), watch.fileSizeLimit(), workingDir, pid)
+    const int spawned = watch.fileSizeLimit() > 0 || watch.endsWithCaller()
+                            ? spawnLimited(args, data, writeEnd.get(), watch.fileSizeLimit(), watch.endsWithCaller(),
+                                           workingDir, pid)
                             : ::posix_spawnp(&pid, args[0], actions.get(), attributes.get(), args.data(), environ);
     if (spawned != 0)
         return {ProcessResult::Status::StartFailed, spawned};
@@ -610,6 +622,7 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0)
         return {ProcessResult::Status::StartFailed, errno};
+    const pid_t parent = watch.endsWithCaller() ? ::getpid() : 0;
     const pid_t pid = ::fork();
     if (pid < 0) {
         const int e = errno;
@@ -620,7 +633,7 @@ ProcessResult runOnTerminal(const std::vector<std::string> &argv, const std::str
     if (pid == 0)
         startOnTerminal(program, args, tty.slave(),
                         input == TerminalInput::AlsoStandardInput ? tty.slave() : nullInput.get(), writeEnd.get(),
-                        workingDir, watch.fileSizeLimit(), report[1]);
+                        workingDir, watch.fileSizeLimit(), parent, report[1]);
     ::close(report[1]);
     int startError = 0;
     const ssize_t reported = ::read(report[0], &startError, sizeof startError);

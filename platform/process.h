@@ -44,6 +44,9 @@ public:
     // No file the program writes may grow past this many bytes (0: no
     // limit); a write past it fails (EFBIG) instead of ending the program.
     virtual std::uint64_t fileSizeLimit() const { return 0; }
+    // The program is killed when the thread that started it ends (the
+    // caller's process killed included), for work no one would take up.
+    virtual bool endsWithCaller() const { return false; }
 };
 
 inline constexpr int kWatchIntervalMs = 20;

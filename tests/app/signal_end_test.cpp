@@ -5,12 +5,17 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <random>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "archivers/operations.h"
+#include "platform/profile.h"
+#include "platform/work_dir.h"
 #include "support/test_support.h"
 
 namespace {
@@ -143,6 +148,86 @@ TEST_P(SignalEndTest, ARunningExtractIsCancelledThenTheProgramEnds) {
             EXPECT_EQ(e.file_size(), bytes.size()) << e.path() << ": written whole or not at all";
         }
     }
+}
+
+// The process that the one given started to run the program named so; 0:
+// none.
+pid_t childOf(pid_t parent, const std::string &program) {
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+        std::ifstream in(it->path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat))
+            continue;
+        // "pid (comm) state ppid ..."
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != program)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        pid_t ppid = 0;
+        if (rest >> state >> ppid && ppid == parent)
+            return static_cast<pid_t>(std::stol(it->path().filename().string()));
+    }
+    return 0;
+}
+
+// Gone, or a zombie that nobody reaps (it runs no more).
+bool ended(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string stat;
+    if (!std::getline(in, stat))
+        return true;
+    const auto close = stat.rfind(')');
+    return close != std::string::npos && stat.find_first_of("ZX", close + 1) == close + 2;
+}
+
+std::vector<std::string> changeCopiesIn(const fs::path &folder) {
+    std::vector<std::string> names;
+    for (const auto &e : fs::directory_iterator(folder))
+        if (e.path().filename().string().starts_with(".pelzor-change-"))
+            names.push_back(e.path().filename().string());
+    return names;
+}
+
+// Pelzor killed (SIGKILL: no handler runs) while it packs a changed .tar.gz
+// again: the compressor dies with it rather than run on for no one, and the
+// next change of the archive removes the copies left beside it, saying so.
+TEST_F(SignalEndTest, KilledDuringATarChangeItsCompressorEndsAndTheNextChangeClearsUp) {
+    std::uint32_t seed = 5;
+    writeFile(dir / "big.bin", testing_support::incompressible(32 << 20, seed));
+    const std::string archive = dir / "a.tar.gz";
+    ASSERT_EQ(std::system(("cd '" + dir.path().string() + "' && tar -czf a.tar.gz big.bin").c_str()), 0);
+    writeFile(dir / "new.txt", "new\n");
+    writeFile(dir / "list.txt", (dir / "new.txt") + "\n");
+    pid = launch({"-add", archive, "@" + (dir / "list.txt")});
+    pid_t compressor = 0;
+    // Packing: the copy's packed form is there.
+    ASSERT_TRUE(waitFor([&] {
+        for (const std::string &name : changeCopiesIn(dir.path()))
+            if (name.ends_with(".packed"))
+                return (compressor = childOf(pid, "gzip")) > 0;
+        return false;
+    }));
+    ASSERT_EQ(::kill(pid, SIGKILL), 0);
+    ::waitpid(pid, nullptr, 0);
+    pid = -1;
+    EXPECT_TRUE(waitFor([&] { return ended(compressor); }, std::chrono::seconds(5)))
+        << "the compressor runs on without Pelzor";
+    const std::vector<std::string> left = changeCopiesIn(dir.path());
+    ASSERT_FALSE(left.empty());
+
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    const platform::Profile ini(dir / "Pelzor.ini");
+    archivers::ProcessRunner runner;
+    const archivers::ArchiverContext ctx{ini, runner, work.capturePath(), work.contentsListPath()};
+    const archivers::OpResult r =
+        archivers::addFiles(ctx, archive, archivers::FileList::chosen({dir / "new.txt"}), {});
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_EQ(changeCopiesIn(dir.path()), std::vector<std::string>{});
+    for (const std::string &name : left)
+        EXPECT_NE(r.notice.find(name), std::string::npos) << r.notice;
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, SignalEndTest, ::testing::Values(SIGTERM, SIGINT, SIGHUP),

@@ -308,6 +308,42 @@ TEST_P(ConformanceTest, AddsAFileWhoseNameStartsWithADash) {
     EXPECT_NE(std::find(listed.begin(), listed.end(), "-dash.txt"), listed.end());
 }
 
+// An archive opened through a link: an add and a delete change the file
+// the link names (the copies made beside that file, not the link), and the
+// link stays a link.
+TEST_P(ConformanceTest, AChangeThroughALinkGoesToTheFileItNames) {
+    if (!backend().can.add || !backend().can.remove)
+        GTEST_SKIP() << "nothing changes this format";
+    const std::string name = GetParam().archive;
+    const fs::path real = fs::path(dir / "real") / name;
+    fs::create_directory(dir / "real");
+    fs::rename(archive, real);
+    fs::create_symlink(fs::path("real") / name, archive);
+    writeFile(dir / "new.txt", "new");
+    const V beside = sorted({"new.txt", "out", "real", "src", name});
+    fs::create_directory(out);
+    ScopedCwd cwd(dir.path());
+
+    OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"new.txt"}), {});
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_TRUE(fs::is_symlink(archive)) << "the link was replaced";
+    V listed = listedNames(ctx, real.string());
+    EXPECT_NE(std::find(listed.begin(), listed.end(), "new.txt"), listed.end()) << "the named file is old";
+
+    r = archivers::deleteFiles(ctx, archive, FileList::literal({"new.txt"}));
+    ASSERT_TRUE(r.ok()) << r.detail;
+    EXPECT_TRUE(fs::is_symlink(archive)) << "the link was replaced";
+    listed = listedNames(ctx, real.string());
+    EXPECT_EQ(std::find(listed.begin(), listed.end(), "new.txt"), listed.end());
+    V names;
+    for (const auto &e : fs::directory_iterator(dir.path()))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(sorted(names), beside);
+    // jlha keeps its own backup ("a.bak") beside the archive it changed.
+    for (const auto &e : fs::directory_iterator(dir / "real"))
+        EXPECT_FALSE(e.path().filename().string().starts_with(".pelzor")) << e.path();
+}
+
 TEST_P(ConformanceTest, ADamagedArchiveIsAFailureInTheProgramsWords) {
     const std::string whole = readFile(archive);
     const std::string damaged = dir / ("damaged-" + std::string(GetParam().archive));

@@ -5,9 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
@@ -452,6 +458,69 @@ TEST_P(TarChangeTest, EachNameIsThatEntryAloneOnExtractAndDelete) {
     }
 }
 
+// Run as root (as these tests are), tar makes devices and FIFOs, keeps
+// setuid, setgid and sticky bits and the archive's owners, and a "./" entry
+// changes the target folder. An extract makes regular files and folders of
+// the user's own, leaves the target folder as it was, and names the entries
+// it did not make.
+TEST(TarSpecialEntries, OnlyFilesAndFoldersOfTheUsersOwnAreMade) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root makes devices: an extract as anyone else cannot";
+    TempDir dir;
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath()};
+    const fs::path src = dir / "src";
+    fs::create_directories(src / "sticky");
+    writeFile(src / "plain.txt", "plain\n");
+    writeFile(src / "suid", "suid\n");
+    writeFile(src / "sgid", "sgid\n");
+    ASSERT_EQ(::chmod((src / "suid").c_str(), 04755), 0);
+    ASSERT_EQ(::chmod((src / "sgid").c_str(), 02755), 0);
+    ASSERT_EQ(::chmod((src / "sticky").c_str(), 01777), 0);
+    ASSERT_EQ(::chmod(src.c_str(), 0777), 0);
+    ASSERT_EQ(::mknod((src / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    ASSERT_EQ(::mkfifo((src / "fifo").c_str(), 0666), 0);
+    const std::string archive = dir / "special.tar";
+    ASSERT_EQ(runTool({"tar", "--owner=1234", "--group=1234", "-cf", archive, "-C", src, "."}).status, 0);
+    listedNames(ctx, archive);
+
+    const struct {
+        const char *name;
+        FileList picks;
+        V made;      // as treeOf shows it
+        V notMade;   // named in the notice
+    } cases[] = {
+        {"every entry", FileList(), {"plain.txt", "sgid", "sticky/", "suid"}, {"./fifo", "./null"}},
+        {"picked", FileList::literal({"./", "./null", "./suid"}), {"suid"}, {"./null"}},
+        {"specials only", FileList::literal({"./fifo"}), {}, {"./fifo"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path out = dir / "out";
+        fs::remove_all(out);
+        fs::create_directory(out);
+        ASSERT_EQ(::chmod(out.c_str(), 0750), 0);
+        const OpResult r = archivers::extractFiles(ctx, archive, c.picks, out, {});
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(treeOf(out), c.made);
+        for (const std::string &entry : c.notMade)
+            EXPECT_NE(r.notice.find("\n" + entry), std::string::npos) << r.notice;
+        struct stat st {};
+        ASSERT_EQ(::lstat(out.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0750u) << "the target folder's mode changed";
+        EXPECT_EQ(st.st_uid, ::getuid()) << "the target folder's owner changed";
+        for (const std::string &f : c.made) {
+            ASSERT_EQ(::lstat((out / f).c_str(), &st), 0) << f;
+            EXPECT_EQ(st.st_mode & 07000, 0u) << f;
+            EXPECT_EQ(st.st_uid, ::getuid()) << f;
+            EXPECT_EQ(st.st_gid, ::getgid()) << f;
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Compressions, TarChangeTest,
                          ::testing::Values(".tar", ".tar.gz", ".tbz2", ".tar.xz", ".tar.zst"),
                          suffixTestName);
@@ -674,6 +743,68 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
         EXPECT_TRUE(readFile(archive) == before) << "the archive changed";
         EXPECT_EQ(besideTheArchive(), around);
     }
+}
+
+// The process this one started that runs the program named so; 0: none.
+pid_t childRunning(const std::string &program) {
+    for (const auto &e : fs::directory_iterator("/proc")) {
+        std::ifstream in(e.path() / "stat");
+        std::string stat;
+        if (!std::getline(in, stat))
+            continue;
+        // "pid (comm) state ppid ..."
+        const auto open = stat.find('('), close = stat.rfind(')');
+        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != program)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        char state = 0;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == ::getpid())
+            return static_cast<pid_t>(std::stol(e.path().filename().string()));
+    }
+    return 0;
+}
+
+// A 7z killed during an add (not by Cancel) leaves its temporary file
+// beside the archive ("a.7z.tmp", or "a.7z.tmp1" when that name is taken):
+// the failed add removes the one its run made, never a file of that name
+// that was there before.
+TEST(SevenZipKilled, TheTemporaryFileOfItsRunIsRemovedAndNoOther) {
+    TempDir dir;
+    platform::WorkDirectory work;
+    ASSERT_TRUE(work.ok());
+    TestProfile profile;
+    archivers::ProcessRunner runner;
+    std::uint32_t seed = 3;
+    writeFile(dir / "big.bin", testing_support::incompressible(48 << 20, seed));
+    writeFile(dir / "a.txt", "a\n");
+    const std::string archive = dir / "a.7z";
+    ASSERT_EQ(runTool({"7z", "a", "-bd", archive, dir / "a.txt"}).status, 0);
+    writeFile(dir / "a.7z.tmp", "the user's own\n");
+    const std::string before = readFile(archive);
+
+    // Kills 7z once its temporary file is there.
+    struct KillWhenWriting : archivers::RunControl {
+        explicit KillWhenWriting(fs::path tmp) : tmp_(std::move(tmp)) {}
+        bool cancelRequested() override {
+            if (!killed && fs::exists(tmp_))
+                if (const pid_t pid = childRunning("7z"); pid > 0)
+                    killed = ::kill(pid, SIGKILL) == 0;
+            return false;
+        }
+        void entry(std::string_view) override {}
+        fs::path tmp_;
+        bool killed = false;
+    } control(dir / "a.7z.tmp1");
+    archivers::ArchiverContext ctx{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &control};
+    testing_support::ScopedCwd cwd(dir.path());
+    const OpResult r = archivers::addFiles(ctx, archive, FileList::literal({"big.bin"}), {});
+    ASSERT_TRUE(control.killed) << "7z ended before it was killed";
+    EXPECT_FALSE(r.ok());
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_FALSE(fs::exists(dir / "a.7z.tmp1")) << "its run's temporary file stayed";
+    EXPECT_EQ(readFile(dir / "a.7z.tmp"), "the user's own\n");
+    EXPECT_TRUE(readFile(archive) == before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Compressions, TarStepCancelTest,
