@@ -20,6 +20,16 @@ FileChooser &fileChooser() {
     return chooser;
 }
 
+FilesChooser &filesChooser() {
+    static FilesChooser chooser;
+    return chooser;
+}
+
+FileChooser &folderChooser() {
+    static FileChooser chooser;
+    return chooser;
+}
+
 PmDialog *dialogOf(HWND dialog) { return dynamic_cast<PmDialog *>(dialog); }
 
 } // namespace
@@ -142,6 +152,22 @@ std::optional<std::string> chooseFile(HWND owner, const std::string &title, cons
     if (fileChooser())
         return fileChooser()(owner, title, initial);
     return WinFileDlgOpen(owner, title, initial);
+}
+
+void setFilesChooser(FilesChooser chooser) { filesChooser() = std::move(chooser); }
+
+std::vector<std::string> chooseFiles(HWND owner, const std::string &title, const std::string &initial) {
+    if (filesChooser())
+        return filesChooser()(owner, title, initial);
+    return WinFilesDlgOpen(owner, title, initial);
+}
+
+void setFolderChooser(FileChooser chooser) { folderChooser() = std::move(chooser); }
+
+std::optional<std::string> chooseFolder(HWND owner, const std::string &title, const std::string &initial) {
+    if (folderChooser())
+        return folderChooser()(owner, title, initial);
+    return WinDirDlgOpen(owner, title, initial);
 }
 
 void showLiteralNames(HWND dialog, ULONG id, const archivers::FileList &names) {

@@ -101,6 +101,14 @@ using FileChooser = std::function<std::optional<std::string>(HWND owner, const s
                                                              const std::string &initial)>;
 void setFileChooser(FileChooser chooser);
 std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
+// Several files at once (none: cancelled), and a folder; tests put
+// answering ones in their place too.
+using FilesChooser = std::function<std::vector<std::string>(HWND owner, const std::string &title,
+                                                            const std::string &initial)>;
+void setFilesChooser(FilesChooser chooser);
+std::vector<std::string> chooseFiles(HWND owner, const std::string &title, const std::string &initial);
+void setFolderChooser(FileChooser chooser);
+std::optional<std::string> chooseFolder(HWND owner, const std::string &title, const std::string &initial);
 
 // Shows names that must stay literal (dropped or chosen files). While the
 // field keeps that text, namesIn gives them back as they were; once the
