@@ -195,9 +195,6 @@ struct Backend {
     // For a program whose exit status does not tell: a run that prints a
     // line starting with one of these has failed.
     std::span<const std::string_view> failureOutput = {};
-    // The adding program always takes a folder with everything in it (no
-    // option says otherwise): a chosen folder is never spelt out for it.
-    bool addsFoldersWhole = false;
     // The extract command has a switch that leaves existing files alone
     // (Options::keepExisting); without one, such files are left out by name.
     bool extractCanKeepExisting = false;

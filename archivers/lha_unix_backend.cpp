@@ -104,7 +104,6 @@ const Backend kLhaUnix{
     .failureStatus = 1,
     .onlyLhaArchivesChange = true,
     .failureOutput = kFailureOutput,
-    .addsFoldersWhole = true, // jlha would store what is in a folder twice
     .format = &kLhaFormat,
     .can = {.add = true, .remove = true, .move = true, .makeExe = true},
     .chosen = unixLhaChosen,

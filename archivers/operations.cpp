@@ -878,19 +878,27 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
         return refused;
     if (OpResult refused = refuseEncrypting(*b, ctx, options); !refused.ok())
         return refused;
-    const bool whole = options.collect || b->addsFoldersWhole;
-    std::vector<FileList> parts = runsByFolder(whole ? files : withFolderContents(files));
+    const NamesToAdd names = namesToAdd(files, options.collect);
+    const std::string leftOut = foldersLeftOutNotice(names.foldersLeftOut);
+    if (names.names.empty() && !leftOut.empty())
+        return failedStep(leftOut + "\nNothing was added.");
+    std::vector<FileList> parts = runsByFolder(names.names);
     if (parts.empty())
         parts.push_back(std::move(files));
     // One run per folder the names were chosen in; the first that fails
-    // ends the add.
+    // ends the add. Every folder left among the names goes in whole, with
+    // what is in it: "collect" has had its say on the folders patterns
+    // matched.
     OpResult r;
     for (const FileList &part : parts) {
-        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, options, named)
-                            : run(*b, b->add, ctx, archive, &part, {}, options);
+        Options each = options;
+        each.collect = options.collect || holdsFolder(part);
+        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, each, named)
+                            : run(*b, b->add, ctx, archive, &part, {}, each);
         if (!r.ok())
-            break;
+            return r;
     }
+    r.notice = leftOut;
     return r;
 }
 

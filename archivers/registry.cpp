@@ -1,6 +1,7 @@
 #include "archivers/registry.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "platform/file_helpers.h"
 #include "platform/profile.h"
@@ -119,6 +120,18 @@ std::vector<std::string_view> collect(DesktopUse use, std::span<const std::strin
     return out;
 }
 
+// "*.zip *.ZIP" for each extension.
+std::string patternsOf(std::span<const std::string_view> extensions) {
+    std::string patterns;
+    for (std::string_view ext : extensions) {
+        std::string upper(ext);
+        std::transform(upper.begin(), upper.end(), upper.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        patterns.append(patterns.empty() ? "" : " ").append("*").append(ext).append(" *").append(upper);
+    }
+    return patterns;
+}
+
 } // namespace
 
 bool kindServes(ArchiveKind kind, DesktopUse use) {
@@ -137,6 +150,15 @@ std::string mimeTypeList() {
     for (std::string_view type : mimeTypesFor(DesktopUse::Open))
         list.append(type).append(";");
     return list;
+}
+
+std::string openDialogFilters() {
+    const std::vector<std::string_view> every = extensionsFor(DesktopUse::Open);
+    std::string filters = "Archives (" + patternsOf(every) + ")";
+    for (const Format *f : allFormats())
+        if (formatServes(f, DesktopUse::Open))
+            filters.append(";;").append(f->name).append(" (").append(patternsOf(f->extensions)).append(")");
+    return filters + ";;All files (*)";
 }
 
 } // namespace archivers

@@ -54,4 +54,9 @@ std::vector<std::string_view> extensionsFor(DesktopUse use);
 // ("a;b;").
 std::string mimeTypeList();
 
+// The Open dialog's filters, ";;" between them: every kind Pelzor reads
+// together ("Archives (*.zip *.ZIP ...)", chosen first), then one per format
+// in registry order, then every file. A name matches in lower or upper case.
+std::string openDialogFilters();
+
 } // namespace archivers

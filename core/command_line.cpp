@@ -1,7 +1,11 @@
 #include "core/command_line.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+
+#include "archivers/archive_type.h"
+#include "archivers/registry.h"
 
 #include "platform/file_helpers.h"
 #include "platform/message_box.h"
@@ -56,6 +60,21 @@ void examineSwitchWord(const std::string &word, bool isLast, INFO &info) {
         info.szExtractDir = absolute(word);
 }
 
+// An add or a move may make its archive: the word before the list file
+// names it while it does not exist yet, when it is of a kind Pelzor adds to
+// (no placeholder file is needed, and none is left when nothing is added).
+std::string newArchiveBeforeListFile(const std::vector<std::string> &words) {
+    const auto list = std::find_if(words.begin(), words.end(), [](const std::string &w) { return isSwitch(w, "@"); });
+    if (list == words.begin() || list == words.end())
+        return {};
+    std::string word = *(list - 1);
+    platform::trim(word);
+    if (word.empty() || isSwitch(word, "-") || platform::fileExists(word) ||
+        !archivers::kindServes(archivers::ArchiveKindOf(word), archivers::DesktopUse::Add))
+        return {};
+    return absolute(word);
+}
+
 bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
                          platform::MessageBoxes &boxes) {
     info.fAutoClose = true;
@@ -65,6 +84,8 @@ bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
     for (std::size_t i = words.size(); i-- > 0;)
         examineSwitchWord(words[i], i + 1 == words.size(), info);
 
+    if (info.szArchive.empty() && (info.iAction == ACTION_ADD || info.iAction == ACTION_MOVE))
+        info.szArchive = newArchiveBeforeListFile(words);
     bool usable = true;
     if (info.szArchive.empty()) {
         boxes.error("No archive file specified.");

@@ -41,6 +41,9 @@ struct INFO {
     // of the command line, Open or New; empty when no archive is open.
     std::string szArchive;
     std::string szListFile;
+    // The folder File, Open last took an archive from: where it starts next
+    // time ("": the OpenDir setting).
+    std::string szLastOpenDir;
     // The last archiver command, as shown, and what it printed (both from
     // the worker's reports).
     std::string szLastCommand;

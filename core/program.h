@@ -31,8 +31,11 @@ struct Program {
     platform::HelpInstance *help = nullptr; // null when help could not be set up
     platform::Shell *shell = nullptr;       // opens folders and files for the user
     platform::DragRunner *drag = nullptr;   // drags files out of the window
-    // The open-file dialog: (owner, title, initial name) -> the chosen name.
-    std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &)> chooseFile;
+    // The open-file dialog: (owner, title, initial name, filters) -> the
+    // chosen name.
+    std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &,
+                                             const std::string &)>
+        chooseFile;
     // The password dialog: (owner, record, question) -> the password, or
     // nothing for Cancel.
     std::function<std::optional<platform::Secret>(platform::HWND, INFO &, const archivers::PasswordQuestion &)>

@@ -1,7 +1,8 @@
 #include "dialogs/addfiles.h"
 
-#include <filesystem>
+#include <string_view>
 
+#include "archivers/chosen_files.h"
 #include "archivers/operations.h"
 #include "core/program.h"
 #include "dialogs/dialog_support.h"
@@ -19,6 +20,7 @@ constexpr DlgItem kAddFiles[] = {
     {Ctl::Text, 0, "~Files to add:"},
     {Ctl::Entry, ID_FILES, "", 1024},
     {Ctl::Push, ID_SELECT, "Select..."},
+    {Ctl::Push, ID_SELECT_FOLDER, "Fol~der..."},
     {Ctl::Group, 0, "Options:"},
     {Ctl::Radio, ID_ADD, "~Add", 0, false, true},
     {Ctl::Radio, ID_FRESHEN, "F~reshen"},
@@ -43,15 +45,11 @@ constexpr DlgItem kAddFiles[] = {
 
 constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", "Add Files to archive", kAddFiles};
 
-constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}};
+constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}, {ID_FILES, ID_SELECT_FOLDER}};
 
-bool holdsFolder(const archivers::FileList &names) {
-    std::error_code ec;
-    for (const archivers::FileName &n : names.names())
-        if (n.literal && std::filesystem::is_directory(archivers::fullPath(n), ec))
-            return true;
-    return false;
-}
+// What the two choosers beside the field pick.
+constexpr std::string_view kSelectHint = "Choose one or more files to add";
+constexpr std::string_view kFolderHint = "Choose a folder to add with everything in it";
 
 // The back-end that would make the add (none for an unknown kind).
 const archivers::Backend *addingBackend(const app::INFO &info) {
@@ -77,13 +75,15 @@ void showEncryption(HWND hwnd, const app::INFO &info) {
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     arrangeControls(hwnd, kBeside);
+    WinSetControlToolTip(hwnd, ID_SELECT, std::string(kSelectHint));
+    WinSetControlToolTip(hwnd, ID_SELECT_FOLDER, std::string(kFolderHint));
     const AddCall &call = callOf<AddCall>(hwnd);
     if (call.dropped) {
         WinSetWindowText(hwnd, "Add dropped files");
         if (!call.dropped->empty())
             showLiteralNames(hwnd, ID_FILES, *call.dropped);
         // A dropped folder goes in whole, under its own name.
-        WinCheckButton(hwnd, ID_COLLECT, holdsFolder(*call.dropped));
+        WinCheckButton(hwnd, ID_COLLECT, archivers::holdsFolder(*call.dropped));
     }
     // Names are stored relative to the folder they were chosen in.
     WinCheckButton(hwnd, ID_STORE, true);
@@ -101,11 +101,25 @@ MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
     return 0;
 }
 
-// One file per choice: it replaces whatever the field held, and is stored
-// by its name, relative to the folder it was chosen in.
-void selectFile(HWND hwnd) {
-    if (auto chosen = chooseFile(hwnd, "Select a file", "*"))
-        showLiteralNames(hwnd, ID_FILES, archivers::FileList::chosen({*chosen}));
+// What is chosen joins what the field holds; each is stored by its name,
+// relative to the folder it was chosen in. The desktop's file dialogs pick
+// several files, or one folder, never both at once: so two buttons, each
+// with the desktop's own dialog, and a pick adds to the earlier ones.
+void addChosen(HWND hwnd, const std::vector<std::string> &paths) {
+    if (paths.empty())
+        return;
+    archivers::FileList names = namesIn(hwnd, ID_FILES);
+    const archivers::FileList chosen = archivers::FileList::chosen(paths);
+    for (const archivers::FileName &n : chosen.names())
+        names.add(n);
+    showLiteralNames(hwnd, ID_FILES, names);
+}
+
+void selectFiles(HWND hwnd) { addChosen(hwnd, chooseFiles(hwnd, "Select files", "*")); }
+
+void selectFolder(HWND hwnd) {
+    if (auto chosen = chooseFolder(hwnd, "Select a folder", ""))
+        addChosen(hwnd, {*chosen});
 }
 
 bool takeChoice(HWND hwnd, app::INFO &) {
@@ -130,7 +144,8 @@ bool takeChoice(HWND hwnd, app::INFO &) {
 constexpr OkStep kOkSteps[] = {takeChoice};
 
 constexpr CommandRow kCommands[] = {
-    {ID_SELECT, selectFile},
+    {ID_SELECT, selectFiles},
+    {ID_SELECT_FOLDER, selectFolder},
 };
 
 constexpr DialogProcedure kProcedure{onInit, kOkSteps, kCommands, onControl};

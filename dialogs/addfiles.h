@@ -31,6 +31,7 @@ enum Control : platform::ULONG {
     ID_ENCRYPT = 14,
     ID_ENCRYPT_NAMES = 15,
     ID_ENCRYPTION_NOTE = 16,
+    ID_SELECT_FOLDER = 17,
 };
 } // namespace addfiles
 

@@ -20,6 +20,11 @@ FileChooser &fileChooser() {
     return chooser;
 }
 
+FilesChooser &filesChooser() {
+    static FilesChooser chooser;
+    return chooser;
+}
+
 FileChooser &folderChooser() {
     static FileChooser chooser;
     return chooser;
@@ -156,6 +161,14 @@ std::optional<std::string> chooseFile(HWND owner, const std::string &title, cons
     if (fileChooser())
         return fileChooser()(owner, title, initial);
     return WinFileDlgOpen(owner, title, initial);
+}
+
+void setFilesChooser(FilesChooser chooser) { filesChooser() = std::move(chooser); }
+
+std::vector<std::string> chooseFiles(HWND owner, const std::string &title, const std::string &initial) {
+    if (filesChooser())
+        return filesChooser()(owner, title, initial);
+    return WinFilesDlgOpen(owner, title, initial);
 }
 
 void setFolderChooser(FileChooser chooser) { folderChooser() = std::move(chooser); }

@@ -106,6 +106,12 @@ using FileChooser = std::function<std::optional<std::string>(HWND owner, const s
                                                              const std::string &initial)>;
 void setFileChooser(FileChooser chooser);
 std::optional<std::string> chooseFile(HWND owner, const std::string &title, const std::string &initial);
+// Several files at once (none: cancelled), and a folder; tests put
+// answering ones in their place too.
+using FilesChooser = std::function<std::vector<std::string>(HWND owner, const std::string &title,
+                                                            const std::string &initial)>;
+void setFilesChooser(FilesChooser chooser);
+std::vector<std::string> chooseFiles(HWND owner, const std::string &title, const std::string &initial);
 // The standard folder chooser, starting in the initial directory; tests put
 // an answering one in its place the same way.
 void setFolderChooser(FileChooser chooser);

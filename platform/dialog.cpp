@@ -167,6 +167,9 @@ void widgetsInOrder(QLayout *layout, std::vector<QWidget *> &out) {
     }
 }
 
+// The row a field shares with the buttons beside it.
+const QString kBesideFieldRow = QStringLiteral("besideFieldRow");
+
 void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
     auto [buttonRow, buttonAt] = holderOf(dialog->layout(), button);
     if (!buttonRow)
@@ -175,8 +178,14 @@ void placeBeside(QWidget *dialog, QWidget *field, QWidget *button) {
     auto [column, fieldAt] = holderOf(dialog->layout(), field);
     if (!column)
         return;
+    // A field with a button beside it already takes the next one in line.
+    if (column->objectName() == kBesideFieldRow) {
+        column->addWidget(button);
+        return;
+    }
     delete column->takeAt(fieldAt);
     auto *row = new QHBoxLayout;
+    row->setObjectName(kBesideFieldRow);
     column->insertLayout(fieldAt, row);
     row->addWidget(field, 1);
     row->addWidget(button);

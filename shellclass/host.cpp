@@ -196,11 +196,13 @@ int dropVerb(const Host &host, const std::string &archive, const std::vector<std
     return 0;
 }
 
+// A new archive is made by the add itself: nothing is written before it,
+// so a Cancel or a failed add leaves no file behind.
 int addToVerb(const Host &host, const std::vector<std::string> &files) {
     if (files.empty())
         return 1;
-    const QString start = QString::fromStdString(fs::absolute(files.front()).parent_path().string());
-    QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Add to ZIP archive"), start,
+    const QString proposed = QString::fromStdString(nolmex::proposedZipArchive(files.front()));
+    QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Add to ZIP archive"), proposed,
                                                   QStringLiteral("ZIP archives (*.zip *.ZIP)"), nullptr,
                                                   QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
@@ -208,12 +210,6 @@ int addToVerb(const Host &host, const std::vector<std::string> &files) {
     std::string archive = chosen.toStdString();
     if (!host.accepts(archive))
         archive += ".zip";
-    std::error_code ec;
-    if (!fs::exists(archive, ec)) {
-        // A new archive object: the class's set-up marks it as empty.
-        Object o = host.object(archive);
-        callInstanceMethod<Setup>(o.get(), wpSetup_, "");
-    }
     return dropVerb(host, archive, files, false);
 }
 

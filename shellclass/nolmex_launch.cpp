@@ -103,6 +103,17 @@ bool launchWithList(wps::SOMObject *self, const PelzorFileData &data, LaunchKind
     return false;
 }
 
+std::string proposedZipArchive(const std::string &firstChosen) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path chosen = fs::absolute(firstChosen, ec).lexically_normal();
+    if (!chosen.has_filename())
+        chosen = chosen.parent_path(); // "dir/" is the folder itself
+    const bool folder = fs::is_directory(chosen, ec);
+    const std::string name = (folder ? chosen.filename() : chosen.stem()).string();
+    return (chosen.parent_path() / (name + ".zip")).string();
+}
+
 bool writePlaceholderIfEmpty(const std::string &path) {
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)

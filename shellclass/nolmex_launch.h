@@ -48,6 +48,12 @@ bool launch(wps::SOMObject *self, const PelzorFileData &data, LaunchKind kind, b
 bool launchWithList(wps::SOMObject *self, const PelzorFileData &data, LaunchKind kind, bool recurse,
                     const std::vector<std::string> &names);
 
+// The archive "Add to ZIP archive..." proposes for the chosen files: the
+// first one's name, a file's without its extension, with ".zip", in its
+// folder ("/d/Holiday note.txt" -> "/d/Holiday note.zip", "/d/new folder" ->
+// "/d/new folder.zip").
+std::string proposedZipArchive(const std::string &firstChosen);
+
 // Puts "Empty archive file" into a new or empty file; a file holding data
 // stays as it is. False when the file could not be opened.
 bool writePlaceholderIfEmpty(const std::string &path);

@@ -292,7 +292,10 @@ bool done(INFO &info, MarkEncryptedRequest &, WorkResult &result) {
     return true;
 }
 
-bool done(INFO &info, AddRequest &, WorkResult &) {
+bool done(INFO &info, AddRequest &, WorkResult &result) {
+    // Folders a pattern matched that were left out without "Collect".
+    if (!result.notice.empty())
+        info.program->boxes->information(result.notice);
     setStatus(info, "Added the files.");
     afterPause(info, afterAdd);
     return true;
@@ -555,6 +558,10 @@ bool openArchiveNamedAtStart(INFO &info) {
     // A file manager's placeholder holds no archive yet: listing it could only
     // fail. The command-line action deals with it.
     if (info.szArchive.empty() || isEmptyArchivePlaceholder(info.szArchive))
+        return false;
+    // An add or a move from the file manager may make its archive.
+    const bool adding = info.iAction == ACTION_ADD || info.iAction == ACTION_MOVE;
+    if (adding && !platform::regularFileExists(platform::unquoted(info.szArchive)))
         return false;
     afterPause(info, openNamedArchive);
     return true;

@@ -15,6 +15,7 @@
 #include "core/thread2.h"
 #include "archivers/archive_type.h"
 #include "archivers/operations.h"
+#include "archivers/registry.h"
 #include "dialogs/about.h"
 #include "dialogs/addfiles.h"
 #include "dialogs/archivers_dialog.h"
@@ -59,13 +60,16 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    const std::string dir = readSetting(info.program->ini, settings::kOpenDir);
+    const std::string dir =
+        info.szLastOpenDir.empty() ? readSetting(info.program->ini, settings::kOpenDir) : info.szLastOpenDir;
     const std::string initial = dir.empty() ? std::string("*") : dir + "/*";
-    const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial);
+    const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial, archivers::openDialogFilters());
     if (!chosen)
         return 0;
     std::string name = *chosen;
     trim(name);
+    if (const auto slash = name.rfind('/'); slash != std::string::npos)
+        info.szLastOpenDir = slash == 0 ? std::string("/") : name.substr(0, slash);
     // The archive shown stays the current one until another can be listed.
     if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
         info.program->boxes->error(name + "\nis not a known archive type.");

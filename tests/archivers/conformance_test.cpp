@@ -344,6 +344,57 @@ TEST_P(ConformanceTest, AChangeThroughALinkGoesToTheFileItNames) {
         EXPECT_FALSE(e.path().filename().string().starts_with(".pelzor")) << e.path();
 }
 
+// Names given by their full paths, typed or chosen, are stored from their
+// own folders; a folder named brings everything in it, with or without
+// "collect", which decides only what a pattern's folders bring. Names typed
+// relative to the archive's folder keep their paths. Each case makes a new
+// archive.
+TEST_P(ConformanceTest, FullPathsAreStoredFromTheirOwnFolderAndFoldersWhole) {
+    if (!backend().can.add)
+        return;
+    const std::string from = dir / "addsrc";
+    writeFile(from + "/Holiday note.txt", "note");
+    writeFile(from + "/new folder/inside.txt", "inside");
+    writeFile(from + "/new folder/deeper/deep.txt", "deep");
+    const V note = {"Holiday note.txt"};
+    const V whole = {"Holiday note.txt", "new folder/", "new folder/deeper/", "new folder/deeper/deep.txt",
+                     "new folder/inside.txt"};
+    const std::string typed = "\"" + from + "/Holiday note.txt\" \"" + from + "/new folder\"";
+    const struct {
+        const char *what;
+        FileList names;
+        bool collect;
+        V entries;
+        bool folderLeftOut;
+    } cases[] = {
+        {"typed full paths", FileList::typed(typed), false, whole, false},
+        {"typed full paths, collect", FileList::typed(typed), true, whole, false},
+        {"chosen", FileList::chosen({from + "/Holiday note.txt", from + "/new folder"}), false, whole, false},
+        {"full-path pattern", FileList::typed(from + "/*"), false, note, true},
+        {"full-path pattern, collect", FileList::typed(from + "/*"), true, whole, false},
+        {"relative name", FileList::typed("\"addsrc/Holiday note.txt\""), false, {"addsrc/Holiday note.txt"}, false},
+    };
+    ScopedCwd cwd(dir.path());
+    int number = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string held = dir / ("new-" + std::to_string(++number) + "-" + GetParam().archive);
+        archivers::Options o;
+        o.storePaths = true;
+        o.collect = c.collect;
+        const OpResult r = archivers::addFiles(ctx, held, c.names, o);
+        ASSERT_TRUE(r.ok()) << r.detail;
+        EXPECT_EQ(sorted(listedNames(ctx, held)), c.entries);
+        EXPECT_EQ(r.notice.find("new folder") != std::string::npos, c.folderLeftOut) << r.notice;
+    }
+    // A pattern that matched only folders adds nothing, and says why.
+    const OpResult r = archivers::addFiles(ctx, dir / ("none-" + std::string(GetParam().archive)),
+                                           FileList::typed(from + "/new*"), {});
+    EXPECT_FALSE(r.ok());
+    EXPECT_NE(r.detail.find("\"Collect\""), std::string::npos) << r.detail;
+    EXPECT_FALSE(fs::exists(dir / ("none-" + std::string(GetParam().archive))));
+}
+
 TEST_P(ConformanceTest, ADamagedArchiveIsAFailureInTheProgramsWords) {
     const std::string whole = readFile(archive);
     const std::string damaged = dir / ("damaged-" + std::string(GetParam().archive));

@@ -94,8 +94,8 @@ TEST_F(AddListedFilesTest, AddsEveryListedFileAndRemovesTheRequestFile) {
 // What a file manager's "Add to ZIP archive..." writes: one full path per
 // line. Each chosen file is stored by its name and each chosen folder under
 // its own name with everything in it, hidden files too, whatever its name
-// holds; without "-r" (no collect, no paths) the folder's own files are
-// stored by their bare names.
+// holds; without "-r" (no collect, no paths) everything in the folder is
+// stored by its bare name.
 TEST_F(AddListedFilesTest, ChosenFilesAndFoldersAreStoredFromTheFolderTheyWereChosenIn) {
     const fs::path picked = dir.path() / "picked from";
     const struct {
@@ -115,7 +115,7 @@ TEST_F(AddListedFilesTest, ChosenFilesAndFoldersAreStoredFromTheFolderTheyWereCh
          {"@list/", "@list/.hidden", "@list/Day 1/", "@list/Day 1/notes.txt", "@list/IMG_0001.jpg", "new note.txt"}},
         {"star*", true,
          {"new note.txt", "star*/", "star*/.hidden", "star*/Day 1/", "star*/Day 1/notes.txt", "star*/IMG_0001.jpg"}},
-        {"Holiday Photos", false, {".hidden", "IMG_0001.jpg", "new note.txt"}},
+        {"Holiday Photos", false, {".hidden", "IMG_0001.jpg", "new note.txt", "notes.txt"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.folder) + (c.recurse ? " -r" : ""));

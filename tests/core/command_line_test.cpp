@@ -129,6 +129,12 @@ const SwitchCase kSwitchCases[] = {
     {"NoWordNamesAFile", {"x", "y", "z"}, false, 0, false, false, "", "", "", {"No archive file specified."}},
     {"NeitherArchiveNorListFile", {"-move", "gone.zip", "z"}, false, 2, true, false, "", "", "",
      {"No archive file specified.", "No list file specified."}},
+    // An add makes the archive the word before the list file names, of a
+    // kind it adds to; any other missing word is no archive.
+    {"AddToANewArchive", {"-add", "-r", "new.zip", "@files.lst"}, true, 1, false, true, "new.zip", "files.lst", "", {}},
+    {"MoveToANew7z", {"-move", "new.7z", "@files.lst"}, true, 2, true, false, "new.7z", "files.lst", "", {}},
+    {"NewArchiveOfAKindNotAddedTo", {"-add", "new.rar", "@files.lst"}, false, 1, false, false, "", "files.lst", "",
+     {"No archive file specified."}},
     {"DirectoryIsNoArchive", {"-extract", "a-dir", "out"}, false, 3, false, false, "", "", "out",
      {"No archive file specified."}},
 };

@@ -1,5 +1,10 @@
 #include "dialogs/addfiles.h"
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QTimer>
+#include <filesystem>
+
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace dialogs_testing {
@@ -142,20 +147,52 @@ TEST_F(AddFilesTest, OkTakesTheTypedNamesAndTheOptions) {
     }
 }
 
-TEST_F(AddFilesTest, SelectReplacesTheFieldWithOneLiteralName) {
-    chooser.answers = {"/x/one.txt", "/x/two [1].txt", std::nullopt};
+// Answers the next file dialog as a user does: in the folder, the names
+// typed into its name field, then OK; with no names, Cancel.
+void answerFileDialog(const std::filesystem::path &folder, const QString &typed) {
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, folder, typed] {
+        auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!chooser || !chooser->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        if (typed.isEmpty()) {
+            chooser->reject();
+            return;
+        }
+        chooser->setDirectory(QString::fromStdString(folder.string()));
+        chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(typed);
+        static_cast<QDialog *>(chooser)->accept(); // QFileDialog::accept, as its OK button does
+    });
+    timer->start();
+}
+
+// The desktop's own dialogs, offscreen: "Select..." takes several files,
+// "Folder..." a folder, and each pick joins what the field holds; a
+// cancelled pick changes nothing. Each is stored from its own folder.
+TEST_F(AddFilesTest, SelectAndFolderAddSeveralFilesAndFoldersToWhatIsThere) {
+    const std::filesystem::path pick = dir.path() / "pick";
+    testing_support::writeFile(pick / "a.txt", "a");
+    testing_support::writeFile(pick / "b c.txt", "b");
+    std::filesystem::create_directories(pick / "new folder");
     openAdd();
-    setText(ID_FILES, "typed.txt");
+    EXPECT_EQ(button(ID_SELECT_FOLDER)->text().toStdString(), "Fol&der...");
+    setText(ID_FILES, "typed*.txt");
+    answerFileDialog(pick, QStringLiteral("\"a.txt\" \"b c.txt\""));
     click(ID_SELECT);
+    answerFileDialog(pick, QStringLiteral("new folder"));
+    click(ID_SELECT_FOLDER);
+    answerFileDialog(pick, QString());
     click(ID_SELECT);
-    EXPECT_EQ(text(ID_FILES), "\"/x/two [1].txt\"");
-    click(ID_SELECT); // cancelled: the field stays
-    EXPECT_EQ(text(ID_FILES), "\"/x/two [1].txt\"");
-    EXPECT_EQ(chooser.titles, std::vector<std::string>(3, "Select a file"));
+    const std::string p = pick.string();
+    EXPECT_EQ(text(ID_FILES), "typed*.txt " + p + "/a.txt \"" + p + "/b c.txt\" \"" + p + "/new folder\"");
     ok();
-    // Stored by its name, from the folder it was chosen in.
-    EXPECT_EQ(chosenNames(), FileList::chosen({"/x/two [1].txt"}));
-    EXPECT_EQ(choice().names.names().at(0), (archivers::FileName{"two [1].txt", true, "/x"}));
+    FileList expected = FileList::typed("typed*.txt");
+    for (const std::string name : {"a.txt", "b c.txt", "new folder"})
+        expected.add({name, true, p});
+    EXPECT_EQ(chosenNames(), expected);
 }
 
 } // namespace

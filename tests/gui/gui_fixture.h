@@ -127,7 +127,9 @@ protected:
             app::writeSetting(program->ini, app::settings::kOpenDir, work.path().string());
         program->boxes = &boxes;
         program->shell = &shell;
-        program->chooseFile = [this](HWND, const std::string &, const std::string &) -> std::optional<std::string> {
+        program->chooseFile = [this](HWND, const std::string &, const std::string &initial,
+                                     const std::string &filters) -> std::optional<std::string> {
+            chooserAsked.push_back({initial, filters});
             if (answers.empty())
                 return std::nullopt;
             auto answer = answers.front();
@@ -192,6 +194,12 @@ protected:
     RecordingBoxes boxes;
     RecordingShell shell;
     std::deque<std::string> answers;
+    // What each open-file dialog was asked to show: its initial name and filters.
+    struct ChooserAsked {
+        std::string initial;
+        std::string filters;
+    };
+    std::vector<ChooserAsked> chooserAsked;
     bool firstStart = false;
     bool keepPlacedSize = false; // the size start-up gives the window
     std::optional<app::Program> program;

@@ -3,6 +3,11 @@
 #include "window/contents_view.h"
 #include "tests/gui/gui_fixture.h"
 #include "controls/toolbar.h"
+#include "platform/file_dialog.h"
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <filesystem>
 
 namespace {
 
@@ -160,6 +165,55 @@ TEST_F(MainWindowTest, CommandsThatNeedAnArchiveAreOffWhileNoneIsOpen) {
     expectOn(true);
     command(103);
     expectOn(false);
+}
+
+// File, Open with the real dialog, offscreen: it offers every kind Pelzor
+// reads at once and each kind on its own, and starts in the folder it last
+// took an archive from (the first time, the OpenDir setting).
+TEST_F(MainWindowTest, OpenOffersEveryReadableKindAndStartsWhereItLastOpened) {
+    start({});
+    program->chooseFile = platform::WinFileDlgOpen;
+    const std::filesystem::path other = work.path() / "other place";
+    std::filesystem::create_directories(other);
+    std::filesystem::copy_file(sampleCopy(), other / "s.zip");
+    QStringList filters;
+    std::vector<std::string> startedIn;
+    // Takes the file named from the folder, or cancels when none is named.
+    const auto answer = [&](const QString &name) {
+        auto *timer = new QTimer;
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, [&, timer, name] {
+            auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!chooser || !chooser->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            filters = chooser->nameFilters();
+            startedIn.push_back(chooser->directory().absolutePath().toStdString());
+            if (name.isEmpty()) {
+                chooser->reject();
+                return;
+            }
+            chooser->setDirectory(QString::fromStdString(other.string()));
+            chooser->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))->setText(name);
+            static_cast<QDialog *>(chooser)->accept(); // QFileDialog::accept, as its OK button does
+        });
+        timer->start();
+    };
+    answer(QStringLiteral("s.zip"));
+    command(app::CMD_OPEN);
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    answer(QString());
+    command(app::CMD_OPEN);
+    EXPECT_EQ(startedIn, (std::vector<std::string>{work.path().string(), other.string()}));
+    ASSERT_GE(filters.size(), 3);
+    EXPECT_TRUE(filters.front().startsWith(QStringLiteral("Archives ("))) << filters.front().toStdString();
+    for (const char *pattern : {"*.zip", "*.ZIP", "*.lzh", "*.tar.gz", "*.tgz", "*.7z", "*.rar", "*.gz", "*.zst",
+                                "*.lzma"})
+        EXPECT_TRUE(filters.front().split(QRegularExpression("[ ()]")).contains(QString(pattern))) << pattern;
+    for (const char *kind : {"ZIP (*.zip *.ZIP)", "7z (*.7z *.7Z)", "RAR (*.rar *.RAR)"})
+        EXPECT_TRUE(filters.contains(QString(kind))) << kind;
+    EXPECT_EQ(filters.back().toStdString(), "All files (*)");
 }
 
 // The archive shown stays the one acted on.

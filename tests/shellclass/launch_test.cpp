@@ -434,6 +434,56 @@ TEST_F(LaunchTest, RealPelzorAddsAndExtractsWhatTheRequestsAsk) {
     EXPECT_TRUE(requestFiles().empty()); // Pelzor removed the list file it read
 }
 
+// "Add to ZIP archive..." proposes the first chosen item's name, a file's
+// without its extension, with ".zip", in the item's folder.
+TEST(AddToZipArchive, ProposesTheFirstItemsNameInItsFolder) {
+    TempDir dir;
+    writeFile((dir.path() / "Holiday note.txt").string(), "h");
+    writeFile((dir.path() / ".hidden").string(), "h");
+    fs::create_directories(dir.path() / "new folder");
+    fs::create_directories(dir.path() / "v1.2");
+    const struct {
+        const char *chosen;
+        const char *proposed;
+    } cases[] = {
+        {"Holiday note.txt", "Holiday note.zip"},
+        {"new folder", "new folder.zip"},
+        {"new folder/", "new folder.zip"},
+        {"v1.2", "v1.2.zip"},
+        {".hidden", ".hidden.zip"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(nolmex::proposedZipArchive((dir.path() / c.chosen).string()),
+                  (dir.path() / c.proposed).string())
+            << c.chosen;
+}
+
+// A new archive comes of the add itself, on the real program: nothing is
+// written before it, so a Cancel leaves no file, and OK makes the archive
+// holding the files.
+TEST_F(LaunchTest, ANewArchiveIsMadeByTheAddAndNotBefore) {
+    setProgramPath(REAL_PELZOR);
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const std::string zip = (folder / "Holiday note.zip").string();
+    writeFile((folder / "Holiday note.txt").string(), "h\n");
+    Object o = makeObject(zip);
+    const auto cancel = [](QDialog *d) { click(d, "Cancel"); };
+    EXPECT_EQ(drop(o.get(), {"Holiday note.txt"}, DO_DEFAULT, cancel), RC_DROP_DROPCOMPLETE);
+    EXPECT_FALSE(fs::exists(zip));
+    EXPECT_EQ(drop(o.get(), {"Holiday note.txt"}, DO_DEFAULT, confirm), RC_DROP_DROPCOMPLETE);
+    auto entries = [&] {
+        QProcess unzip;
+        unzip.start("unzip", {"-Z1", QString::fromStdString(zip)});
+        unzip.waitForFinished();
+        return unzip.readAllStandardOutput().toStdString();
+    };
+    for (int i = 0; i < 600 && entries() != "Holiday note.txt\n"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(entries(), "Holiday note.txt\n");
+    EXPECT_TRUE(boxes.empty());
+}
+
 // "Extract files..." on an archive of each format Pelzor reads, the whole
 // way: the menu starts the real `pelzor -extract`, which runs the format's
 // real program.
