@@ -13,6 +13,7 @@
 #include "platform/assertion.h"
 #include "platform/drag.h"
 #include "platform/qt_message_box.h"
+#include "platform/desktop_services.h"
 #include "platform/shell.h"
 #include "platform/termination.h"
 #include "platform/time_zone.h"
@@ -55,6 +56,8 @@ int main(int argc, char **argv) {
     program.shell = &shell;
     platform::QtDragRunner drag;
     program.drag = &drag;
+    platform::SessionBusDesktop desktop(shell);
+    program.desktop = &desktop;
     // The desktop's program may fail after it was started.
     shell.setFailureHandler([&boxes](const std::string &path) { boxes.error("Unable to view/edit " + path + "."); });
     if (!program.work.ok()) {

@@ -57,6 +57,9 @@ struct INFO {
     // Where the extract being run writes: the command line's directory, or
     // the Extract dialog's; its folder is shown when it is done.
     std::string szExtractDir;
+    // What the last add or delete did: the status text once the list has
+    // been read again.
+    std::string szChangeDone;
 
     // Requests posted and not yet reported; the window stays disabled while
     // one is pending, so a second operation cannot overwrite its parameters.

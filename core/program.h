@@ -1,6 +1,7 @@
 #pragma once
 // What one running program holds for its whole life: its two profiles, its
 // private work directory and the means to run archivers.
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -15,10 +16,15 @@ namespace platform {
 class MessageBoxes;
 class HelpInstance;
 class Shell;
+class DesktopServices;
 class DragRunner;
 }
 
 namespace app {
+
+// A run that took longer than this and ended while the window was not
+// active is told by a desktop notification too.
+inline constexpr std::chrono::milliseconds kNotifyAfterRun = std::chrono::seconds(10);
 
 struct Program {
     Program();
@@ -31,6 +37,8 @@ struct Program {
     platform::HelpInstance *help = nullptr; // null when help could not be set up
     platform::Shell *shell = nullptr;       // opens folders and files for the user
     platform::DragRunner *drag = nullptr;   // drags files out of the window
+    platform::DesktopServices *desktop = nullptr; // the file manager's "show items", notifications
+    std::chrono::milliseconds notifyAfter = kNotifyAfterRun;
     // The open-file dialog: (owner, title, initial name, filters) -> the
     // chosen name.
     std::function<std::optional<std::string>(platform::HWND, const std::string &, const std::string &,

@@ -16,6 +16,7 @@
 // its handler on the worker (core/thread2.cpp) and its report on the
 // window (window/client.cpp): both are one std::visit, so a kind that
 // either side does not handle does not compile.
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -65,11 +66,29 @@ enum Request : int {
     REQ_DRAG_OUT = 4097, // started by WMP_DRAGOUT
 };
 
+// What the list says the names of an operation stand for, counted by the
+// window before the run: every row, the selected rows, or the rows named
+// literally (typed patterns are matched by the archiver its own way, so
+// they have none). Its entries are the run's progress total; the files
+// among them (folders left out) and their listed sizes go into the end
+// text.
+struct ListedScope {
+    std::size_t entries = 0;
+    std::size_t files = 0;
+    std::uint64_t bytes = 0;
+    // The first part of each entry's path, once each, in list order; empty
+    // when there are more than kMostTopsKept.
+    std::vector<std::string> tops = {};
+};
+inline constexpr std::size_t kMostTopsKept = 50;
+
 // Attributes every kind has: code, doing (what the status bar says while
 // its archiver runs), failure (the worker's text, carried by WMP_FAILED;
 // null for kinds that report their failures inside their job),
 // clientMessage (the main window's error box; %s: the archive),
-// changesArchive (it takes the archive's lock, core/change_lock.h). A kind
+// changesArchive (it takes the archive's lock, core/change_lock.h). The
+// kinds that change or write files have a doneText, what the status bar
+// says when they have run (%s: what, %s: where). A kind
 // that hands names to the archiver has a files member; takeRequest moves
 // the record's names into it.
 
@@ -81,6 +100,9 @@ struct OpenRequest {
     static constexpr const char *clientMessage = "An error occurred opening %s:\n%s";
     static constexpr bool changesArchive = false;
     std::string archive; // as the info record holds it (quoted when it has a blank)
+    // The status text once listed ("" for "Ready"): a re-list after a
+    // change keeps saying what the change did.
+    std::string readyText = {};
 };
 
 // After an open whose listing cannot show which entries are encrypted (ZIP:
@@ -94,6 +116,7 @@ struct MarkEncryptedRequest {
     static constexpr const char *clientMessage = nullptr;
     static constexpr bool changesArchive = false;
     std::string archive;
+    std::string readyText = {}; // the open's
 };
 
 struct AddRequest {
@@ -101,6 +124,7 @@ struct AddRequest {
     static constexpr const char *doing = "Adding";
     static constexpr const char *failure = "Unable to add the specified files.";
     static constexpr const char *clientMessage = "An error adding files to %s.";
+    static constexpr const char *doneText = "Added %s to %s";
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -115,9 +139,11 @@ struct DeleteRequest {
     static constexpr const char *doing = "Deleting";
     static constexpr const char *failure = "Unable to delete the specified files.";
     static constexpr const char *clientMessage = "An error occurred deleting files from %s.";
+    static constexpr const char *doneText = "Deleted %s from %s";
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
+    std::optional<ListedScope> listed = std::nullopt;
 };
 
 struct ExtractRequest {
@@ -125,6 +151,7 @@ struct ExtractRequest {
     static constexpr const char *doing = "Extracting";
     static constexpr const char *failure = "Unable to extract the specified files.";
     static constexpr const char *clientMessage = "An error occurred extracting files from %s.";
+    static constexpr const char *doneText = "Extracted %s to %s";
     static constexpr bool changesArchive = false;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -133,6 +160,7 @@ struct ExtractRequest {
     // An extract that keeps existing files: these are extracted first,
     // replacing what is there (the user's answers file by file).
     std::optional<archivers::FileList> replaceFirst;
+    std::optional<ListedScope> listed = std::nullopt;
 };
 
 struct MakeExeRequest {
@@ -200,6 +228,7 @@ struct WorkProgress {
     std::string entry;     // the entry the archiver named last
     std::size_t done = 0;  // entries named so far
     std::size_t total = 0; // entries expected; 0 when not known
+    std::chrono::milliseconds elapsed = {}; // since the request began
 };
 
 // What a request came to. WMP_FAILED: failure is the worker's fixed text
@@ -222,6 +251,10 @@ struct WorkResult {
     // WMP_FAILED of an open: the listing failed part way; rows holds the
     // entries it gave before it failed.
     bool listedInPart = false;
+    // How many entries the archiver named as it ran (its progress lines).
+    std::size_t entriesNamed = 0;
+    // How long the request took on the worker.
+    std::chrono::milliseconds took = {};
 };
 
 // The request of this code with its inputs moved out of the record (its

@@ -227,9 +227,10 @@ bool allLiteral(const archivers::FileList &files) {
     return true;
 }
 
-// How many entries the archiver will name: known for names taken from the
-// list or the disk one by one, and for every entry of the list; 0 when
-// patterns, subdirectories or a list file decide.
+// How many entries the archiver will name: what the list says the names
+// stand for, when the window counted it; known too for names taken from
+// the disk one by one, and for every entry of the list (no names, or all
+// of them); 0 when patterns, subdirectories or a list file decide.
 std::size_t expectedEntries(const WorkRequest &request) {
     const std::optional<archivers::FileList> *named = nullptr;
     bool collected = false;
@@ -240,12 +241,20 @@ std::size_t expectedEntries(const WorkRequest &request) {
         named = &add->files;
         collected = add->options.collect;
     } else if (const auto *remove = std::get_if<DeleteRequest>(&request.kind)) {
+        if (remove->listed)
+            return remove->listed->entries;
         named = &remove->files;
     } else if (const auto *extract = std::get_if<ExtractRequest>(&request.kind)) {
+        if (extract->listed)
+            return extract->listed->entries;
         named = &extract->files;
         everyEntryCounts = true;
     }
-    if (!named || !*named)
+    if (!named)
+        return 0;
+    if (everyEntryCounts && (!*named || (*named)->empty()))
+        return request.listedEntries;
+    if (!*named)
         return 0;
     const archivers::FileList &files = **named;
     if (everyEntryCounts && files.everyListedEntry())
@@ -275,7 +284,13 @@ public:
         if (now < next_)
             return;
         next_ = now + std::chrono::milliseconds(kProgressIntervalMs);
-        WinPostValue(client_, WMP_PROGRESS, MPFROMLONG(code_), WorkProgress{std::string(name), done_, total_});
+        WinPostValue(client_, WMP_PROGRESS, MPFROMLONG(code_),
+                     WorkProgress{std::string(name), done_, total_, elapsed()});
+    }
+
+    std::size_t named() const { return done_; }
+    std::chrono::milliseconds elapsed() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started_);
     }
 
 private:
@@ -286,6 +301,7 @@ private:
     std::size_t total_;
     std::size_t done_ = 0;
     std::chrono::steady_clock::time_point next_{};
+    std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
 };
 
 // The archivers' password questions go to the window as values; the run
@@ -362,6 +378,8 @@ void handleRequest(HWND client, const ArchiverContext &context, WorkRequest requ
     if (!outcome.result.command.empty())
         outcome.result.output = capturedOutput(context.capturePath);
     outcome.result.request = std::move(request.kind);
+    outcome.result.entriesNamed = poster.named();
+    outcome.result.took = poster.elapsed();
     const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
     WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
 }

@@ -5,7 +5,8 @@ The table is the "Layout" table of README.md, read as it stands: a row's
 first cell names the folder, and its "may use" cell names, in backticks, the
 folders the folder's files may include (besides its own); the folder may
 include Qt headers (<Q...>) when that cell names Qt Core, Qt Gui or Qt
-Widgets. A row whose "may use" cell is empty is not checked (tests, bench).
+Widgets, and Qt D-Bus headers (<QDBus...>, <QtDBus...>) only when it names
+Qt D-Bus. A row whose "may use" cell is empty is not checked (tests, bench).
 
 Usage: check_layers.py [SOURCE_ROOT]   (default: the folder above tools/)
 Prints each broken rule as file:line: message and exits 1; 0 when none.
@@ -20,12 +21,15 @@ FOLDER = re.compile(r"`([a-z_]+)/`")
 QT_ALLOWED = re.compile(r"\bQt (Core|Gui|Widgets)\b")
 LOCAL_INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 QT_INCLUDE = re.compile(r"^\s*#\s*include\s*<(Q[^>]*)>")
+DBUS_ALLOWED = re.compile(r"\bQt D-Bus\b")
+DBUS_INCLUDE = re.compile(r"^(QDBus|QtDBus)")
 
 
 class Rule:
-    def __init__(self, uses, qt):
+    def __init__(self, uses, qt, dbus=False):
         self.uses = uses
         self.qt = qt
+        self.dbus = dbus
 
 
 def read_table(readme):
@@ -45,7 +49,7 @@ def read_table(readme):
                 rules[folder] = None
                 continue
             uses = set(FOLDER.findall(cell)) | {folder}
-            rules[folder] = Rule(uses, bool(QT_ALLOWED.search(cell)))
+            rules[folder] = Rule(uses, bool(QT_ALLOWED.search(cell)), bool(DBUS_ALLOWED.search(cell)))
     return rules
 
 
@@ -70,6 +74,10 @@ def check_file(root, path, folder, rule, folders):
             if qt and not rule.qt:
                 problems.append(f"{shown}:{number}: <{qt.group(1)}>: {folder}/ includes no Qt header "
                                 f"(it reaches Qt through platform/)")
+                continue
+            if qt and DBUS_INCLUDE.match(qt.group(1)) and not rule.dbus:
+                problems.append(f"{shown}:{number}: <{qt.group(1)}>: {folder}/ does not use Qt D-Bus "
+                                f"(the desktop's services are platform/desktop_services.h)")
                 continue
             local = LOCAL_INCLUDE.match(line)
             if not local:

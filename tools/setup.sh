@@ -8,7 +8,8 @@ set -euo pipefail
 # .zst), p7zip-full 7z archives, unar (lsar, unar) RAR and .lzma files.
 # qt6-svg-dev draws the SVG
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
-# accessibility test. ccache keeps the test builds short.
+# accessibility test; dbus-daemon also the desktop services test (a session
+# bus of its own). ccache keeps the test builds short.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar

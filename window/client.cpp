@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include "window/commands.h"
 #include "window/contents_view.h"
@@ -22,11 +23,13 @@
 #include "window/space_check.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
+#include "window/run_summary.h"
 #include "dialogs/password.h"
 #include "platform/dialog.h"
 #include "controls/statbar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
+#include "platform/desktop_services.h"
 #include "platform/drag.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
@@ -231,15 +234,19 @@ void openNamedArchive(INFO &info) {
     runPendingStartup(info);
 }
 
+// The list read again after a change, which keeps saying what the change
+// did once it is read.
+void relist(INFO &info) { postRequest(info, OpenRequest{info.szArchive, std::exchange(info.szChangeDone, {})}); }
+
 // After an add the list shows the new contents; an add from the command
 // line closes the window.
 void afterAdd(INFO &info) {
     if (info.fAutoClose)
         WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
-    postRequest(info, REQ_OPEN);
+    relist(info);
 }
 
-void afterDelete(INFO &info) { postRequest(info, REQ_OPEN); }
+void afterDelete(INFO &info) { relist(info); }
 
 void workerReady(INFO &info) {
     info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
@@ -267,42 +274,74 @@ void showWorkerStatus(INFO &info, const WorkResult &result) {
         setStatus(info, *result.status);
 }
 
+// A run that went on long while the user was elsewhere ends with a
+// notification too.
+void notifyIfAway(INFO &info, const std::string &text, std::chrono::milliseconds took) {
+    auto *frame = dynamic_cast<QWidget *>(info.hWndFrame);
+    const bool active = frame && frame->isActiveWindow();
+    if (info.program->desktop && notifiesEnd(took, active, info.program->notifyAfter))
+        info.program->desktop->notify(kProductName, text);
+}
+
+// What a finished run did, in the status bar (and maybe a notification).
+void tellEnd(INFO &info, const std::string &text, const WorkResult &result) {
+    setStatus(info, text);
+    notifyIfAway(info, text, result.took);
+}
+
+// "Show extracted files in a folder": the user's file manager with the
+// extracted files selected.
+void showExtracted(INFO &info, const ExtractRequest &request) {
+    const std::string folder = platform::unquoted(request.targetDir);
+    if (info.program->desktop)
+        info.program->desktop->showItems(extractedItems(request), folder);
+    else
+        info.program->shell->open(folder);
+}
+
+const std::string &readyText(const std::string &text) {
+    static const std::string ready = "Ready";
+    return text.empty() ? ready : text;
+}
+
 // What each kind's report does on the window: one overload per kind, so
 // that a kind without one does not compile (the visits below). Each returns
 // whether the window is to be enabled now.
 bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     info.keptPassword.archiveIs(request.archive);
-    setStatus(info, "Ready");
+    setStatus(info, readyText(request.readyText));
     setTitle(info, info.szArchive);
     const bool listed = !result.rows.empty();
     fillContentsList(info, std::move(result.rows));
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
     if (listed && b && b->encryptedNames)
-        postRequest(info, MarkEncryptedRequest{request.archive});
+        postRequest(info, MarkEncryptedRequest{request.archive, request.readyText});
     runPendingStartup(info);
     return true;
 }
 
-bool done(INFO &info, MarkEncryptedRequest &, WorkResult &result) {
+bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
     if (!result.rows.empty())
         fillContentsList(info, std::move(result.rows));
-    setStatus(info, "Ready");
+    setStatus(info, readyText(request.readyText));
     runPendingStartup(info);
     return true;
 }
 
-bool done(INFO &info, AddRequest &, WorkResult &result) {
+bool done(INFO &info, AddRequest &request, WorkResult &result) {
     // Folders a pattern matched that were left out without "Collect".
     if (!result.notice.empty())
         info.program->boxes->information(result.notice);
-    setStatus(info, "Added the files.");
+    info.szChangeDone = endText(request, result.entriesNamed);
+    tellEnd(info, info.szChangeDone, result);
     afterPause(info, afterAdd);
     return true;
 }
 
-bool done(INFO &info, DeleteRequest &, WorkResult &) {
-    setStatus(info, "Ready");
+bool done(INFO &info, DeleteRequest &request, WorkResult &result) {
+    info.szChangeDone = endText(request, result.entriesNamed);
+    tellEnd(info, info.szChangeDone, result);
     afterPause(info, afterDelete);
     return true;
 }
@@ -312,8 +351,8 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
     if (!result.notice.empty())
         info.program->boxes->information(result.notice);
     if (readSetting(info.program->ini, settings::kCreateFolder) != 0)
-        info.program->shell->open(platform::unquoted(request.targetDir));
-    setStatus(info, "Ready");
+        showExtracted(info, request);
+    tellEnd(info, endText(request, result.entriesNamed), result);
     if (info.fAutoClose)
         WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
     return true;
@@ -424,6 +463,8 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
             // The user asked for it: no error box, the archive is as it was.
             setStatus(info, archivers::kCancelled);
         } else if (result->request) {
+            if (result->failure)
+                notifyIfAway(info, result->failure, result->took);
             std::visit([&](const auto &request) { tellFailure(info, request, *result, archive); },
                        *result->request);
         }

@@ -180,8 +180,11 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
             return 0;
         choice->names = std::move(*selected);
     }
+    DeleteRequest request = deleteRequest(info, std::move(choice->names));
+    if (choice->fromSelection)
+        request.listed = listedScope(info, request.files, true);
     setStatus(info, "Deleting files...");
-    postRequest(info, deleteRequest(info, std::move(choice->names)));
+    postRequest(info, std::move(request));
     return 0;
 }
 
@@ -199,6 +202,8 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
         names = std::move(*selected);
     }
     ExtractRequest request = extractRequest(info, *choice, std::move(names));
+    if (choice->fromSelection)
+        request.listed = listedScope(info, request.files, true);
     if (!extractFitsOrAsk(info, request, choice->fromSelection) || !askBeforeReplacing(info, request))
         return 0;
     // The folder named after the archive is made only once nothing stops the extract.

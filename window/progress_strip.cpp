@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <cmath>
 #include <cstdio>
 
 #include "window/window_state.h"
@@ -113,6 +114,23 @@ void endProgress(INFO &info) {
         strip->hide();
 }
 
+std::string timeLeftText(const WorkProgress &p) {
+    if (p.total == 0 || p.done == 0 || p.done >= p.total || p.elapsed < kTimeLeftAfter)
+        return {};
+    const double seconds = static_cast<double>(p.elapsed.count()) / 1000.0 *
+                           static_cast<double>(p.total - p.done) / static_cast<double>(p.done);
+    char text[64];
+    if (seconds < 10)
+        return "a few seconds left";
+    if (seconds < 60)
+        std::snprintf(text, sizeof text, "about %.0f s left", std::ceil(seconds / 10) * 10);
+    else if (seconds < 90 * 60)
+        std::snprintf(text, sizeof text, "about %.0f min left", std::round(seconds / 60));
+    else
+        std::snprintf(text, sizeof text, "about %.0f h left", std::round(seconds / 3600));
+    return text;
+}
+
 std::string progressStatus(int code, const WorkProgress &p) {
     char figures[96];
     if (p.total > 0) {
@@ -121,7 +139,8 @@ std::string progressStatus(int code, const WorkProgress &p) {
     } else {
         std::snprintf(figures, sizeof figures, " (%zu)", p.done);
     }
-    return std::string(progressText(code)) + figures + ": " + p.entry;
+    const std::string left = timeLeftText(p);
+    return std::string(progressText(code)) + figures + (left.empty() ? "" : ", " + left) + ": " + p.entry;
 }
 
 } // namespace app

@@ -121,6 +121,7 @@ bool askBeforeReplacing(INFO &info, ExtractRequest &request) {
         return false;
     }
     request.files = FileList::literal(rest);
+    request.listed.reset(); // counted again from the names that are left
     return true;
 }
 

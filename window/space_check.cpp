@@ -1,10 +1,13 @@
 #include "window/space_check.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fnmatch.h>
+#include <unordered_set>
 
 #include "window/contents_view.h"
+#include "window/run_summary.h"
 #include "core/program.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
@@ -16,20 +19,6 @@ namespace app {
 namespace {
 
 using namespace platform;
-
-// Sizes as the user reads them: "1.5 GiB".
-std::string shownSize(std::uint64_t bytes) {
-    const char *units[] = {"bytes", "KiB", "MiB", "GiB", "TiB"};
-    double value = static_cast<double>(bytes);
-    int unit = 0;
-    while (value >= 1024 && unit < 4) {
-        value /= 1024;
-        ++unit;
-    }
-    char text[48];
-    std::snprintf(text, sizeof text, unit == 0 ? "%.0f %s" : "%.1f %s", value, units[unit]);
-    return text;
-}
 
 // Whether a typed name (a pattern, as unzip reads it: '*' also crosses
 // '/') or a name taken from the list stands for the entry.
@@ -81,13 +70,51 @@ std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList
     return bytes;
 }
 
+std::optional<ListedScope> listedScope(INFO &info, const std::optional<archivers::FileList> &files,
+                                       bool fromSelection) {
+    const bool every = !files || files->empty() || files->everyListedEntry();
+    std::unordered_set<std::string> literal;
+    if (!every && !fromSelection) {
+        for (const archivers::FileName &n : files->names()) {
+            if (!n.literal)
+                return std::nullopt;
+            literal.insert(n.name);
+        }
+    }
+    ListedScope scope;
+    std::unordered_set<std::string> tops;
+    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    MRESULT next = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
+    for (int row = 0; row < count; ++row) {
+        const bool selected = next == row;
+        if (selected)
+            next = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
+        if (!every && fromSelection && !selected)
+            continue;
+        std::string entry = entryNameOfRow(info, row);
+        if (!every && !fromSelection && literal.count(entry) == 0)
+            continue;
+        ++scope.entries;
+        if (!entry.empty() && entry.back() != '/') {
+            ++scope.files;
+            scope.bytes += listedSizeOfRow(info, row);
+        }
+        entry.resize(std::min(entry.size(), entry.find('/')));
+        if (!entry.empty() && tops.size() <= kMostTopsKept && tops.insert(entry).second)
+            scope.tops.push_back(std::move(entry));
+    }
+    if (tops.size() > kMostTopsKept)
+        scope.tops.clear();
+    return scope;
+}
+
 bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection) {
     const std::string target = unquoted(request.targetDir);
     const std::uint64_t free = freeSpaceFor(target);
     const std::uint64_t needed = bytesToExtract(info, request.files, fromSelection);
     if (needed <= free)
         return true;
-    const std::string text = "The entries to extract take " + shownSize(needed) + ", but only " + shownSize(free) +
+    const std::string text = "The entries to extract take " + sizeText(needed) + ", but only " + sizeText(free) +
                              " are free on the disk of " + target + ".\n\nExtract anyway?";
     return info.program->boxes->show("Not enough free space", text, MB_MOVEABLE | MB_YESNO | MB_WARNING) ==
            MBID_YES;

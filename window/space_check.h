@@ -25,6 +25,12 @@ std::uint64_t freeSpaceFor(const std::string &path);
 // or every row (no names).
 std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection);
 
+// What the names stand for in the list (core/requests.h ListedScope):
+// every row (no names, or all of them), the selected rows (fromSelection),
+// or the rows named literally; nothing for typed patterns.
+std::optional<ListedScope> listedScope(INFO &info, const std::optional<archivers::FileList> &files,
+                                       bool fromSelection);
+
 // True when the request's entries fit on its target's disk, or the user,
 // asked, wants it anyway.
 bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection);

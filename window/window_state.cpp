@@ -5,6 +5,7 @@
 
 #include "window/commands.h"
 #include "window/progress_strip.h"
+#include "window/space_check.h"
 #include "core/thread2.h"
 #include "controls/toolbar.h"
 #include "platform/file_helpers.h"
@@ -66,10 +67,24 @@ void postRequest(INFO &info, int code) {
         postRequest(info, std::move(*request));
 }
 
+// What the list says an extract's or a delete's names stand for, unless
+// the command counted it from the selection already.
+void countListedScope(INFO &info, RequestKind &request) {
+    const auto count = [&info](auto &kind) {
+        if (!kind.listed)
+            kind.listed = listedScope(info, kind.files, false);
+    };
+    if (auto *extract = std::get_if<ExtractRequest>(&request))
+        count(*extract);
+    else if (auto *remove = std::get_if<DeleteRequest>(&request))
+        count(*remove);
+}
+
 void postRequest(INFO &info, RequestKind request) {
     auto *worker = static_cast<Worker *>(info.tidObject);
     if (!info.hWndObject || !worker)
         return; // the worker is not there yet (or any more)
+    countListedScope(info, request);
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
     WorkRequest work{std::move(request)};

@@ -52,11 +52,19 @@ class Client : public QObject {
 public:
     explicit Client(std::vector<Entry> &log) : log_(log) {}
 
+    // The progress figures, as they came.
+    std::vector<app::WorkProgress> progress;
+
 protected:
     bool event(QEvent *e) override {
         const platform::PmEvent *pm = platform::messageOf(e);
         if (!pm)
             return QObject::event(e);
+        if (pm->msg == app::WMP_PROGRESS) {
+            if (const auto *figures = platform::PVOIDFROMMP<const app::WorkProgress>(pm->mp2))
+                progress.push_back(*figures);
+            return true;
+        }
         if (pm->msg == app::WMP_STATUS) {
             if (const auto *text = platform::PVOIDFROMMP<const std::string>(pm->mp2))
                 log_.push_back({Entry::Status, 0, 0, *text, {}, {}});
@@ -92,6 +100,15 @@ public:
             runs_.push_back(argv);
         }
         return platform::runProcess(argv, capturePath);
+    }
+    // Watched: the output reaches the watch as it comes (the progress).
+    platform::ProcessResult runWatched(const std::vector<std::string> &argv, const std::string &capturePath,
+                                       platform::RunWatch &watch) override {
+        {
+            std::lock_guard lock(mutex_);
+            runs_.push_back(argv);
+        }
+        return platform::runProcess(argv, capturePath, watch);
     }
     platform::ProcessResult runIn(const std::string &workingDir, const std::vector<std::string> &argv,
                                   const std::string &capturePath, platform::RunWatch *watch) override {
@@ -597,6 +614,41 @@ const ExtractCase kExtracts[] = {
 
 INSTANTIATE_TEST_SUITE_P(Extract, ExtractTest, ::testing::ValuesIn(kExtracts),
                          [](const auto &param) { return std::string(param.param.name); });
+
+// The progress total of an extract: what the window counted in the list
+// when it did, else every row for an extract without names; a typed pattern
+// has none. The report says how many entries the archiver named.
+TEST_F(WorkerTest, AnExtractsProgressCountsAgainstWhatTheListSays) {
+    makeArchiveWithPaths(); // a.txt, "b b.txt", sub/, sub/c.txt
+    startWorker();
+    struct Case {
+        const char *name;
+        std::optional<FileList> files;
+        std::optional<app::ListedScope> listed;
+        std::size_t total;
+    };
+    const Case cases[] = {
+        {"no names", FileList(), std::nullopt, 4},
+        {"none at all", std::nullopt, std::nullopt, 4},
+        {"counted by the window", FileList::typed("sub/*"), app::ListedScope{2, 1, 8}, 2},
+        {"a typed pattern", FileList::typed("*.txt"), std::nullopt, 0},
+    };
+    int run = 0;
+    for (const Case &c : cases) {
+        const fs::path out = dir / ("out" + std::to_string(++run));
+        fs::create_directory(out);
+        client.progress.clear();
+        app::ExtractRequest extract{archive, c.files, {}, out.string(), std::nullopt, c.listed};
+        extract.options.restoreDirs = true;
+        app::WorkRequest request{std::move(extract)};
+        request.listedEntries = 4;
+        ASSERT_NE(worker->post(std::move(request)), 0u);
+        awaitOutcomes(static_cast<std::size_t>(run));
+        ASSERT_EQ(outcomes().back().first, DONE) << c.name;
+        ASSERT_FALSE(client.progress.empty()) << c.name;
+        EXPECT_EQ(client.progress.front().total, c.total) << c.name;
+    }
+}
 
 TEST_F(WorkerTest, MakeExeWithInfoZipIsANotice) {
     makeArchiveWithPaths();

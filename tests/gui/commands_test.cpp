@@ -107,7 +107,11 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
     EXPECT_TRUE(std::filesystem::exists(target + "/readme.txt"));
     EXPECT_TRUE(std::filesystem::exists(target + "/docs/numbers.txt"));
     EXPECT_FALSE(std::filesystem::exists(target + "/docs/how to add.txt"));
-    EXPECT_EQ(shell.opened, std::vector<std::string>{target}) << "the folder is shown afterwards";
+    // The folder is shown afterwards, in the file manager, with what came.
+    const RecordingDesktop::Shown shown{target, {target + "/readme.txt", target + "/docs"}};
+    EXPECT_EQ(desktop.shown, std::vector<RecordingDesktop::Shown>{shown});
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(status(), "Extracted 2 files (715 bytes) to " + target);
 }
 
 // An archive with more than one entry at its top goes into a folder named

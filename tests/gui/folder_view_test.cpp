@@ -315,6 +315,20 @@ TEST_F(FolderViewTest, AFolderOfATarArchiveIsExtractedWhole) {
     EXPECT_EQ(readFile(work / "out/dir/sub/b.txt"), "dir/sub/b.txt");
 }
 
+// A selected folder goes to unzip as a pattern, but the list knows what it
+// stands for: the end text counts the files beneath it, and the file
+// manager shows the folder that came.
+TEST_F(FolderViewTest, AnExtractedFolderIsCountedAndShown) {
+    openInFolderView(sampleCopy(), 4);
+    clickRow(0);
+    ASSERT_TRUE(waitUntil([this] { return selectedRows() == 3; }));
+    const std::set<std::string> written = extractSelected();
+    EXPECT_EQ(written, (std::set<std::string>{"docs/how to add.txt", "docs/numbers.txt"}));
+    const std::string out = work / "out";
+    EXPECT_EQ(status(), "Extracted 2 files (730 bytes) to " + out);
+    EXPECT_EQ(desktop.shown, (std::vector<RecordingDesktop::Shown>{{out, {out + "/docs"}}}));
+}
+
 TEST_F(FolderViewTest, ViewIsRefusedForAFolderAndDeleteTakesAllBeneathIt) {
     openInFolderView(sampleCopy(), 4);
     clickRow(0);

@@ -28,6 +28,7 @@
 #include "dialogs/about.h"
 #include "platform/dialog.h"
 #include "tests/support/qt_test_support.h"
+#include "platform/desktop_services.h"
 #include "platform/help.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
@@ -89,6 +90,25 @@ public:
     int failOpenAt = 0; // the call of open (1 = the first) that fails
 };
 
+// What the desktop's services were asked: the folders and files shown in
+// the file manager, the notifications.
+class RecordingDesktop : public DesktopServices {
+public:
+    struct Shown {
+        std::string folder;
+        std::vector<std::string> items;
+        bool operator==(const Shown &) const = default;
+    };
+    void showItems(const std::vector<std::string> &paths, const std::string &folder) override {
+        shown.push_back({folder, paths});
+    }
+    void notify(const std::string &summary, const std::string &body) override {
+        notified.push_back(summary + ": " + body);
+    }
+    std::vector<Shown> shown;
+    std::vector<std::string> notified;
+};
+
 using testing_support::waitUntil;
 
 // Every WM_COMMAND that reaches the client, before the client runs it.
@@ -127,6 +147,7 @@ protected:
             app::writeSetting(program->ini, app::settings::kOpenDir, work.path().string());
         program->boxes = &boxes;
         program->shell = &shell;
+        program->desktop = &desktop;
         program->chooseFile = [this](HWND, const std::string &, const std::string &initial,
                                      const std::string &filters) -> std::optional<std::string> {
             chooserAsked.push_back({initial, filters});
@@ -193,6 +214,7 @@ protected:
     TempDir work;
     RecordingBoxes boxes;
     RecordingShell shell;
+    RecordingDesktop desktop;
     std::deque<std::string> answers;
     // What each open-file dialog was asked to show: its initial name and filters.
     struct ChooserAsked {

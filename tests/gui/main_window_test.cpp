@@ -360,7 +360,8 @@ TEST_F(MainWindowTest, CommandLineExtractOpensTheFolderAndCloses) {
     auto *worker = static_cast<QThread *>(info().tidObject);
     ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
     EXPECT_TRUE(std::filesystem::exists(target + "/docs/numbers.txt"));
-    EXPECT_EQ(shell.opened, std::vector<std::string>{target});
+    const RecordingDesktop::Shown shown{target, {target + "/readme.txt", target + "/docs"}};
+    EXPECT_EQ(desktop.shown, std::vector<RecordingDesktop::Shown>{shown});
 }
 
 // The file manager's "Extract files..." asks the same question before

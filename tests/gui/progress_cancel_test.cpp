@@ -1,5 +1,6 @@
 // Progress, Cancel and the archiver's words in the real main window, with
 // the real unzip behind the worker.
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/progress_strip.h"
+#include "window/run_summary.h"
 #include "archivers/file_list.h"
 
 namespace gui_testing {
@@ -27,8 +29,23 @@ QAction *menuItem(app::INFO &info, ULONG id) {
     return nullptr;
 }
 
+// The progress figures the worker posts to the window, as they reach it.
+inline std::vector<app::WorkProgress> progressSeen;
+inline WindowProc progressProc = nullptr;
+inline MRESULT recordProgress(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (msg == app::WMP_PROGRESS)
+        if (const auto *p = PVOIDFROMMP<const app::WorkProgress>(mp2))
+            progressSeen.push_back(*p);
+    return progressProc(hwnd, msg, mp1, mp2);
+}
+
 class ProgressCancelTest : public MainWindowTest {
 protected:
+    void recordProgressFigures() {
+        progressSeen.clear();
+        progressProc = WinSubclassWindow(window.client, recordProgress);
+    }
+
     // Many entries of random bytes, so the extract runs long enough to be
     // seen and stopped.
     std::string bigArchive() {
@@ -97,6 +114,7 @@ TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
     EXPECT_EQ(status(), "Cancelled.");
     EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
     EXPECT_TRUE(shell.opened.empty()) << "a cancelled extract opens no folder";
+    EXPECT_TRUE(desktop.shown.empty()) << "a cancelled extract shows no folder";
     EXPECT_FALSE(cancel->isEnabled());
     EXPECT_TRUE(menuItem(info(), app::CMD_EXTRACT)->isEnabled());
     ASSERT_TRUE(fs::exists(out)) << "the first entries were written";
@@ -311,7 +329,8 @@ TEST_F(ProgressCancelTest, ArchiverOutputFollowsAView) {
     EXPECT_NE(text.find(entry), std::string::npos) << text;
 }
 
-TEST(ProgressStatus, NamesOperationShareAndEntry) {
+TEST(ProgressStatus, NamesOperationShareTimeLeftAndEntry) {
+    using namespace std::chrono_literals;
     struct Case {
         int code;
         app::WorkProgress progress;
@@ -321,9 +340,107 @@ TEST(ProgressStatus, NamesOperationShareAndEntry) {
         {app::REQ_EXTRACT, {"dir/a.txt", 450, 1000}, "Extracting 45% (450 of 1000): dir/a.txt"},
         {app::REQ_DELETE, {"b", 3, 2}, "Deleting 100% (2 of 2): b"}, // never past the whole
         {app::REQ_ADD, {"c d.txt", 12, 0}, "Adding (12): c d.txt"},  // total not known
+        // The time left once the run has gone on a few seconds, at its rate so far.
+        {app::REQ_EXTRACT, {"a", 450, 1000, 2900ms}, "Extracting 45% (450 of 1000): a"},
+        {app::REQ_EXTRACT, {"a", 500, 1000, 120s}, "Extracting 50% (500 of 1000), about 2 min left: a"},
+        {app::REQ_EXTRACT, {"a", 900, 1000, 9s}, "Extracting 90% (900 of 1000), a few seconds left: a"},
+        {app::REQ_EXTRACT, {"a", 300, 1000, 15s}, "Extracting 30% (300 of 1000), about 40 s left: a"},
+        {app::REQ_EXTRACT, {"a", 100, 1000, 1200s}, "Extracting 10% (100 of 1000), about 3 h left: a"},
+        {app::REQ_DELETE, {"b", 3, 2, 60s}, "Deleting 100% (2 of 2): b"},  // nothing left
+        {app::REQ_ADD, {"c", 12, 0, 60s}, "Adding (12): c"},              // no total, no time
+        {app::REQ_EXTRACT, {"a", 0, 1000, 60s}, "Extracting 0% (0 of 1000): a"}, // no rate yet
     };
     for (const Case &c : cases)
         EXPECT_EQ(app::progressStatus(c.code, c.progress), c.text);
+}
+
+// A notification only for a run that took longer than the threshold and
+// ended while the window was not active.
+TEST(RunEnd, NotifiesOnlyALongRunThatEndsWhileTheWindowIsNotActive) {
+    using namespace std::chrono_literals;
+    struct Case {
+        std::chrono::milliseconds took;
+        bool active;
+        bool notifies;
+    };
+    const Case cases[] = {{11s, false, true}, {11s, true, false}, {10s, false, false}, {2s, false, false}};
+    for (const Case &c : cases)
+        EXPECT_EQ(app::notifiesEnd(c.took, c.active, app::kNotifyAfterRun), c.notifies)
+            << c.took.count() << " ms, active " << c.active;
+}
+
+// Every entry through the Extract dialog's "All files" (no names): the
+// list's rows are the total, so the status has a share; at the end the
+// status says what was done and the file manager shows what came, and a
+// run that ends while the user is elsewhere is told by a notification.
+TEST_F(ProgressCancelTest, AnExtractOfEveryEntryShowsItsShareAndEndsSayingWhatItDid) {
+    const QLocale was;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::string archive = bigArchive();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() > 1000 && idle(); }));
+    recordProgressFigures();
+    program->notifyAfter = std::chrono::milliseconds(0);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(waitUntil([&] { return elsewhere.isActiveWindow(); }));
+
+    const std::string out = work / "out";
+    fs::create_directory(out);
+    answerDialog([&out](HWND d) {
+        WinCheckButton(d, 6, true); // All files
+        WinCheckButton(d, 9, true);
+        WinSetDlgItemText(d, 7, out);
+    });
+    command(app::CMD_EXTRACT);
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    ASSERT_FALSE(progressSeen.empty());
+    for (const app::WorkProgress &p : progressSeen)
+        ASSERT_EQ(p.total, 1001u) << "src/ and its 1,000 files";
+    const std::string said = "Extracted 1,000 files (31.3 MiB) to " + out;
+    EXPECT_EQ(status(), said);
+    EXPECT_EQ(desktop.shown, (std::vector<RecordingDesktop::Shown>{{out, {out + "/src"}}}));
+    EXPECT_TRUE(shell.opened.empty());
+    EXPECT_EQ(desktop.notified, std::vector<std::string>{"Pelzor: " + said});
+    QLocale::setDefault(was);
+}
+
+// While the user looks at the window, no notification, however long the run.
+TEST_F(ProgressCancelTest, NoNotificationWhileTheWindowIsActive) {
+    start({sampleCopy()});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    program->notifyAfter = std::chrono::milliseconds(0);
+    window.frame->activateWindow();
+    ASSERT_TRUE(waitUntil([this] { return window.frame->isActiveWindow(); }));
+    extractEverything(work / "out");
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    EXPECT_EQ(status().rfind("Extracted 3 files (753 bytes) to ", 0), 0u) << status();
+    EXPECT_TRUE(desktop.notified.empty()) << desktop.notified.front();
+}
+
+// An add's and a delete's end text stays once the list has been read again
+// (the list's re-reading and the search for encrypted entries after it).
+TEST_F(ProgressCancelTest, AChangeSaysWhatItDidAfterTheListIsReadAgain) {
+    const std::string archive = sampleCopy();
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
+    WinSendMsg(info().hList, LM_SELECTITEM, 0, 1);
+    WinSendMsg(info().hList, LM_SELECTITEM, 3, 1);
+    answerDialog([](HWND d) { WinCheckButton(d, 4, true); });
+    command(app::CMD_DELETE);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 2; }));
+    EXPECT_EQ(status(), "Deleted 2 entries from " + archive);
+
+    testing_support::writeFile(work / "new.txt", "new\n");
+    answerDialog([](HWND d) { WinSetDlgItemText(d, 3, "new.txt"); });
+    command(app::CMD_ADD);
+    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 3; }));
+    EXPECT_EQ(status(), "Added 1 entry to " + archive);
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
 }
 
 TEST_F(ProgressCancelTest, ArchiverOutputShowsTheLastCommandAndAllItPrinted) {
