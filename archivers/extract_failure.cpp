@@ -161,17 +161,15 @@ bool removeIfChangedByRun(const ExtractRun &run, const std::string &path) {
     return changedByRun(run, path) && ::unlink(path.c_str()) == 0;
 }
 
-// The first sentence, of the file the program could not write whole.
-std::string failedWriteText(const ExtractRun &run, const Broken &failed, bool removed) {
+// The first sentence, of the file the program could not write whole (told
+// before it is removed: its size tells a copy grown too big).
+std::string failedWriteText(const ExtractRun &run, const Broken &failed) {
     const std::string path = pathOfPrinted(run, failed.printed);
     struct stat st {};
     const bool tooBig = run.maxFileBytes > 0 && ::lstat(path.c_str(), &st) == 0 &&
                         static_cast<std::uint64_t>(st.st_size) >= run.maxFileBytes;
-    std::string text = tooBig ? failed.printed + " grew past the size the archive lists for it; its extraction was stopped."
-                              : "The disk is full: " + failed.printed + " could not be written whole.";
-    if (removed)
-        text += " The part written was removed.";
-    return text;
+    return tooBig ? failed.printed + " grew past the size the archive lists for it; its extraction was stopped."
+                  : "The disk is full: " + failed.printed + " could not be written whole.";
 }
 
 } // namespace
@@ -218,11 +216,14 @@ void explainFailedExtract(const ExtractRun &run, OpResult &r) {
     std::vector<std::string> removedPrinted, removedEntries;
     std::string text;
     for (const Broken &one : broken) {
+        const bool first = one.writeFailed && text.empty();
+        if (first)
+            text = failedWriteText(run, one);
         const bool removed = removeIfChangedByRun(run, pathOfPrinted(run, one.printed));
         if (removed)
             removedPrinted.push_back(one.printed);
-        if (one.writeFailed && text.empty())
-            text = failedWriteText(run, one, removed);
+        if (first && removed)
+            text += " The part written was removed.";
         else if (removed)
             removedEntries.push_back(one.printed);
     }
