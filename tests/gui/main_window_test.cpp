@@ -201,10 +201,10 @@ TEST_F(MainWindowTest, OpenOffersEveryReadableKindAndStartsWhereItLastOpened) {
         timer->start();
     };
     answer(QStringLiteral("s.zip"));
-    command(app::CMD_OPEN);
+    command(102); // File, Open
     ASSERT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
     answer(QString());
-    command(app::CMD_OPEN);
+    command(102); // File, Open
     EXPECT_EQ(startedIn, (std::vector<std::string>{work.path().string(), other.string()}));
     ASSERT_GE(filters.size(), 3);
     EXPECT_TRUE(filters.front().startsWith(QStringLiteral("Archives ("))) << filters.front().toStdString();
