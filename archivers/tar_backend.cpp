@@ -142,7 +142,7 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
             continue;
         while (pos < line.size() && line[pos] == ' ')
             ++pos;
-        if (!unquoteC(line, pos, name) || name.empty())
+        if (!unquoteC(line, pos, name) || !isEntryName(name))
             continue;
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
         appendContentsLine(contents, {name, date, bytes, bytes, ""});
