@@ -8,13 +8,15 @@ set -euo pipefail
 # .zst), p7zip-full 7z archives, unar (lsar, unar) RAR and .lzma files.
 # qt6-svg-dev draws the SVG
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
-# accessibility test. ccache keeps the test builds short.
+# accessibility test. ccache keeps the test builds short. clang-14 with
+# libfuzzer-14-dev builds the listing parsers' fuzz targets.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
           desktop-file-utils python3 ccache
-          at-spi2-core dbus-daemon python3-pyatspi)
+          at-spi2-core dbus-daemon python3-pyatspi
+          clang-14 libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
