@@ -50,14 +50,15 @@ namespace {
 // The four fields after the name never hold the separator: a line is read
 // back from its end, so one there would move the name's end. A program's
 // placeholder such as lhasa's "******" for a folder's ratio shows nothing.
-// Nor do they hold a tab, which starts the marks after the last field.
+// Nor do they hold a tab, which starts the marks after the last field, or
+// a line feed, which would end the line.
 void appendField(std::string &out, std::string_view field) {
-    if (field.find_first_of("*\t") == std::string_view::npos) {
+    if (field.find_first_of("*\t\n") == std::string_view::npos) {
         out.append(field);
         return;
     }
     for (const char c : field)
-        if (c != kContentsSeparator && c != '\t')
+        if (c != kContentsSeparator && c != '\t' && c != '\n')
             out += c;
 }
 
@@ -76,6 +77,10 @@ void appendContentsLine(std::string &out, const ContentsFields &fields) {
         out.append(kEncryptedMark);
     else if (fields.special)
         out.append(kSpecialMark);
+}
+
+bool isEntryName(std::string_view name) {
+    return !name.empty() && name.find('\0') == std::string_view::npos && name.find('\n') == std::string_view::npos;
 }
 
 std::optional<ContentsFields> splitContentsFields(std::string_view line) {

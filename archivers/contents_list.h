@@ -54,6 +54,12 @@ std::string contentsLine(const ContentsRow &row);
 // The line of these fields (without a line end), appended to out.
 void appendContentsLine(std::string &out, const ContentsFields &fields);
 
+// Whether a listing's name can be an entry's: not empty, without a NUL
+// (handed back to its program the name would end there, and could name
+// another entry; no archiver's names hold one) and without a line feed
+// (it would end the contents line).
+bool isEntryName(std::string_view name);
+
 // A name may hold '*', the four other fields never do: the name is
 // everything before the last four separators. nullopt when the line does
 // not have five fields.

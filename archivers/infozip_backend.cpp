@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "archivers/backend.h"
+#include "archivers/contents_list.h"
 #include "archivers/progress.h"
 #include "archivers/registry.h"
 #include "platform/profile.h"
@@ -97,8 +98,9 @@ std::vector<std::string> zipinfoEncryptedNames(std::string_view listing) {
         if (!whole || pos + 1 >= line.size() || line.size() < 10 || flags.size() != 2 ||
             line.find_first_not_of("-dlrwxsStT", 0) < 10)
             continue;
-        if (flags[0] == 'T' || flags[0] == 'B')
-            names.emplace_back(line.substr(pos + 1));
+        const std::string_view name = line.substr(pos + 1);
+        if ((flags[0] == 'T' || flags[0] == 'B') && isEntryName(name))
+            names.emplace_back(name);
     }
     return names;
 }

@@ -96,7 +96,7 @@ bool cutEntry(const ListingFormat &f, std::string_view line, ContentsFields &e) 
     if (pos >= line.size())
         return false;
     e.name = line.substr(pos);
-    return !e.name.empty() && allDigits(e.origSize) && allDigits(e.size);
+    return isEntryName(e.name) && allDigits(e.origSize) && allDigits(e.size);
 }
 
 constexpr std::string_view kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -148,7 +148,7 @@ bool cutColumns(const ListingFormat &f, std::string_view line, ContentsFields &e
     e.name = line.substr(pos);
     date = unixStampDate(month, day, yearOrTime, today);
     e.date = date;
-    return !date.empty() && allDigits(e.origSize) && allDigits(e.size);
+    return !date.empty() && isEntryName(e.name) && allDigits(e.origSize) && allDigits(e.size);
 }
 
 // The ratio the contents list holds: the space saved.
@@ -250,6 +250,8 @@ std::string unixStampDate(std::string_view month, std::string_view day, std::str
     const int d = number(day);
     int year = 0;
     if (allDigits(yearOrTime)) {
+        if (yearOrTime.size() > 4) // no year ls shows: a number int does not hold
+            return {};
         year = number(yearOrTime);
     } else if (yearOrTime.find(':') != std::string_view::npos) {
         const int thisYear = today.tm_year + 1900;

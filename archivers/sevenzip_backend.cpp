@@ -236,7 +236,7 @@ std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents
     Entry e;
     bool inEntry = false;
     const auto finish = [&] {
-        if (inEntry && !e.name.empty())
+        if (inEntry && isEntryName(e.name))
             sizes.take(e);
         e = Entry();
         inEntry = false;

@@ -30,7 +30,7 @@ std::string_view entryOfPath(std::string_view path, std::string_view ending) {
 }
 
 std::size_t oneEntry(std::string &contents, std::string_view name, std::string_view packed, std::string_view size) {
-    if (name.empty())
+    if (!isEntryName(name))
         return 0;
     appendContentsLine(contents, {name, "", packed, size, ""});
     contents += '\n';

@@ -160,12 +160,17 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
             continue;
         while (pos < line.size() && line[pos] == ' ')
             ++pos;
-        if (!unquoteC(line, pos, name) || name.empty())
+        if (!unquoteC(line, pos, name))
+            continue;
+        // A line feed is spelled so that the row reads back as this entry;
+        // a NUL would cut the name short on its way back to tar.
+        const std::string spelled = spelledName(name);
+        if (!isEntryName(spelled))
             continue;
         // tar lists no stored size: in a compressed tar no entry has one
         // of its own, so it stays unknown (an empty field).
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
-        appendContentsLine(contents, {spelledName(name), date, "", bytes, "", false, isSpecialMode(mode)});
+        appendContentsLine(contents, {spelled, date, "", bytes, "", false, isSpecialMode(mode)});
         contents += '\n';
         ++entries;
     }

@@ -249,7 +249,7 @@ std::size_t parseLsarListing(std::string_view listing, std::string &contents) {
     JsonReader reader(listing);
     reader.readContents([&](const std::vector<JsonReader::Member> &members) {
         std::string name(memberOf(members, "XADFileName"));
-        if (name.empty())
+        if (!isEntryName(name))
             return;
         const std::string_view folder = memberOf(members, "XADIsDirectory");
         if ((folder == "1" || folder == "true") && !name.ends_with('/'))

@@ -9,13 +9,15 @@ set -euo pipefail
 # qt6-svg-dev draws the SVG
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
 # accessibility test; dbus-daemon also the desktop services test (a session
-# bus of its own). ccache keeps the test builds short.
+# bus of its own). ccache keeps the test builds short. clang-14 with
+# libfuzzer-14-dev builds the listing parsers' fuzz targets.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
           desktop-file-utils python3 ccache
-          at-spi2-core dbus-daemon python3-pyatspi)
+          at-spi2-core dbus-daemon python3-pyatspi
+          clang-14 libfuzzer-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds Pelzor twice, plainly and under AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs every test in both builds; then the
-# core and window tests once more under ThreadSanitizer.
+# core and window tests once more under ThreadSanitizer, and the listing
+# parsers' fuzz targets.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${JOBS:-2}
@@ -31,3 +32,9 @@ for suite in build-tsan/tests/core/core_tests build-tsan/tests/gui/pelzor_gui_te
   QT_QPA_PLATFORM=offscreen TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1 suppressions=$PWD/tools/tsan.supp" \
     "$suite"
 done
+# The listing parsers under libFuzzer (clang, a build of the archiver layer
+# alone), each from the recorded listings of its format: about a minute of
+# CPU time in all.
+CC=clang-14 CXX=clang++-14 cmake -S . -B build-fuzz "${launcher[@]}" -DPELZOR_FUZZ=ON >/dev/null
+cmake --build build-fuzz -j"$jobs" --target pelzor_fuzz_targets
+tests/fuzz/run.sh build-fuzz

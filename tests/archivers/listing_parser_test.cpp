@@ -4,6 +4,7 @@
 // it writes and the list reads back.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <set>
 #include <sstream>
@@ -315,6 +316,7 @@ TEST(UnixStampTest, BecomesYearMonthDay) {
         {"Jan", "x", "1995", ""},
         {"Jan", "2", "", ""},
         {"Jan", "2", "soon", ""},
+        {"Jan", "2", "19950000000", ""}, // more than an int holds
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(std::string(c.month) + " " + c.day + " " + c.yearOrTime);
@@ -433,6 +435,101 @@ TEST(ContentsListFileTest, TextReaderGivesTheLinesAsViews) {
     ASSERT_TRUE(fields);
     EXPECT_EQ(fields->name, "a*b");
     EXPECT_EQ(fields->ratio, "0%");
+}
+
+// A name printed with a NUL in it (or a line feed, as an escape spells it)
+// is no entry's: no archiver's names hold one, and handed back to its
+// program such a name would end at the NUL and could pick another entry.
+// That line is no entry; the others stay. (Faults the fuzz targets found,
+// in the recorded listings.)
+struct SpoiltNameCase {
+    const char *name;
+    const Backend &(*backend)();
+    const char *listing; // recorded, in tests/data
+    const char *printed; // as the listing prints a name
+    std::string spoilt;  // the same with a NUL or line feed in the name
+    const char *entry;   // the contents line that goes (a name, for zipinfo)
+    bool encryption = false; // the listing of encrypted entries (zipinfo)
+
+    friend void PrintTo(const SpoiltNameCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class SpoiltNameTest : public ::testing::TestWithParam<SpoiltNameCase> {
+protected:
+    // What the back-end makes of a listing, one line per entry.
+    static std::string entries(const SpoiltNameCase &c, const std::string &listing) {
+        const Backend &b = c.backend();
+        std::string out;
+        if (c.encryption) {
+            for (const std::string &name : b.encryptedNames(listing))
+                out += name + "\n";
+        } else if (b.parse) {
+            b.parse(listing, out);
+        } else {
+            out = parse(b, listing);
+        }
+        return out;
+    }
+};
+
+TEST_P(SpoiltNameTest, NameWithNulOrLineFeedIsNoEntry) {
+    const SpoiltNameCase &c = GetParam();
+    const std::string listing = readFile(dataPath(c.listing));
+    const auto at = listing.find(c.printed);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(listing.find(c.printed, at + 1), std::string::npos) << "printed more than once";
+    std::string spoilt = listing;
+    spoilt.replace(at, std::strlen(c.printed), c.spoilt);
+
+    std::string expected = entries(c, listing);
+    const auto line = expected.find(std::string(c.entry) + "\n");
+    ASSERT_NE(line, std::string::npos);
+    expected.erase(line, std::strlen(c.entry) + 1);
+    EXPECT_EQ(entries(c, spoilt), expected);
+}
+
+using namespace std::string_literals;
+
+const SpoiltNameCase kSpoiltNameCases[] = {
+    {"InfoZip", archivers::infoZipBackend, "infozip-names.txt", "my notes.txt", "my\0notes.txt"s,
+     "my notes.txt*1995-01-02*12*12*0%"},
+    {"Zipinfo", archivers::infoZipBackend, "password-zipinfo.txt", "s.txt", "s\0.txt"s, "s.txt", true},
+    {"Pkzip", archivers::pkzipBackend, "pkzip-vb.txt", "MY NOTES.TXT", "MY\0NOTES.TXT"s,
+     "MY NOTES.TXT*03-04-96*12*12*0%"},
+    {"Lh", archivers::lhaBackend, "lh-vsio.txt", "MY NOTES.TXT", "MY\0NOTES.TXT"s, "MY NOTES.TXT*03-04-96*12*12*0%"},
+    {"UnixLha", archivers::lhaUnixBackend, "lhasa-names.txt", "my notes.txt", "my\0notes.txt"s,
+     "my notes.txt*1995-01-02*12*12*0.0%"},
+    {"TarOctalNul", archivers::gnuTarBackend, "tar-names.txt", "\"zero\"", "\"ze\\000ro\"", "zero*1995-01-02*0*0*"},
+    {"TarOctalLineFeed", archivers::gnuTarBackend, "tar-names.txt", "\"zero\"", "\"ze\\12ro\"",
+     "zero*1995-01-02*0*0*"},
+    {"SevenZip", archivers::sevenZipBackend, "7z-names.txt", "Path = zero", "Path = ze\0ro"s, "zero*1995-01-02*0*0*"},
+    {"LsarEscapedNul", archivers::rarBackend, "lsar-names.txt", "\"zero\"", "\"ze\\u0000ro\"",
+     "zero*1995-01-02*0*0*"},
+    {"LsarLineFeed", archivers::rarBackend, "lsar-names.txt", "\"zero\"", "\"ze\nro\"", "zero*1995-01-02*0*0*"},
+    {"Gzip", archivers::gzipBackend, "gzip-names.txt", "back\\slash", "back\0slash"s, " back\\slash x.txt**44*6*"},
+    {"Bzip2", archivers::bzip2Backend, "bzip2-names.txt", "back\\slash", "back\0slash"s, " back\\slash x.txt****"},
+    {"Xz", archivers::xzBackend, "xz-names.txt", "back\\slash", "back\0slash"s, " back\\slash x.txt**64*6*"},
+    {"Zstd", archivers::zstdBackend, "zstd-names.txt", "-lead %pc", "-lead\0%pc"s, " -lead %pc.txt**19*6*"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Listings, SpoiltNameTest, ::testing::ValuesIn(kSpoiltNameCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// A raw line feed in a JSON string (lsar escapes its own) does not end the
+// entry's contents line in a field after the name either. (A fault the fuzz
+// target found.)
+TEST(LsarListingTest, LineFeedInAFieldKeepsTheEntryOneLine) {
+    std::string listing = readFile(dataPath("lsar-names.txt"));
+    const std::string date = "\"XADLastModificationDate\": \"19";
+    const auto at = listing.find(date);
+    ASSERT_NE(at, std::string::npos);
+    listing.insert(at + date.size(), "\n");
+    std::string contents;
+    const std::size_t entries = archivers::rarBackend().parse(listing, contents);
+    std::vector<std::string> rows;
+    archivers::appendContentsRows(contents, rows);
+    ASSERT_EQ(rows.size(), entries);
+    EXPECT_EQ(rows[0], " both *1995-01-0*7*7*");
 }
 
 // LHA listings give the packed size's share; the list shows the space
