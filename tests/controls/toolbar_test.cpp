@@ -260,7 +260,7 @@ TEST_F(ToolbarTest, EveryButtonImageLoadsAndScales) {
 TEST_F(ToolbarTest, AButtonThatIsOffShowsItsPictureGreyed) {
     add("Button", 201, 5, 5);
     add("Button", 202, 39, 5);
-    ASSERT_TRUE(Toolbar_EnableItem(bar, 202, false, "cannot"));
+    ASSERT_TRUE(controls::Toolbar_EnableItem(bar, 202, false, "cannot"));
     const QImage shot = grabImage(bar);
     const auto inside = [&shot](QPoint middle) {
         const int half = static_cast<int>(kItemSize) / 2 - 3;
