@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "platform/file_helpers.h"
+#include "platform/process.h"
 #include "platform/profile.h"
 
 namespace archivers {
@@ -74,6 +75,25 @@ std::vector<ProgramSetting> allProgramSettings() {
         take(b->stub);
     }
     return settings;
+}
+
+std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini) {
+    std::vector<ProgramSetting> missing;
+    for (const Format *format : allFormats()) {
+        const Backend *b = backendOfKind(ini, format->kind);
+        if (!b)
+            continue;
+        // Making a self-extracting archive is no format's everyday work: its
+        // programs are not asked for.
+        for (const Operation *op : {&b->list, &b->add, &b->remove, &b->extract, &b->test}) {
+            const ProgramSetting &s = op->program;
+            if (s.key.empty() || !platform::findProgram(programOf(ini, s)).empty())
+                continue;
+            if (std::none_of(missing.begin(), missing.end(), [&](const ProgramSetting &t) { return t.key == s.key; }))
+                missing.push_back(s);
+        }
+    }
+    return missing;
 }
 
 const ProgramSetting *programSetting(std::string_view key) {

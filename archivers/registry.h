@@ -36,6 +36,10 @@ std::span<const SwitchSetting> allSwitchSettings();
 // Every program setting of every back-end, each key once, in registry
 // order (the Archivers dialog's rows, the settings' defaults).
 std::vector<ProgramSetting> allProgramSettings();
+// The programs that the back-ends the settings pick run to list, add,
+// delete, extract and test, which are not found (on the PATH, or at the
+// path set), each once; empty when every one is there.
+std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini);
 // The setting of that key; nullptr when no back-end has it.
 const ProgramSetting *programSetting(std::string_view key);
 

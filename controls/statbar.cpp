@@ -163,6 +163,24 @@ HWND Statusbar_AddItem(HWND hwnd, LONG x, LONG y, LONG cx, LONG cy, const char *
     return item.window;
 }
 
+bool Statusbar_SetItemWidth(HWND hwnd, HWND itemWindow, LONG cx) {
+    Statusbar *bar = recordOf(hwnd);
+    if (!bar || cx <= 0)
+        return false;
+    for (LONG i = 0; i < bar->count; ++i) {
+        Item &item = bar->items[static_cast<std::size_t>(i)];
+        if (item.window != itemWindow)
+            continue;
+        if (item.rightWidth > 0)
+            item.rightWidth = cx;
+        else
+            item.frame.xRight = item.frame.xLeft + cx;
+        WinInvalidateRect(hwnd, nullptr, false);
+        return true;
+    }
+    return false;
+}
+
 bool Statusbar_SetItemText(HWND item, const char *text) {
     if (!WinSetWindowText(item, text ? text : ""))
         return false;

@@ -35,6 +35,9 @@ platform::HWND Statusbar_AddItem(platform::HWND bar, platform::LONG x, platform:
                                  platform::LONG cy, const char *text, const char *font);
 
 bool Statusbar_SetItemText(platform::HWND item, const char *text);
+// Makes an item (as Statusbar_AddItem gave it) cx wide, its frame included;
+// false for a window that is none of the bar's items.
+bool Statusbar_SetItemWidth(platform::HWND bar, platform::HWND item, platform::LONG cx);
 
 platform::MRESULT statusbarProc(platform::HWND hwnd, platform::ULONG msg, platform::MPARAM mp1,
                                 platform::MPARAM mp2);

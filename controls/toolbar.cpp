@@ -167,8 +167,7 @@ void paintItem(HPS hps, Item &item, bool barEnabled) {
         GpiBox(hps, DRO_OUTLINEFILL, &boxTo, 0, 0);
     }
 
-    // A button that is off is an empty sunken field: no picture to press.
-    if (item.kind == Field || !item.enabled) {
+    if (item.kind == Field) {
         detail::drawSunkenFrame(hps, item.rect);
         return;
     }
@@ -179,7 +178,8 @@ void paintItem(HPS hps, Item &item, bool barEnabled) {
     const POINTL at{left + (item.pressed ? 2 : 1), bottom + 2};
     const bool greyed = !barEnabled || !item.enabled;
     WinDrawBitmap(hps, item.pressed ? item.pressedImage : item.normal, nullptr, &at, 0, 0, greyed ? DBM_HALFTONE : 0);
-    if (!item.raised)
+    // A button that is off shows its picture greyed and flat: nothing to press.
+    if (!item.raised || !item.enabled)
         return;
     const POINTL upperLeft{left + 1, top};
     const POINTL upperRight{right, top};
@@ -408,6 +408,23 @@ bool Toolbar_EnableItem(HWND hwnd, ULONG command, bool on, const char *offText) 
         WinSetToolTip(hwnd, static_cast<ULONG>(bar->indexOf(item)), item.rect,
                       on ? item.hint : (offText ? offText : ""));
         redraw(hwnd, item);
+    }
+    return found;
+}
+
+bool Toolbar_SetItemHint(HWND hwnd, ULONG command, const char *hintText) {
+    Toolbar *bar = recordOf(hwnd);
+    if (!bar)
+        return false;
+    bool found = false;
+    for (Item &item : bar->shown()) {
+        if (item.command != command || item.kind == Field)
+            continue;
+        found = true;
+        copyHint(item.hint, hintText);
+        // A turned-off button keeps telling why it is off.
+        if (item.enabled)
+            WinSetToolTip(hwnd, static_cast<ULONG>(bar->indexOf(item)), item.rect, item.hint);
     }
     return found;
 }

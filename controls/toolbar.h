@@ -53,9 +53,12 @@ platform::LONG Toolbar_AddItem(platform::HMODULE module, platform::HWND bar, con
 platform::LONG Toolbar_ButtonSize();
 platform::LONG Toolbar_ButtonX(platform::LONG x);
 platform::LONG Toolbar_Height();
-// Turns the buttons of a command off (drawn as an empty sunken field, not
+// Turns the buttons of a command off (their picture greyed and flat, not
 // pressed, its tool tip offText) or on again; false when the bar has none.
 bool Toolbar_EnableItem(platform::HWND bar, platform::ULONG command, bool on, const char *offText = nullptr);
+// The hint (tool tip, status text, accessible name) of a command's buttons,
+// changed (the keys it names changed); false when the bar has none.
+bool Toolbar_SetItemHint(platform::HWND bar, platform::ULONG command, const char *hintText);
 // Shows the check buttons of a command pressed (on) or not, as the state
 // they stand for changed elsewhere (a menu item, a key); sends nothing.
 // False when the bar has none.

@@ -9,6 +9,7 @@
 #include "archivers/command.h"
 #include "archivers/file_list.h"
 #include "core/password_handover.h"
+#include "platform/key_scheme.h"
 #include "platform/messages.h"
 
 class QThread;
@@ -34,6 +35,7 @@ struct INFO {
     HWND hWndProgress = nullptr; // the bar and Cancel button of a running request
     bool fExSel = false;
     bool fExtProgram = false;
+    platform::KeyScheme keys = platform::KeyScheme::Classic; // of the menus, accelerators and tool tips
     HWND hWndObject = nullptr; // the worker's, from its ready report on
     QThread *tidObject = nullptr;
 

@@ -1,5 +1,6 @@
 #include "core/settings.h"
 
+#include <QStandardPaths>
 #include <cstdlib>
 #include <vector>
 
@@ -34,6 +35,7 @@ std::vector<SettingRow> makeRegistry() {
         numberRow(s::kExtProgram, ShownIn::SettingsDialog),
         numberRow(s::kAskBeforeReplacing, ShownIn::Nowhere),
         numberRow(s::kFolderView, ShownIn::Nowhere),
+        textRow(s::kKeyScheme, ShownIn::SettingsDialog),
     };
     // InfoZIP is the Archivers dialog's box; the other switches stay in the profile.
     for (const archivers::SwitchSetting &sw : archivers::allSwitchSettings())
@@ -72,8 +74,31 @@ IntSetting archiverSwitch(std::string_view key) {
 
 bool isFirstStart(const platform::Profile &ini) { return storedSetting(ini, settings::kOpenDir).value_or("").empty(); }
 
+std::string downloadDirectory() {
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation).toStdString();
+}
+
 std::string proposedOpenDir(const platform::Profile &ini) {
-    return storedSetting(ini, settings::kOpenDir).value_or(expandHome(settings::kFirstStartOpenDir));
+    return storedSetting(ini, settings::kOpenDir).value_or(downloadDirectory());
+}
+
+bool proposedExtendedSelection(const platform::Profile &ini) {
+    return isFirstStart(ini) && !ini.read(platform::kPelzorApp, settings::kExSel.key) ? true
+                                                                                     : readSetting(ini, settings::kExSel) != 0;
+}
+
+platform::KeyScheme keySchemeOf(const platform::Profile &ini) {
+    return readSetting(ini, settings::kKeyScheme) == settings::kDesktopKeys ? platform::KeyScheme::Desktop
+                                                                            : platform::KeyScheme::Classic;
+}
+
+platform::KeyScheme proposedKeyScheme(const platform::Profile &ini) {
+    return isFirstStart(ini) && !storedSetting(ini, settings::kKeyScheme) ? platform::KeyScheme::Desktop
+                                                                          : keySchemeOf(ini);
+}
+
+std::string_view keySchemeName(platform::KeyScheme scheme) {
+    return scheme == platform::KeyScheme::Desktop ? settings::kDesktopKeys : settings::kClassicKeys;
 }
 
 std::string readSetting(const platform::Profile &ini, const StringSetting &s) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/key_scheme.h"
 #include "platform/profile.h"
 
 namespace platform {
@@ -43,20 +44,27 @@ struct SettingRow {
 };
 
 namespace settings {
-// Absent: a first start (the Settings dialog then proposes
-// kFirstStartOpenDir); Open starts in the current directory.
+// Absent: a first start (the Settings dialog then proposes the desktop's
+// download folder); Open starts in the current directory.
 inline constexpr StringSetting kOpenDir{"OpenDir", ""};
-inline constexpr std::string_view kFirstStartOpenDir = "~/Downloads";
 // Empty: an extract proposes the current directory.
 inline constexpr StringSetting kExtractDir{"ExtractDir", ""};
 // 1: a finished extract opens its folder in the file manager.
 inline constexpr IntSetting kCreateFolder{"CreateFolder", 1};
+// 1: a click selects one row, Ctrl and Shift extend (0: a click adds the
+// row to the selection); a first start proposes 1.
 inline constexpr IntSetting kExSel{"ExSel", 0};
 inline constexpr IntSetting kExtProgram{"ExtProgram", 0};
 // 0: an extract writes over existing files without asking.
 inline constexpr IntSetting kAskBeforeReplacing{"AskBeforeReplace", 1};
 // The list shows one folder at a time (0: the flat list of every entry).
+// A first start turns it on.
 inline constexpr IntSetting kFolderView{"FolderView", 0};
+// The keys of the menus: kDesktopKeys or kClassicKeys. Absent (a profile
+// from before the choice): Classic; a first start proposes Desktop.
+inline constexpr StringSetting kKeyScheme{"KeyScheme", "Classic"};
+inline constexpr std::string_view kClassicKeys = "Classic";
+inline constexpr std::string_view kDesktopKeys = "Desktop";
 } // namespace settings
 
 // Every key once: the program's own, then the archivers' switches and
@@ -82,9 +90,19 @@ inline const StringSetting kLhSeFile = archiverProgram("LHSEFile");
 
 // A first start: no Open directory yet (absent, or empty by hand).
 bool isFirstStart(const platform::Profile &ini);
+// The desktop's download folder, as `xdg-user-dir DOWNLOAD` names it
+// (user-dirs.dirs; ~/Downloads where it names none).
+std::string downloadDirectory();
 // What the Settings dialog shows for the Open directory: the stored one,
-// or on a first start kFirstStartOpenDir.
+// or on a first start the download folder.
 std::string proposedOpenDir(const platform::Profile &ini);
+// What the Settings dialog shows for the selection style and the keys: the
+// stored ones, or on a first start extended selection and the Desktop keys.
+bool proposedExtendedSelection(const platform::Profile &ini);
+platform::KeyScheme proposedKeyScheme(const platform::Profile &ini);
+// The scheme the profile holds (Classic for an absent or unknown value).
+platform::KeyScheme keySchemeOf(const platform::Profile &ini);
+std::string_view keySchemeName(platform::KeyScheme scheme);
 
 std::string readSetting(const platform::Profile &ini, const StringSetting &setting);
 long readSetting(const platform::Profile &ini, const IntSetting &setting);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "archivers/operations.h"
+#include "platform/key_scheme.h"
 #include "platform/messages.h"
 
 namespace platform {
@@ -22,7 +23,11 @@ namespace app {
 // The viewer's window class and its frame's menu and accelerator
 // resources, by which the main window opens viewers without knowing them.
 inline constexpr const char *kViewerClass = "ViewWindow";
-inline constexpr platform::ULONG kViewerResources = 3000;
+inline constexpr platform::ULONG kViewerResources = 3000;        // with the Classic keys
+inline constexpr platform::ULONG kViewerDesktopResources = 3001; // with the Desktop keys
+constexpr platform::ULONG viewerResources(platform::KeyScheme scheme) {
+    return scheme == platform::KeyScheme::Desktop ? kViewerDesktopResources : kViewerResources;
+}
 inline constexpr const char *kViewerTitle = "Viewer";
 // The viewer shows at most this much of a file.
 inline constexpr std::uint64_t kViewerLimit = 16u * 1024 * 1024;
@@ -33,6 +38,7 @@ struct ViewerStart {
     platform::Profile *userProfile = nullptr; // the stored window positions
     platform::HelpInstance *help = nullptr;
     platform::MessageBoxes *boxes = nullptr;
+    platform::KeyScheme keys = platform::KeyScheme::Classic; // named in the tool tips
 };
 
 struct ViewItem {

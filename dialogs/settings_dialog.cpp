@@ -1,5 +1,7 @@
 #include "dialogs/settings_dialog.h"
 
+#include <filesystem>
+
 #include "core/program.h"
 #include "core/settings.h"
 #include "dialogs/dialog_support.h"
@@ -10,6 +12,7 @@ namespace {
 
 using namespace platform;
 using namespace settings;
+using platform::KeyScheme;
 
 constexpr DlgItem kSettings[] = {
     {Ctl::Group, 0, "Open:"},
@@ -26,6 +29,9 @@ constexpr DlgItem kSettings[] = {
     {Ctl::Group, 0, "~Viewer:"},
     {Ctl::Radio, ID_INTERNAL, "~Internal", 0, false, true},
     {Ctl::Radio, ID_ASSOCIATED, "Associated ~Program"},
+    {Ctl::Group, 0, "Keyboard:"},
+    {Ctl::Radio, ID_DESKTOP_KEYS, "Des~ktop (Ctrl+A selects all, Ctrl+Q quits)", 0, false, true},
+    {Ctl::Radio, ID_CLASSIC_KEYS, "C~lassic (Ctrl+A adds, Ctrl+C closes)"},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
     {Ctl::Push, 2, "Cancel"},
@@ -44,13 +50,22 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     setEntryText(hwnd, ID_EXTRACT_DIR, extractDir);
     WinCheckButton(hwnd, ID_CURRENT_DIR, extractDir.empty());
     WinCheckButton(hwnd, ID_SHOW_FOLDER, app::readSetting(ini, keys::kCreateFolder) != 0);
-    WinCheckButton(hwnd, app::readSetting(ini, keys::kExSel) != 0 ? ID_EXTENDED : ID_MULTIPLE, true);
+    WinCheckButton(hwnd, app::proposedExtendedSelection(ini) ? ID_EXTENDED : ID_MULTIPLE, true);
     WinCheckButton(hwnd, app::readSetting(ini, keys::kExtProgram) != 0 ? ID_ASSOCIATED : ID_INTERNAL, true);
+    WinCheckButton(hwnd, app::proposedKeyScheme(ini) == KeyScheme::Desktop ? ID_DESKTOP_KEYS : ID_CLASSIC_KEYS, true);
     return 0;
 }
 
-bool checkOpenDir(HWND hwnd, app::INFO &) {
-    return ensureDirectory(hwnd, fieldText(hwnd, ID_OPEN_DIR), "Specified input directory not found. Create it?");
+bool checkOpenDir(HWND hwnd, app::INFO &info) {
+    const std::string dir = fieldText(hwnd, ID_OPEN_DIR);
+    // The desktop's own download folder, proposed on a first start, is made
+    // without a question, as the desktop would make it.
+    const bool downloads = app::isFirstStart(info.program->ini) && !dir.empty() && dir == app::downloadDirectory();
+    if (downloads) {
+        std::error_code ec;
+        std::filesystem::create_directories(dir, ec); // a failure is asked about below
+    }
+    return ensureDirectory(hwnd, dir, "Specified input directory not found. Create it?");
 }
 
 // Kept without a trailing '/', except the root itself: the Open command
@@ -84,6 +99,8 @@ bool writeFlags(HWND hwnd, app::INFO &info) {
     app::writeSetting(info.program->ini, keys::kExSel, info.fExSel ? 1 : 0);
     info.fExtProgram = isChecked(hwnd, ID_ASSOCIATED);
     app::writeSetting(info.program->ini, keys::kExtProgram, info.fExtProgram ? 1 : 0);
+    info.keys = isChecked(hwnd, ID_DESKTOP_KEYS) ? KeyScheme::Desktop : KeyScheme::Classic;
+    app::writeSetting(info.program->ini, keys::kKeyScheme, std::string(app::keySchemeName(info.keys)));
     return true;
 }
 

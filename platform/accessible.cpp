@@ -110,12 +110,13 @@ public:
         return QAccessibleWidget::text(t);
     }
 
-    int childCount() const override { return QAccessibleWidget::childCount() + partCount(); }
+    int childCount() const override { return static_cast<int>(shownChildren().size()) + partCount(); }
 
     QAccessibleInterface *child(int index) const override {
-        const int widgets = QAccessibleWidget::childCount();
-        if (index < widgets)
-            return QAccessibleWidget::child(index);
+        const std::vector<QAccessibleInterface *> shown = shownChildren();
+        const int widgets = static_cast<int>(shown.size());
+        if (index >= 0 && index < widgets)
+            return shown[static_cast<std::size_t>(index)];
         const int part = index - widgets;
         if (part < 0 || part >= partCount())
             return nullptr;
@@ -123,10 +124,14 @@ public:
     }
 
     int indexOfChild(const QAccessibleInterface *child) const override {
+        const std::vector<QAccessibleInterface *> shown = shownChildren();
         for (std::size_t i = 0; i < partIds_.size(); ++i)
             if (QAccessible::accessibleInterface(partIds_[i]) == child)
-                return QAccessibleWidget::childCount() + static_cast<int>(i);
-        return QAccessibleWidget::indexOfChild(child);
+                return static_cast<int>(shown.size() + i);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] == child)
+                return static_cast<int>(i);
+        return -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override {
@@ -137,6 +142,20 @@ public:
     }
 
 private:
+    // The child windows a user can see: one hidden behind another (the flat
+    // list while the folder view stands in its place) is left out, as a
+    // screen reader would otherwise read it as if it were there.
+    std::vector<QAccessibleInterface *> shownChildren() const {
+        std::vector<QAccessibleInterface *> shown;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface *each = QAccessibleWidget::child(i);
+            const auto *w = each ? qobject_cast<const QWidget *>(each->object()) : nullptr;
+            if (each && !(w && w->isHidden()))
+                shown.push_back(each);
+        }
+        return shown;
+    }
+
     int partCount() const {
         AccessibleParts *p = partsOf(widget());
         return p ? p->partCount() : 0;

@@ -115,6 +115,12 @@ FrameWindow *WinCreateStdWindow(const char *clientClass, const std::string &titl
 void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows) {
     QMenuBar *bar = frame->menuBar();
     HWND target = frame->client();
+    // Made anew: the menus of an earlier table go at once (their items'
+    // keys would otherwise make the new ones ambiguous).
+    const QList<QAction *> old = bar->actions();
+    bar->clear();
+    for (QAction *pullDown : old)
+        delete pullDown->menu();
     QMenu *current = nullptr;
     for (const MenuRow &row : rows) {
         if (row.level == 0) {
@@ -154,6 +160,9 @@ bool WinPopupMenu(HWND parent, HWND, QMenu *menu, LONG x, LONG y, ULONG item, UL
 
 void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows) {
     HWND target = frame->client();
+    // The keys of an earlier table go.
+    for (QShortcut *old : frame->findChildren<QShortcut *>(Qt::FindDirectChildrenOnly))
+        delete old;
     for (const AccelRow &row : rows) {
         auto *shortcut = new QShortcut(QKeySequence(QString::fromUtf8(row.key.data(), static_cast<qsizetype>(row.key.size()))),
                                        frame);

@@ -68,14 +68,15 @@ void registerFrameResources(ULONG resourceId, std::span<const MenuRow> menu, std
 FrameWindow *WinCreateStdWindow(const char *clientClass, const std::string &title, ULONG resourceId,
                                 void *ctlData);
 
-// Builds the menu bar of the frame from the table; commands go to the
-// frame's client.
+// Builds the menu bar of the frame from the table, in place of the one it
+// had; commands go to the frame's client.
 void buildMenuBar(FrameWindow *frame, std::span<const MenuRow> rows);
 // A pop-up menu (all rows of level 1) whose choices go to owner.
 QMenu *WinLoadMenu(HWND owner, std::span<const MenuRow> rows);
 // Shows it with the item `item` under the point (client coordinates of
 // `parent`, lower-left origin).
 bool WinPopupMenu(HWND parent, HWND owner, QMenu *menu, LONG x, LONG y, ULONG item, ULONG options);
+// The frame's accelerators, in place of those it had.
 void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows);
 
 // "~" mnemonics into Qt's "&".

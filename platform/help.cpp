@@ -1,7 +1,7 @@
 #include "platform/help.h"
 
+#include <QApplication>
 #include <QFile>
-#include <QTextBrowser>
 
 #include "platform/message_box.h"
 
@@ -27,6 +27,11 @@ int HelpInstance::display(int panel) {
         browser_->setOpenExternalLinks(false);
         browser_->setSearchPaths({QStringLiteral(":/help")});
         browser_->resize(520, 420);
+    }
+    if (QWidget *modal = QApplication::activeModalWidget(); browser_->parentWidget() != modal) {
+        const QSize size = browser_->size();
+        browser_->setParent(modal, Qt::Window);
+        browser_->resize(size);
     }
     browser_->setSource(QUrl(QStringLiteral("qrc") + pagePath(panel)));
     browser_->show();

@@ -1,9 +1,10 @@
 #pragma once
 // Help: one bundled HTML page per panel number (":/help/<panel>.html"),
 // shown in a help window of its own.
+#include <QPointer>
 #include <QString>
+#include <QTextBrowser>
 
-class QTextBrowser;
 class QWidget;
 
 namespace platform {
@@ -15,14 +16,17 @@ public:
     HelpInstance(const HelpInstance &) = delete;
     HelpInstance &operator=(const HelpInstance &) = delete;
 
-    // 0 when the panel was shown, else non-zero (no such panel).
+    // 0 when the panel was shown, else non-zero (no such panel). Asked
+    // from a modal dialog, the help window belongs to it: it stands above
+    // the dialog and takes the keyboard and mouse, which the dialog would
+    // otherwise keep from it.
     int display(int panel);
     static bool hasPanel(int panel);
     QTextBrowser *window() const { return browser_; }
 
 private:
     QString title_;
-    QTextBrowser *browser_ = nullptr;
+    QPointer<QTextBrowser> browser_; // gone with the dialog it belonged to
 };
 
 // Shows the panel, or says why it cannot: "Help not available." without a

@@ -576,7 +576,7 @@ ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const Lis
     return list;
 }
 
-void WinSetListOrder(HWND hwnd, RowOrder order) {
+void WinSetListOrder(HWND hwnd, RowOrder order, int column) {
     auto *list = dynamic_cast<ListBox *>(hwnd);
     if (!list)
         return;
@@ -584,6 +584,8 @@ void WinSetListOrder(HWND hwnd, RowOrder order) {
     list->header()->setSectionsClickable(true);
     list->header()->setSortIndicatorShown(true);
     list->header()->setSortIndicator(-1, Qt::AscendingOrder); // the order rows were added in
+    if (column >= 0)
+        list->clickColumn(column); // as a first click on its title
 }
 
 bool WinSetListRows(HWND hwnd, std::vector<std::string> rows) {

@@ -226,8 +226,9 @@ MRESULT listBoxProc(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2);
 // owner, at a lower-left position.
 ListBox *createListBox(HWND parent, HWND owner, ULONG id, ULONG style, const ListBoxData &data, LONG x,
                        LONG y, LONG cx, LONG cy);
-// Lets the user sort the list by clicking a column's title.
-void WinSetListOrder(HWND list, RowOrder order);
+// Lets the user sort the list by clicking a column's title; it starts in
+// the order the rows are added in, or sorted by `column` ascending.
+void WinSetListOrder(HWND list, RowOrder order, int column = -1);
 // Fills the list with these rows in place of all it had (as LM_DELETEALL
 // and an LM_INSERTITEM per row would, but in one step); false for a window
 // that is no list.

@@ -1,5 +1,7 @@
 #include "resources/viewer.h"
 
+#include <vector>
+
 namespace resources {
 namespace {
 
@@ -8,24 +10,53 @@ using platform::Ctl;
 using platform::DlgItem;
 using platform::DlgTemplate;
 using platform::MenuRow;
+using platform::ULONG;
 
-constexpr MenuRow kViewerMenu[] = {
-    {0, 100, "~Viewer"},
-    {1, 101, "~Copy", "Ctrl+C", 13},
-    {1, 0, ""},
-    {1, 102, "~Search...", "Ctrl+S", 14},
-    {1, 103, "~Again", "Ctrl+A", 15},
-    {1, 0, ""},
-    {1, 104, "E~xit", "Alt+X", 16},
+using platform::KeyScheme;
+
+// The viewer's commands with their keys in each scheme: the first key is
+// shown beside the item, both are accelerators.
+struct ViewerCommand {
+    ULONG id;
+    std::string_view text;
+    std::string_view classic;
+    std::string_view desktop;
+    std::string_view desktopOther = {};
+    ULONG bitmap = 0;
+    bool separatorBefore = false;
 };
+
+constexpr ViewerCommand kCommands[] = {
+    {101, "~Copy", "Ctrl+C", "Ctrl+C", {}, 13},
+    {102, "~Search...", "Ctrl+S", "Ctrl+F", {}, 14, true},
+    {103, "~Again", "Ctrl+A", "F3", {}, 15},
+    {104, "E~xit", "Alt+X", "Esc", "Ctrl+W", 16, true},
+};
+
+std::string_view keyOf(const ViewerCommand &c, KeyScheme scheme) {
+    return scheme == KeyScheme::Desktop ? c.desktop : c.classic;
+}
+
+std::vector<MenuRow> makeMenu(KeyScheme scheme) {
+    std::vector<MenuRow> rows = {{0, 100, "~Viewer"}};
+    for (const ViewerCommand &c : kCommands) {
+        if (c.separatorBefore)
+            rows.push_back({1, 0, ""});
+        rows.push_back({1, c.id, c.text, keyOf(c, scheme), c.bitmap});
+    }
+    return rows;
+}
 
 // Qt matches letters without regard to Shift, so one row serves both cases.
-constexpr AccelRow kViewerAccelerators[] = {
-    {"Ctrl+C", 101},
-    {"Ctrl+S", 102},
-    {"Ctrl+A", 103},
-    {"Alt+X", 104},
-};
+std::vector<AccelRow> makeAccelerators(KeyScheme scheme) {
+    std::vector<AccelRow> rows;
+    for (const ViewerCommand &c : kCommands) {
+        rows.push_back({keyOf(c, scheme), c.id});
+        if (scheme == KeyScheme::Desktop && !c.desktopOther.empty())
+            rows.push_back({c.desktopOther, c.id});
+    }
+    return rows;
+}
 
 constexpr DlgItem kSearch[] = {
     {Ctl::Group, 0, "~Search text:"},
@@ -43,8 +74,25 @@ constexpr DlgTemplate kTemplates[] = {
 
 } // namespace
 
-std::span<const MenuRow> viewerMenu() { return kViewerMenu; }
-std::span<const AccelRow> viewerAccelerators() { return kViewerAccelerators; }
+std::span<const MenuRow> viewerMenu(KeyScheme scheme) {
+    static const std::vector<MenuRow> classic = makeMenu(KeyScheme::Classic);
+    static const std::vector<MenuRow> desktop = makeMenu(KeyScheme::Desktop);
+    return scheme == KeyScheme::Desktop ? desktop : classic;
+}
+
+std::span<const AccelRow> viewerAccelerators(KeyScheme scheme) {
+    static const std::vector<AccelRow> classic = makeAccelerators(KeyScheme::Classic);
+    static const std::vector<AccelRow> desktop = makeAccelerators(KeyScheme::Desktop);
+    return scheme == KeyScheme::Desktop ? desktop : classic;
+}
+
+std::string_view viewerKey(KeyScheme scheme, platform::ULONG command) {
+    for (const ViewerCommand &c : kCommands)
+        if (c.id == command)
+            return keyOf(c, scheme);
+    return {};
+}
+
 std::span<const DlgTemplate> viewerDialogTemplates() { return kTemplates; }
 
 } // namespace resources

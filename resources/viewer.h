@@ -2,16 +2,19 @@
 // The viewer's menu, accelerators and Search dialog template, as tables
 // the window layer builds from.
 #include <span>
+#include <string_view>
 
 #include "platform/dialog.h"
 #include "platform/frame.h"
+#include "platform/key_scheme.h"
 
 namespace resources {
 
-// Menu resource 3000: the viewer's menu bar.
-std::span<const platform::MenuRow> viewerMenu();
-// Accelerator table 3000.
-std::span<const platform::AccelRow> viewerAccelerators();
+// The viewer's menu bar and accelerators with the keys of the scheme.
+std::span<const platform::MenuRow> viewerMenu(platform::KeyScheme scheme);
+std::span<const platform::AccelRow> viewerAccelerators(platform::KeyScheme scheme);
+// The key of a viewer command in the scheme (for its tool tip); "" for none.
+std::string_view viewerKey(platform::KeyScheme scheme, platform::ULONG command);
 // Dialog template 1150, idw_Search.
 std::span<const platform::DlgTemplate> viewerDialogTemplates();
 

@@ -153,6 +153,7 @@ MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
         w->userProfile = start->userProfile;
         w->help = start->help;
         w->boxes = start->boxes;
+        w->keys = start->keys;
     }
     w->hwndMLE = createTextView(hwnd, ID_MLE);
     if (w->userProfile) {
@@ -174,9 +175,13 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
                        WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - Toolbar_Height();
         w.hwndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
         const LONG size = Toolbar_ButtonSize();
-        for (const ToolButton &b : kToolButtons)
+        for (const ToolButton &b : kToolButtons) {
+            std::string hint = b.hint;
+            if (const std::string_view key = resources::viewerKey(w.keys, b.command); !key.empty())
+                hint += " (" + std::string(key) + ")";
             Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
-                            b.bitmap, 1, 1, b.hint);
+                            b.bitmap, 1, 1, hint.c_str());
+        }
         // As wide as the window, should the window be wider than the screen
         // (at a scale of 2 the screen counts half its pixels).
         WinSendMsg(w.hwndToolbar, WM_USER, MPFROM2SHORT(static_cast<int>(rect.xRight), static_cast<int>(rect.yTop)), 0);
@@ -280,7 +285,9 @@ constexpr MessageRow kViewerTable[] = {
 WINDATA *recordOf(HWND client) { return static_cast<WINDATA *>(WinQueryWindowPtr(client, 0)); }
 
 bool registerViewer() {
-    registerFrameResources(app::kViewerResources, resources::viewerMenu(), resources::viewerAccelerators());
+    for (const KeyScheme scheme : {KeyScheme::Classic, KeyScheme::Desktop})
+        registerFrameResources(app::viewerResources(scheme), resources::viewerMenu(scheme),
+                               resources::viewerAccelerators(scheme));
     registerDialogTemplates(resources::viewerDialogTemplates());
     registerBitmapNames(resources::toolIconNames());
     return WinRegisterClass(0, app::kViewerClass, wpViewer, CS_CLIPCHILDREN | CS_SIZEREDRAW, 4);

@@ -6,6 +6,7 @@
 // and shows it; the first show reads the file (at most 16 MiB) and deletes it.
 #include <string>
 
+#include "platform/key_scheme.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -34,10 +35,12 @@ struct WINDATA {
     platform::Profile *userProfile = nullptr;
     platform::HelpInstance *help = nullptr;
     platform::MessageBoxes *boxes = nullptr;
+    platform::KeyScheme keys = platform::KeyScheme::Classic; // the keys its tool tips name
 };
 
 // Registers the window class "ViewWindow", the frame's menu and
-// accelerators (3000) and the Search dialog's template (1150).
+// accelerators (3000 with the Classic keys, 3001 with the Desktop keys) and
+// the Search dialog's template (1150).
 bool registerViewer();
 
 // At the end of the program: the viewers still open are closed as their

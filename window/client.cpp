@@ -116,9 +116,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
                        WinQuerySysValue(HWND_DESKTOP, SV_CYMENU) - Toolbar_Height();
         info->hWndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
         const LONG size = Toolbar_ButtonSize();
-        for (const ToolButton &b : toolButtons())
+        for (const ToolButton &b : toolButtons(info->keys))
             Toolbar_AddItem(0, info->hWndToolbar, b.check ? "Check" : "Button", b.command, Toolbar_ButtonX(b.x), 5,
-                            size, size, b.bitmap, b.bitmap, 1, 1, b.hint);
+                            size, size, b.bitmap, b.bitmap, 1, 1, b.hint.c_str());
         showFolderViewToggle(*info);
         // As wide as the window, should the window be wider than the screen
         // (at a scale of 2 the screen counts half its pixels).

@@ -31,11 +31,13 @@
 #include "platform/trash.h"
 #include "platform/message_box.h"
 #include "platform/assertion.h"
+#include "controls/toolbar.h"
 
 namespace app {
 namespace {
 
 using namespace platform;
+using platform::KeyScheme;
 
 inline constexpr int kMainHelpPanel = 1;
 
@@ -51,6 +53,7 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     trim(name);
     setTitle(info, name);
     info.szArchive = quotedIfBlank(name);
+    refillFolderView(info); // the path bar names the new archive
     showCommandState(info);
     // An existing archive is listed; a new one comes into being with the first add.
     if (regularFileExists(name))
@@ -82,10 +85,22 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// The open archive listed anew, as it now is on the disk (another program
+// may have changed it).
+MRESULT reloadArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(hwnd);
+    if (!regularFileExists(unquoted(info.szArchive)))
+        return 0; // a new archive, not made yet
+    setStatus(info, "Getting file list...");
+    postRequest(info, REQ_OPEN);
+    return 0;
+}
+
 MRESULT closeArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    clearContentsList(info);
+    // Forgotten first: the emptied folder view's path bar names no archive.
     info.resetForClose();
+    clearContentsList(info);
     setTitle(info, "");
     showCommandState(info);
     return 0;
@@ -219,10 +234,8 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog)) {
-        WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
-        styleFolderView(info);
-    }
+    if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
+        applySettings(info);
     return 0;
 }
 
@@ -241,9 +254,14 @@ MRESULT makeExe(HWND hwnd, ULONG, MPARAM, MPARAM) {
 }
 
 // Stops the running archiver; the worker's report says "Cancelled.".
+// With nothing running, Escape closes the filter, wherever the focus is.
 MRESULT cancelCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
-    if (info.iPending == 0 || !info.tidObject)
+    if (info.iPending == 0) {
+        clearFilter(info);
+        return 0;
+    }
+    if (!info.tidObject)
         return 0;
     cancelRequests(info);
     setStatus(info, "Cancelling...");
@@ -280,8 +298,15 @@ MRESULT about(HWND hwnd, ULONG, MPARAM, MPARAM) {
 struct Tool {
     LONG x = 0; // 0: no tool button
     ULONG bitmap = 0;
-    const char *hint = nullptr;
+    const char *hint = nullptr; // its tool tip adds the command's key
     bool check = false; // stays pressed while what it switches is on
+};
+
+// A command's keys in one scheme: the first is shown beside the item and in
+// the tool tip; both are accelerators.
+struct Keys {
+    std::string_view key;
+    std::string_view other = {};
 };
 
 struct CommandRow {
@@ -289,8 +314,8 @@ struct CommandRow {
     bool pullDown = false;        // a menu of the bar, not an item
     bool separatorBefore = false; // a line above the item
     std::string_view text;        // in the menu bar
-    std::string_view key;         // shown beside the item; its accelerator
-    std::string_view otherKey;    // a second accelerator
+    Keys classic;                 // the program's keys of old, unchanged
+    Keys desktop;                 // what GTK and KDE programs use
     std::string_view hint;        // the status text while the item is selected
     Tool tool;
     WindowProc handler = nullptr;
@@ -300,32 +325,37 @@ struct CommandRow {
 
 // In menu bar order.
 constexpr CommandRow kCommands[] = {
-    // id, pull-down, separator before, text, key, other key, hint, tool button, handler,
+    // id, pull-down, separator before, text, classic keys, desktop keys, hint, tool button, handler,
     // while busy, needs an archive
-    {CMD_FILE_MENU, true, false, "~File", "", "", "File operations", {}, nothing},
-    {CMD_NEW, false, false, "~New...", "Ctrl+N", "", "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
-    {CMD_OPEN, false, false, "~Open...", "Ctrl+O", "", "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
-    {CMD_CLOSE, false, false, "~Close", "Ctrl+C", "", "Close the current file", {87, 3, "Close the current file"}, closeArchive, false, true},
-    {CMD_EXIT, false, true, "E~xit", "Alt+X", "", "Exit Pelzor", {261, 4, "Exit this application"}, exitProgram},
-    {CMD_ACTION_MENU, true, false, "~Action", "", "", "Action menu", {}, nothing},
-    {CMD_ADD, false, false, "~Add files...", "Ctrl+A", "Ins", "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
-    {CMD_DELETE, false, false, "~Delete files...", "Ctrl+D", "Del", "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
-    {CMD_VIEW, false, false, "~View...", "Ctrl+V", "", "View the selected file or files", {169, 7, "View the selected file(s)"}, viewUnlessFolder, false, true},
-    {CMD_EXTRACT, false, false, "~Extract...", "Ctrl+X", "", "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles, false, true},
-    {CMD_MAKE_EXE, false, false, "Make EXE ~file", "Ctrl+F", "", "Create an .EXE file", {}, makeExe, false, true},
-    {CMD_SELECT_ALL, false, true, "~Select All", "Ctrl+/", "", "", {}, selectAll, false, true},
-    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", "Ctrl+\\", "", "", {}, deselectAll, false, true},
-    {CMD_FOLDER_VIEW, false, true, "~Folder view", "Ctrl+T", "", "Show one folder at a time or every entry in one list", {227, 17, "Show the archive folder by folder (Ctrl+T)", true}, folderViewCommand},
-    {CMD_FILTER, false, false, "Filte~r by name...", "Ctrl+Shift+F", "", "Show only the entries whose names hold a text", {}, filterCommand, false, true},
-    {CMD_CANCEL, false, true, "~Cancel", "Esc", "", "Stop the running archiver", {}, cancelCommand, true},
-    {CMD_OPTIONS_MENU, true, false, "~Options", "", "", "Program options", {}, nothing},
-    {CMD_SETTINGS, false, false, "~Settings...", "", "", "View/change program settings", {}, settingsCommand},
-    {CMD_ARCHIVERS, false, false, "~Archivers...", "", "", "Select archive programs", {}, archiversCommand},
-    {CMD_ARCHIVER_OUTPUT, false, true, "Archiver ~output...", "", "", "Show the last command and what the archiver printed", {}, archiverOutput},
-    {CMD_HELP_MENU, true, false, "~Help", "", "", "Help menu", {}, nothing},
-    {CMD_HELP, false, false, "~Introduction", "F1", "", "View help on Pelzor", {5, 998, "Show Help"}, help},
-    {CMD_ABOUT, false, true, "~About...", "", "", "Product information", {}, about},
+    {CMD_FILE_MENU, true, false, "~File", {}, {}, "File operations", {}, nothing},
+    {CMD_NEW, false, false, "~New...", {"Ctrl+N"}, {"Ctrl+N"}, "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
+    {CMD_OPEN, false, false, "~Open...", {"Ctrl+O"}, {"Ctrl+O"}, "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
+    {CMD_RELOAD, false, false, "~Reload", {}, {"F5"}, "List the archive again", {}, reloadArchive, false, true},
+    {CMD_CLOSE, false, false, "~Close", {"Ctrl+C"}, {"Ctrl+W"}, "Close the current file", {87, 3, "Close the current file"}, closeArchive, false, true},
+    {CMD_EXIT, false, true, "E~xit", {"Alt+X"}, {"Ctrl+Q"}, "Exit Pelzor", {261, 4, "Exit this application"}, exitProgram},
+    {CMD_ACTION_MENU, true, false, "~Action", {}, {}, "Action menu", {}, nothing},
+    {CMD_ADD, false, false, "~Add files...", {"Ctrl+A", "Ins"}, {"Ins"}, "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
+    {CMD_DELETE, false, false, "~Delete files...", {"Ctrl+D", "Del"}, {"Del"}, "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
+    {CMD_VIEW, false, false, "~View...", {"Ctrl+V"}, {}, "View the selected file or files", {169, 7, "View the selected file(s)"}, viewUnlessFolder, false, true},
+    {CMD_EXTRACT, false, false, "~Extract...", {"Ctrl+X"}, {"Ctrl+E"}, "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles, false, true},
+    {CMD_MAKE_EXE, false, false, "Make EXE ~file", {"Ctrl+F"}, {}, "Create an .EXE file", {}, makeExe, false, true},
+    {CMD_SELECT_ALL, false, true, "~Select All", {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
+    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
+    {CMD_FOLDER_VIEW, false, true, "~Folder view", {"Ctrl+T"}, {"Ctrl+T"}, "Show one folder at a time or every entry in one list", {227, 17, "Show the archive folder by folder", true}, folderViewCommand},
+    {CMD_FILTER, false, false, "Filte~r by name...", {"Ctrl+Shift+F"}, {"Ctrl+F", "Ctrl+L"}, "Show only the entries whose names hold a text", {}, filterCommand, false, true},
+    {CMD_CANCEL, false, true, "~Cancel", {"Esc"}, {"Esc"}, "Stop the running archiver", {}, cancelCommand, true},
+    {CMD_OPTIONS_MENU, true, false, "~Options", {}, {}, "Program options", {}, nothing},
+    {CMD_SETTINGS, false, false, "~Settings...", {}, {}, "View/change program settings", {}, settingsCommand},
+    {CMD_ARCHIVERS, false, false, "~Archivers...", {}, {}, "Select archive programs", {}, archiversCommand},
+    {CMD_ARCHIVER_OUTPUT, false, true, "Archiver ~output...", {}, {}, "Show the last command and what the archiver printed", {}, archiverOutput},
+    {CMD_HELP_MENU, true, false, "~Help", {}, {}, "Help menu", {}, nothing},
+    {CMD_HELP, false, false, "~Introduction", {"F1"}, {"F1"}, "View help on Pelzor", {5, 998, "Show Help"}, help},
+    {CMD_ABOUT, false, true, "~About...", {}, {}, "Product information", {}, about},
 };
+
+const Keys &keysOf(const CommandRow &row, KeyScheme scheme) {
+    return scheme == KeyScheme::Desktop ? row.desktop : row.classic;
+}
 
 const CommandRow *rowOf(ULONG id) {
     for (const CommandRow &row : kCommands)
@@ -346,12 +376,12 @@ constexpr PopupRow kListPopup[] = {
     {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, "Cl~ose"},
 };
 
-std::vector<MenuRow> makeMainMenu() {
+std::vector<MenuRow> makeMainMenu(KeyScheme scheme) {
     std::vector<MenuRow> rows;
     for (const CommandRow &c : kCommands) {
         if (c.separatorBefore)
             rows.push_back({1, 0, ""});
-        rows.push_back({c.pullDown ? 0 : 1, c.id, c.text, c.key, c.tool.bitmap});
+        rows.push_back({c.pullDown ? 0 : 1, c.id, c.text, keysOf(c, scheme).key, c.tool.bitmap});
     }
     return rows;
 }
@@ -364,27 +394,59 @@ std::vector<MenuRow> makeListPopup() {
     return rows;
 }
 
-std::vector<AccelRow> makeAccelerators() {
+std::vector<AccelRow> makeAccelerators(KeyScheme scheme) {
     std::vector<AccelRow> rows;
     for (const CommandRow &c : kCommands) {
-        if (!c.key.empty())
-            rows.push_back({c.key, c.id, c.whileBusy});
-        if (!c.otherKey.empty())
-            rows.push_back({c.otherKey, c.id, c.whileBusy});
+        const Keys &keys = keysOf(c, scheme);
+        if (!keys.key.empty())
+            rows.push_back({keys.key, c.id, c.whileBusy});
+        if (!keys.other.empty())
+            rows.push_back({keys.other, c.id, c.whileBusy});
     }
     return rows;
 }
 
-std::vector<ToolButton> makeToolButtons() {
+std::vector<ToolButton> makeToolButtons(KeyScheme scheme) {
     std::vector<ToolButton> buttons;
-    for (const CommandRow &c : kCommands)
-        if (c.tool.x != 0)
-            buttons.push_back({c.id, c.tool.x, c.tool.bitmap, c.tool.hint, c.tool.check});
+    for (const CommandRow &c : kCommands) {
+        if (c.tool.x == 0)
+            continue;
+        std::string hint = c.tool.hint;
+        if (const std::string_view key = keysOf(c, scheme).key; !key.empty())
+            hint += " (" + std::string(key) + ")";
+        buttons.push_back({c.id, c.tool.x, c.tool.bitmap, std::move(hint), c.tool.check});
+    }
     std::sort(buttons.begin(), buttons.end(), [](const ToolButton &a, const ToolButton &b) { return a.x < b.x; });
     return buttons;
 }
 
+// Each scheme's tables, made once.
+template <typename Row, std::vector<Row> (*make)(KeyScheme)>
+std::span<const Row> ofScheme(KeyScheme scheme) {
+    static const std::vector<Row> classic = make(KeyScheme::Classic);
+    static const std::vector<Row> desktop = make(KeyScheme::Desktop);
+    return scheme == KeyScheme::Desktop ? desktop : classic;
+}
+
 } // namespace
+
+void applyKeyScheme(INFO &info) {
+    auto *frame = dynamic_cast<FrameWindow *>(info.hWndFrame);
+    if (!frame)
+        return;
+    buildMenuBar(frame, mainMenu(info.keys));
+    installAccelerators(frame, mainAccelerators(info.keys));
+    for (const ToolButton &b : toolButtons(info.keys))
+        controls::Toolbar_SetItemHint(info.hWndToolbar, b.command, b.hint.c_str());
+    showFolderViewToggle(info);
+    showCommandState(info);
+}
+
+void applySettings(INFO &info) {
+    WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
+    styleFolderView(info);
+    applyKeyScheme(info);
+}
 
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const CommandRow *row = rowOf(id);
@@ -404,25 +466,16 @@ void addDropped(HWND client, archivers::FileList names) {
     WinSendMsg(client, WM_COMMAND, MPFROM2SHORT(CMD_ADD, kWithDroppedNames), MPFROMP(&names));
 }
 
-std::span<const MenuRow> mainMenu() {
-    static const std::vector<MenuRow> rows = makeMainMenu();
-    return rows;
-}
+std::span<const MenuRow> mainMenu(KeyScheme scheme) { return ofScheme<MenuRow, makeMainMenu>(scheme); }
 
 std::span<const MenuRow> listPopupMenu() {
     static const std::vector<MenuRow> rows = makeListPopup();
     return rows;
 }
 
-std::span<const AccelRow> mainAccelerators() {
-    static const std::vector<AccelRow> rows = makeAccelerators();
-    return rows;
-}
+std::span<const AccelRow> mainAccelerators(KeyScheme scheme) { return ofScheme<AccelRow, makeAccelerators>(scheme); }
 
-std::span<const ToolButton> toolButtons() {
-    static const std::vector<ToolButton> buttons = makeToolButtons();
-    return buttons;
-}
+std::span<const ToolButton> toolButtons(KeyScheme scheme) { return ofScheme<ToolButton, makeToolButtons>(scheme); }
 
 std::string_view menuHint(ULONG id) {
     const CommandRow *row = rowOf(id);

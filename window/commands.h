@@ -11,6 +11,7 @@
 
 #include "core/info.h"
 #include "platform/frame.h"
+#include "platform/key_scheme.h"
 
 namespace dialogs {
 struct AddChoice;
@@ -28,6 +29,7 @@ enum Command : platform::ULONG {
     CMD_OPEN = 102,
     CMD_CLOSE = 103,
     CMD_EXIT = 104,
+    CMD_RELOAD = 105,
     CMD_ACTION_MENU = 200,
     CMD_ADD = 201,
     CMD_DELETE = 202,
@@ -63,15 +65,22 @@ struct ToolButton {
     Command command;
     platform::LONG x;
     platform::ULONG bitmap;
-    const char *hint;
+    std::string hint; // its tool tip, with the command's key
     bool check; // a check button: pressed while what it switches is on
 };
 
-std::span<const platform::MenuRow> mainMenu();
+// The menu bar and the accelerators with the keys of the scheme; the
+// pop-up menu shows none.
+std::span<const platform::MenuRow> mainMenu(platform::KeyScheme scheme);
 std::span<const platform::MenuRow> listPopupMenu();
-std::span<const platform::AccelRow> mainAccelerators();
-// In the order they stand on the bar.
-std::span<const ToolButton> toolButtons();
+std::span<const platform::AccelRow> mainAccelerators(platform::KeyScheme scheme);
+// In the order they stand on the bar, their hints naming the scheme's keys.
+std::span<const ToolButton> toolButtons(platform::KeyScheme scheme);
+// The menu bar, the accelerators and the tool tips with info.keys' keys,
+// made anew.
+void applyKeyScheme(INFO &info);
+// After the Settings dialog's OK: the list's selection style and the keys.
+void applySettings(INFO &info);
 // The status text while a menu item is selected; "" for none.
 std::string_view menuHint(platform::ULONG id);
 // Why the open archive's back-end cannot do the command, for its tool tip;

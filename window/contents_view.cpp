@@ -76,6 +76,7 @@ void createContentsList(INFO &info) {
                            contentsRowMarks()};
     const bool extended = readSetting(info.program->ini, settings::kExSel) != 0;
     info.fExSel = extended;
+    info.keys = keySchemeOf(info.program->ini);
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
     info.hList = list;
     WinSetAccessibleName(list, "Archive contents");

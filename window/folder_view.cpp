@@ -90,7 +90,9 @@ public:
         layout->addWidget(list_, 1);
         WinSetAccessibleName(list_, "Archive folder");
         WinSubclassWindow(list_, folderListProc);
-        WinSetListOrder(list_, foldersFirstOrder);
+        // By name from the start (folders first), as file managers show a
+        // folder; a click on a title changes it.
+        WinSetListOrder(list_, foldersFirstOrder, 0);
         WinSetDropTarget(list_, true);
         list_->installEventFilter(this);
         list_->viewport()->installEventFilter(this);
@@ -604,6 +606,12 @@ void createEntryCounts(INFO &info) {
     if (!widget)
         return;
     widget->setObjectName(kCountsName);
+    // As wide as its longest text in its font, frame and margins included:
+    // a fixed width cut ", 4,000 selected" at larger fonts.
+    const QString longest = QString::fromStdString(entryCountsText(99999, 99999, 99999, true));
+    const LONG needed = widget->fontMetrics().horizontalAdvance(longest) + 12;
+    if (needed > kCountsWidth)
+        controls::Statusbar_SetItemWidth(info.hWndStatusbar, item, needed);
     if (FolderPane *pane = paneOf(info))
         pane->showCounts();
 }
@@ -611,6 +619,14 @@ void createEntryCounts(INFO &info) {
 void createFolderView(INFO &info) {
     auto *pane = new FolderPane(info);
     pane->on = readSetting(info.program->ini, settings::kFolderView) != 0;
+}
+
+bool clearFilter(INFO &info) {
+    FolderPane *pane = paneOf(info);
+    if (!pane || !pane->filtering())
+        return false;
+    pane->closeFilter();
+    return true;
 }
 
 void showFolderViewToggle(const INFO &info) { markMenuItem(info, wanted(info)); }

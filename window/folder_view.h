@@ -45,6 +45,8 @@ std::string entryCountsText(int shown, int total, int selected, bool part);
 // Goes into the folder ("a/b/"), as the path bar does; false when the view
 // is off or there is no such folder.
 bool showFolder(INFO &info, const std::string &path);
+// Closes the filter, as Escape in its field does; false when none is open.
+bool clearFilter(INFO &info);
 // The filter's text, as typed into its field (opened first when closed).
 void setFilterText(INFO &info, const std::string &text);
 // The paths ("a/b/") of the selected folder rows; none outside the folder

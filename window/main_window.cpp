@@ -8,6 +8,7 @@
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
+#include "archivers/registry.h"
 #include "core/thread2.h"
 #include "dialogs/archivers_dialog.h"
 #include "dialogs/settings_dialog.h"
@@ -61,9 +62,23 @@ MainWindow createMainWindow(Program &program) {
     window.client = WinCreateWindow(window.frame.get(), kClientClass, "", 0, 0, 0, 0, 0, window.frame.get(),
                                     HWND_TOP, FID_CLIENT, &program, nullptr);
     window.frame->setClient(dynamic_cast<QWidget *>(window.client));
-    buildMenuBar(window.frame.get(), mainMenu());
-    installAccelerators(window.frame.get(), mainAccelerators());
+    buildMenuBar(window.frame.get(), mainMenu(window.info().keys));
+    installAccelerators(window.frame.get(), mainAccelerators(window.info().keys));
     return window;
+}
+
+// A first start (no open directory yet) asks for the settings, and for
+// the archiver programs only where one that the back-ends run is not on
+// the PATH. Confirmed, it shows the archive folder by folder.
+void firstStart(INFO &info) {
+    Program &program = *info.program;
+    if (!dialogs::runDialog(info.hWndClient, info, dialogs::settingsDialog))
+        return;
+    applySettings(info);
+    if (!program.ini.read(kPelzorApp, settings::kFolderView.key))
+        sendCommand(info.hWndClient, CMD_FOLDER_VIEW); // the toggle keeps it
+    if (!archivers::programsNotFound(program.ini).empty())
+        dialogs::runDialog(info.hWndClient, info, dialogs::archiversDialog);
 }
 
 bool startUp(MainWindow &window, Program &program, const std::string &programPath,
@@ -71,14 +86,8 @@ bool startUp(MainWindow &window, Program &program, const std::string &programPat
     INFO &info = window.info();
     // Help first, so that the first-start dialogs' help buttons work.
     program.help = new HelpInstance(QString::fromUtf8(kProductName));
-    // A first start (no open directory yet) asks for the settings, then
-    // for the archiver programs.
-    if (isFirstStart(program.ini) &&
-        dialogs::runDialog(window.client, info, dialogs::settingsDialog)) {
-        WinSetWindowULong(info.hList, QWL_STYLE, listStyle(info.fExSel));
-        styleFolderView(info);
-        dialogs::runDialog(window.client, info, dialogs::archiversDialog);
-    }
+    if (isFirstStart(program.ini))
+        firstStart(info);
     if (!initialise(program, programPath, words, info, *program.boxes))
         return false;
     if (!info.szArchive.empty())

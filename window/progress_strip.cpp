@@ -4,6 +4,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -21,6 +22,9 @@ class ProgressStrip : public QWidget {
 public:
     ProgressStrip(QWidget *frame, HWND client) : QWidget(frame) {
         setObjectName("ProgressStrip");
+        // It covers the status bar's count field: the gap between the bar and
+        // the button must not let that text through.
+        setAutoFillBackground(true);
         auto *layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         bar_ = new QProgressBar(this);
@@ -76,7 +80,10 @@ void placeProgress(INFO &info) {
     const int right = client ? client->mapTo(frame, QPoint(client->width(), 0)).x() : frame->width();
     const QPoint top = bar->mapTo(frame, QPoint(0, 0));
     const int height = bar->height() - 4;
-    strip->setGeometry(right - kStripWidth - 4, top.y() + 2, kStripWidth, height > 10 ? height : 20);
+    // It covers the count field, which is as wide as its text needs.
+    const auto *counts = bar->findChild<QWidget *>("pelzorEntryCounts");
+    const int width = counts ? std::max(kStripWidth, counts->width() + 8) : kStripWidth;
+    strip->setGeometry(right - width - 4, top.y() + 2, width, height > 10 ? height : 20);
     strip->raise();
 }
 

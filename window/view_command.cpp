@@ -109,8 +109,8 @@ bool startPelzor(INFO &info, const ViewItem &item, bool first) {
 
 bool openViewer(INFO &info, const ViewItem &item, bool first) {
     Program &program = *info.program;
-    ViewerStart start{item.copy, &program.userProfile, program.help, program.boxes};
-    FrameWindow *frame = WinCreateStdWindow(kViewerClass, kViewerTitle, kViewerResources, &start);
+    ViewerStart start{item.copy, &program.userProfile, program.help, program.boxes, info.keys};
+    FrameWindow *frame = WinCreateStdWindow(kViewerClass, kViewerTitle, viewerResources(info.keys), &start);
     if (!frame) {
         program.boxes->error(quoted("Unable to open viewer on '", item.copy, "'."));
         setStatus(info, "Ready");

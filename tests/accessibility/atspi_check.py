@@ -16,18 +16,18 @@ import pyatspi
 
 # In the order they stand on the bar.
 TOOL_BUTTONS = [
-    "Show Help",
-    "Create a new archive file",
-    "Open an existing archive",
-    "Close the current file",
-    "Add file(s) to archive",
-    "Delete file(s) from archive",
-    "View the selected file(s)",
-    "Extract the selected file(s)",
+    "Show Help (F1)",
+    "Create a new archive file (Ctrl+N)",
+    "Open an existing archive (Ctrl+O)",
+    "Close the current file (Ctrl+C)",
+    "Add file(s) to archive (Ctrl+A)",
+    "Delete file(s) from archive (Ctrl+D)",
+    "View the selected file(s) (Ctrl+V)",
+    "Extract the selected file(s) (Ctrl+X)",
     "Show the archive folder by folder (Ctrl+T)",
-    "Exit this application",
+    "Exit this application (Alt+X)",
 ]
-EXTRACT = "Extract the selected file(s)"
+EXTRACT = "Extract the selected file(s) (Ctrl+X)"
 EXTRACT_DIALOG = "Extract files from archive"
 ENCRYPTED_TIP = "Encrypted: a password is needed to extract or view it"
 
@@ -168,7 +168,7 @@ def check(program):
                                                  w.getState().contains(pyatspi.STATE_VISIBLE)])
 
     # Exit through its button ends the program well.
-    buttons[TOOL_BUTTONS.index("Exit this application")].queryAction().doAction(0)
+    buttons[TOOL_BUTTONS.index("Exit this application (Alt+X)")].queryAction().doAction(0)
     try:
         code = program.wait(timeout=30)
     except subprocess.TimeoutExpired:

@@ -1,5 +1,6 @@
 // The tool bar driven by real mouse events: what its owner is told, and
 // how its buttons look.
+#include <set>
 #include <QFile>
 #include <QIcon>
 #include <QPixmap>
@@ -251,6 +252,30 @@ TEST_F(ToolbarTest, EveryButtonImageLoadsAndScales) {
         const QImage enlarged = single.scaled(40, 40);
         EXPECT_NE(twice.convertToFormat(QImage::Format_ARGB32), enlarged.convertToFormat(QImage::Format_ARGB32));
     }
+}
+
+// A button whose command cannot be done here (Add on a compressed file)
+// still shows what it is: its picture greyed, not an empty square; and it
+// takes no press.
+TEST_F(ToolbarTest, AButtonThatIsOffShowsItsPictureGreyed) {
+    add("Button", 201, 5, 5);
+    add("Button", 202, 39, 5);
+    ASSERT_TRUE(controls::Toolbar_EnableItem(bar, 202, false, "cannot"));
+    const QImage shot = grabImage(bar);
+    const auto inside = [&shot](QPoint middle) {
+        const int half = static_cast<int>(kItemSize) / 2 - 3;
+        std::vector<QRgb> pixels;
+        for (int y = middle.y() - half; y <= middle.y() + half; ++y)
+            for (int x = middle.x() - half; x <= middle.x() + half; ++x)
+                pixels.push_back(shot.pixel(x, y));
+        return pixels;
+    };
+    const std::vector<QRgb> on5 = inside(on(5)), off = inside(on(39));
+    const std::set<QRgb> colours(off.begin(), off.end());
+    EXPECT_GT(colours.size(), 3u) << "a picture, not an empty field";
+    EXPECT_NE(off, on5) << "greyed";
+    click(on(39));
+    EXPECT_TRUE(recorded().commands.empty());
 }
 
 // Past the 39th, an item takes the spare slot: neither counted nor hit.

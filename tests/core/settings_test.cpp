@@ -53,6 +53,8 @@ TEST_F(SettingsTest, EachKeyHasOneDefault) {
         {"ExtProgram", s::kExtProgram, 0L},
         {"AskBeforeReplace", s::kAskBeforeReplacing, 1L},
         {"FolderView", s::kFolderView, 0L},
+        // A profile from before the choice keeps the keys it had.
+        {"KeyScheme", s::kKeyScheme, std::string("Classic")},
         {"InfoZIP", s::kInfoZip, 1L},
         {"ExtractLinks", app::archiverSwitch("ExtractLinks"), 0L},
         {"Zipper", s::kZipper, std::string("zip")},
@@ -118,6 +120,54 @@ TEST_F(SettingsTest, AnAbsentOpenDirectoryIsAFirstStart) {
         writeFile(dir / "Pelzor.ini", c.profile);
         EXPECT_EQ(app::isFirstStart(ini), c.firstStart);
         EXPECT_EQ(app::proposedOpenDir(ini), c.proposed);
+    }
+}
+
+// The download folder is the desktop's own (the one `xdg-user-dir DOWNLOAD`
+// names), ~/Downloads where user-dirs.dirs names none.
+TEST_F(SettingsTest, AFirstStartProposesTheDesktopsDownloadFolder) {
+    const app_testing::ScopedEnv config{"XDG_CONFIG_HOME", dir / "config"};
+    const struct {
+        const char *userDirs; // nullptr: no user-dirs.dirs
+        std::string proposed;
+    } cases[] = {
+        {nullptr, dir / "home/Downloads"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9chargements\"\n",
+         dir / "home/T\xc3\xa9l\xc3\xa9chargements"},
+        {"XDG_DOWNLOAD_DIR=\"/srv/incoming\"\n", "/srv/incoming"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.proposed);
+        fs::remove_all(dir / "config");
+        if (c.userDirs)
+            writeFile(dir / "config/user-dirs.dirs", c.userDirs);
+        EXPECT_EQ(app::proposedOpenDir(ini), c.proposed);
+    }
+}
+
+// A first start proposes extended selection and the Desktop keys; a profile
+// from before these choices keeps multiple selection and the Classic keys
+// until the user picks others.
+TEST_F(SettingsTest, AFirstStartProposesDesktopKeysAndExtendedSelection) {
+    using platform::KeyScheme;
+    const struct {
+        const char *profile;
+        bool extended;
+        KeyScheme proposed;
+        KeyScheme stored; // what the window takes now
+    } cases[] = {
+        {"", true, KeyScheme::Desktop, KeyScheme::Classic},
+        {"[Pelzor]\nOpenDir=/srv/in\n", false, KeyScheme::Classic, KeyScheme::Classic},
+        {"[Pelzor]\nOpenDir=/srv/in\nExSel=1\nKeyScheme=Desktop\n", true, KeyScheme::Desktop, KeyScheme::Desktop},
+        {"[Pelzor]\nExSel=0\nKeyScheme=Classic\n", false, KeyScheme::Classic, KeyScheme::Classic},
+        {"[Pelzor]\nOpenDir=/srv/in\nKeyScheme=Emacs\n", false, KeyScheme::Classic, KeyScheme::Classic},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.profile);
+        writeFile(dir / "Pelzor.ini", c.profile);
+        EXPECT_EQ(app::proposedExtendedSelection(ini), c.extended);
+        EXPECT_EQ(app::proposedKeyScheme(ini), c.proposed);
+        EXPECT_EQ(app::keySchemeOf(ini), c.stored);
     }
 }
 

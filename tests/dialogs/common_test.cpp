@@ -58,6 +58,23 @@ TEST_P(EveryDialog, HasItsTitleAndShowsItsHelpPanel) {
     EXPECT_EQ(result(), kStillOpen);
 }
 
+// Help asked from a modal dialog stands above it and can be used: it
+// belongs to the dialog (a window of its own would open behind it, blocked).
+TEST_P(EveryDialog, HelpStandsAboveTheModalDialog) {
+    const DialogCase &c = GetParam();
+    ASSERT_NE(open(c.id, c.proc), nullptr);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog.get());
+    click(998);
+    ASSERT_NE(help.window(), nullptr);
+    EXPECT_EQ(help.window()->parentWidget(), dialog.get());
+    EXPECT_TRUE(help.window()->isWindow() && help.window()->isVisible());
+    dialog->hide();
+    dialog.reset();
+    EXPECT_EQ(help.window(), nullptr) << "gone with the dialog";
+}
+
 TEST_P(EveryDialog, CancelChangesNothing) {
     info.szArchive = "/a/open.zip";
     info.Files = archivers::FileList::literal({"kept"});

@@ -19,6 +19,8 @@ protected:
     void openSettings() { open(dialogs::IDW_SETTINGS, dialogs::wpidw_SettingsDlg); }
 };
 
+// A first start proposes what today's desktop programs do: extended
+// selection and the Desktop keys.
 TEST_F(SettingsTest, FirstStartProposesDownloadsAndTheCurrentDirectory) {
     openSettings();
     EXPECT_EQ(text(ID_OPEN_DIR), dir / "home/Downloads");
@@ -26,8 +28,39 @@ TEST_F(SettingsTest, FirstStartProposesDownloadsAndTheCurrentDirectory) {
     EXPECT_TRUE(checked(ID_CURRENT_DIR));
     // What an extract does while the key is absent: it opens the folder.
     EXPECT_TRUE(checked(ID_SHOW_FOLDER));
-    EXPECT_TRUE(checked(ID_MULTIPLE) && checked(ID_INTERNAL));
+    EXPECT_TRUE(checked(ID_EXTENDED) && checked(ID_INTERNAL) && checked(ID_DESKTOP_KEYS));
     EXPECT_FALSE(profileWritten());
+}
+
+// The proposed download folder is made without a question, as the desktop
+// makes it; any other missing folder is still asked about.
+TEST_F(SettingsTest, FirstStartMakesTheDownloadFolderWithoutAQuestion) {
+    const std::string downloads = dir / "home/Downloads/deeper";
+    testing_support::writeFile(dir / "config/user-dirs.dirs", "XDG_DOWNLOAD_DIR=\"$HOME/Downloads/deeper\"\n");
+    const struct {
+        const char *name;
+        bool firstStart;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"first start", true, {}},
+        {"a profile of before", false, {kInputQuestion}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir / "home/Downloads");
+        fs::remove(program->ini.path());
+        if (!c.firstStart)
+            putSetting("OpenDir", "/old-open");
+        boxes.shown.clear();
+        boxes.answers = {MBID_YES};
+        openSettings();
+        setText(ID_OPEN_DIR, downloads);
+        ok();
+        EXPECT_EQ(result(), 1);
+        EXPECT_EQ(boxes.texts(), c.texts);
+        EXPECT_TRUE(fs::is_directory(downloads));
+        EXPECT_EQ(setting("OpenDir"), downloads);
+    }
 }
 
 TEST_F(SettingsTest, ShowsWhatIsStored) {
@@ -119,15 +152,20 @@ TEST_F(SettingsTest, ExtractDirectoryIsStoredOrRemoved) {
 TEST_F(SettingsTest, ChoicesGoToTheProfileAndTheRunningWindow) {
     const struct {
         std::vector<ULONG> clicks;
-        bool showFolder, extended, associated;
+        bool showFolder, extended, associated, desktopKeys;
     } cases[] = {
-        // The box starts ticked: an extract opens its folder while the key is absent.
-        {{}, true, false, false},
-        {{ID_SHOW_FOLDER, ID_EXTENDED, ID_ASSOCIATED}, false, true, true},
+        // The box starts ticked: an extract opens its folder while the key
+        // is absent. A profile of before keeps multiple selection and the
+        // Classic keys.
+        {{}, true, false, false, false},
+        {{ID_SHOW_FOLDER, ID_EXTENDED, ID_ASSOCIATED, ID_DESKTOP_KEYS}, false, true, true, true},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(::testing::PrintToString(c.clicks));
+        fs::remove(program->ini.path());
+        putSetting("OpenDir", "/old-open");
         info.fExSel = info.fExtProgram = !c.extended;
+        info.keys = c.desktopKeys ? platform::KeyScheme::Classic : platform::KeyScheme::Desktop;
         openSettings();
         setText(ID_OPEN_DIR, dir.path().string());
         for (ULONG id : c.clicks)
@@ -139,6 +177,8 @@ TEST_F(SettingsTest, ChoicesGoToTheProfileAndTheRunningWindow) {
         EXPECT_EQ(setting("ExtProgram"), c.associated ? "1" : "0");
         EXPECT_EQ(info.fExSel, c.extended);
         EXPECT_EQ(info.fExtProgram, c.associated);
+        EXPECT_EQ(setting("KeyScheme"), c.desktopKeys ? "Desktop" : "Classic");
+        EXPECT_EQ(info.keys, c.desktopKeys ? platform::KeyScheme::Desktop : platform::KeyScheme::Classic);
     }
 }
 

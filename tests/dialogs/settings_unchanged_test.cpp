@@ -46,6 +46,8 @@ protected:
                 value = dir / "open";
             else if (row.key == "ExtractDir")
                 value = dir / "out";
+            else if (row.key == "KeyScheme")
+                value = "Desktop"; // not the default
             else if (row.key == "UnZipper")
                 value = "/opt/pk/pkunzip"; // with InfoZIP=0: no question
             else if (row.type == app::SettingType::Number)
@@ -85,6 +87,10 @@ TEST_F(UnchangedTest, WithoutAProfileEveryKeyKeepsItsValue) {
             const std::string now = app::effectiveSetting(program->ini, row);
             if (row.key == "OpenDir" && form.id == dialogs::IDW_SETTINGS)
                 EXPECT_EQ(now, dir / "home/Downloads"); // confirming ends the first start
+            else if (row.key == "ExSel" && form.id == dialogs::IDW_SETTINGS)
+                EXPECT_EQ(now, "1"); // what the first start proposed
+            else if (row.key == "KeyScheme" && form.id == dialogs::IDW_SETTINGS)
+                EXPECT_EQ(now, "Desktop");
             else
                 EXPECT_EQ(now, before[i]) << row.key;
             ++i;

@@ -100,7 +100,7 @@ TEST_F(AppearanceTest, MainWindow) {
     std::vector<std::string> hints;
     std::vector<LONG> xs;
     std::vector<ULONG> bitmaps;
-    for (const app::ToolButton &b : app::toolButtons()) {
+    for (const app::ToolButton &b : app::toolButtons(info().keys)) {
         hints.emplace_back(b.hint);
         xs.push_back(b.x);
         bitmaps.push_back(b.bitmap);
@@ -169,8 +169,8 @@ TEST_F(AppearanceTest, Viewer) {
 
     auto *bar = dynamic_cast<QWidget *>(data.hwndToolbar);
     checkToolBar(bar, shot.toImage(), bar->mapTo(frame.get(), QPoint(0, 0)),
-                 {"Copy the selected text", "Search for a string of text", "Repeat last search operation",
-                  "Exit the viewer"},
+                 {"Copy the selected text (Ctrl+C)", "Search for a string of text (Ctrl+S)",
+                  "Repeat last search operation (Ctrl+A)", "Exit the viewer (Alt+X)"},
                  {5, 34, 58, 87}, {13, 14, 15, 16});
 
     // The text on the palette's base colour, away from the text itself.

@@ -338,7 +338,10 @@ TEST_F(CommandsTest, SettingsSwitchesTheListToExtendedSelectionAtOnce) {
     EXPECT_EQ(program->ini.readInt(kPelzorApp, "ExSel", -1), 1);
 }
 
+// With a program the back-ends run missing from the PATH.
 TEST_F(CommandsTest, FirstStartAsksForSettingsThenArchivers) {
+    ::setenv("XDG_CONFIG_HOME", config.path().c_str(), 1);
+    writeFile(config / "pelzor/Pelzor.ini", "[Pelzor]\nZstd=no-such-zstd\n");
     firstStart = true;
     dialogsAnswered = 0;
     answerDialog([this](HWND d) { WinSetDlgItemText(d, 3, work.path().string()); });

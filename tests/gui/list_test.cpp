@@ -292,7 +292,7 @@ TEST_F(ListTest, ToolButtonsShowTheirHintsAsToolTips) {
     auto *bar = dynamic_cast<QWidget *>(info().hWndToolbar);
     ASSERT_NE(bar, nullptr);
     const LONG half = controls::Toolbar_ButtonSize() / 2;
-    for (const app::ToolButton &b : app::toolButtons())
+    for (const app::ToolButton &b : app::toolButtons(info().keys))
         EXPECT_EQ(WinQueryToolTip(bar, {controls::Toolbar_ButtonX(b.x) + half, 5 + half}), b.hint) << b.command;
     EXPECT_EQ(WinQueryToolTip(bar, {bar->width() - 3, 5 + half}), "") << "none beside the buttons";
 
@@ -301,7 +301,7 @@ TEST_F(ListTest, ToolButtonsShowTheirHintsAsToolTips) {
     QHelpEvent rest(QEvent::ToolTip, at, bar->mapToGlobal(at));
     QApplication::sendEvent(bar, &rest);
     EXPECT_TRUE(waitUntil([] { return QToolTip::isVisible(); }, 5));
-    EXPECT_EQ(QToolTip::text().toStdString(), "Open an existing archive");
+    EXPECT_EQ(QToolTip::text().toStdString(), "Open an existing archive (Ctrl+O)") << "with its key";
 }
 
 } // namespace

@@ -60,9 +60,9 @@ TEST_F(MainWindowTest, ToolBarHintsFollowTheRightButton) {
     // style's tool bar icons and a pixel each side.
     const int y = bar->height() - 5 - half();
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(middle(39), y));
-    EXPECT_EQ(status(), "Create a new archive file");
+    EXPECT_EQ(status(), "Create a new archive file (Ctrl+N)");
     QTest::mouseRelease(bar, Qt::RightButton, {}, QPoint(middle(261), y));
-    EXPECT_EQ(status(), "Exit this application");
+    EXPECT_EQ(status(), "Exit this application (Alt+X)");
     QTest::mousePress(bar, Qt::RightButton, {}, QPoint(bar->width() - 3, y));
     EXPECT_EQ(status(), "");
 }
@@ -130,7 +130,7 @@ TEST_F(MainWindowTest, CommandsThatNeedAnArchiveAreOffWhileNoneIsOpen) {
                         return a;
         return nullptr;
     };
-    const ULONG needArchive[] = {103, 201, 202, 203, 204, 205, 206, 207};
+    const ULONG needArchive[] = {103, 105, 201, 202, 203, 204, 205, 206, 207};
     const ULONG always[] = {101, 102, 104, 301, 302, 401};
     const auto expectOn = [&](bool archiveOpen) {
         for (ULONG id : needArchive)
