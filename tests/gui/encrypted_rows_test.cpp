@@ -119,7 +119,7 @@ TEST_F(EncryptedRowsTest, TheLockComesBackAfterTheListIsMadeAgain) {
     boxes.yesNoAnswer = MBID_YES;
     answerDialog([](HWND d) { WinCheckButton(d, 4, true); }); // the selected files
     command(app::CMD_DELETE);
-    ASSERT_TRUE(waitUntil([this] { return idle() && rows() == 3 && status() == "Ready"; }));
+    ASSERT_TRUE(waitUntil([&] { return idle() && rows() == 3 && status() == "Deleted 1 entry from " + archive; }));
     EXPECT_EQ(entriesOf(archive), (std::set<std::string>{"secret.txt", "docs/readme.txt", "docs/hidden.txt"}));
     EXPECT_EQ(lockedRows(*list()->model()), (std::set<std::string>{"secret.txt", "docs/hidden.txt"}));
 }

@@ -182,7 +182,10 @@ TEST_F(PasswordWindowTest, WrongAsksAgainAndCancelStopsCleanly) {
         }
         EXPECT_EQ(readFile(archive), before);
         EXPECT_TRUE(boxes.shown.empty()) << boxes.shown[0].text;
-        EXPECT_EQ(status(), c.extracted ? "Ready" : archivers::kCancelled);
+        if (c.extracted)
+            EXPECT_EQ(status().rfind("Extracted ", 0), 0u) << status();
+        else
+            EXPECT_EQ(status(), archivers::kCancelled);
         EXPECT_EQ(rows(), 2) << "the list is still there";
     }
 }
