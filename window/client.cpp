@@ -329,10 +329,16 @@ bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
     return true;
 }
 
-bool done(INFO &info, AddRequest &request, WorkResult &result) {
-    // Folders a pattern matched that were left out without "Collect".
+// What the operation wants the user to know beside its success: folders a
+// pattern left out, links or special entries not made, copies an ended
+// Pelzor left that were cleared away.
+void tellNotice(const INFO &info, const WorkResult &result) {
     if (!result.notice.empty())
         info.program->boxes->information(result.notice);
+}
+
+bool done(INFO &info, AddRequest &request, WorkResult &result) {
+    tellNotice(info, result);
     info.szChangeDone = endText(request, result.entriesNamed);
     tellEnd(info, info.szChangeDone, result);
     afterPause(info, afterAdd);
@@ -340,6 +346,7 @@ bool done(INFO &info, AddRequest &request, WorkResult &result) {
 }
 
 bool done(INFO &info, DeleteRequest &request, WorkResult &result) {
+    tellNotice(info, result);
     info.szChangeDone = endText(request, result.entriesNamed);
     tellEnd(info, info.szChangeDone, result);
     afterPause(info, afterDelete);
@@ -347,9 +354,7 @@ bool done(INFO &info, DeleteRequest &request, WorkResult &result) {
 }
 
 bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
-    // Links the archive holds that were not made (the user's setting).
-    if (!result.notice.empty())
-        info.program->boxes->information(result.notice);
+    tellNotice(info, result);
     if (readSetting(info.program->ini, settings::kCreateFolder) != 0)
         showExtracted(info, request);
     tellEnd(info, endText(request, result.entriesNamed), result);
@@ -359,8 +364,7 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
 }
 
 bool done(INFO &info, MakeExeRequest &, WorkResult &result) {
-    if (!result.notice.empty())
-        info.program->boxes->information(result.notice);
+    tellNotice(info, result);
     setStatus(info, "Ready");
     return true;
 }
