@@ -889,7 +889,10 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
     // ends the add. Every folder left among the names goes in whole, with
     // what is in it: "collect" has had its say on the folders patterns
     // matched.
+    // The runs' notices (copies of an ended Pelzor cleared away) are kept
+    // with the folders left out.
     OpResult r;
+    std::string notice = leftOut;
     for (const FileList &part : parts) {
         Options each = options;
         each.collect = options.collect || holdsFolder(part);
@@ -897,8 +900,10 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
                             : run(*b, b->add, ctx, archive, &part, {}, each);
         if (!r.ok())
             return r;
+        if (!r.notice.empty())
+            notice.append(notice.empty() ? "" : "\n").append(r.notice);
     }
-    r.notice = leftOut;
+    r.notice = notice;
     return r;
 }
 

@@ -205,7 +205,9 @@ const TreeCase kTreeCases[] = {
     {"CollectWithPaths", FileList::typed("sub"), true, true,
      {"sub/", "sub/deep/", "sub/deep/y.txt", "sub/x.txt"}},
     {"CollectWithoutPaths", FileList::typed("sub"), true, false, {"x.txt", "y.txt"}},
-    {"DirectoryWithoutCollect", FileList::typed("sub"), false, true, {"sub/"}},
+    // A folder named brings what is in it: "collect" is for patterns.
+    {"DirectoryWithoutCollect", FileList::typed("sub"), false, true,
+     {"sub/", "sub/deep/", "sub/deep/y.txt", "sub/x.txt"}},
     {"PathKept", FileList::literal({"sub/deep/y.txt"}), false, true, {"sub/deep/y.txt"}},
     {"PathDropped", FileList::literal({"sub/deep/y.txt", "top.txt"}), false, false,
      {"top.txt", "y.txt"}},

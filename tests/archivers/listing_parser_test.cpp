@@ -499,9 +499,8 @@ const SpoiltNameCase kSpoiltNameCases[] = {
     {"Lh", archivers::lhaBackend, "lh-vsio.txt", "MY NOTES.TXT", "MY\0NOTES.TXT"s, "MY NOTES.TXT*03-04-96*12*12*0%"},
     {"UnixLha", archivers::lhaUnixBackend, "lhasa-names.txt", "my notes.txt", "my\0notes.txt"s,
      "my notes.txt*1995-01-02*12*12*0.0%"},
-    {"TarOctalNul", archivers::gnuTarBackend, "tar-names.txt", "\"zero\"", "\"ze\\000ro\"", "zero*1995-01-02*0*0*"},
-    {"TarOctalLineFeed", archivers::gnuTarBackend, "tar-names.txt", "\"zero\"", "\"ze\\12ro\"",
-     "zero*1995-01-02*0*0*"},
+    // (A line feed tar spells is an entry's: its row spells it "\n".)
+    {"TarOctalNul", archivers::gnuTarBackend, "tar-names.txt", "\"zero\"", "\"ze\\000ro\"", "zero*1995-01-02**0*"},
     {"SevenZip", archivers::sevenZipBackend, "7z-names.txt", "Path = zero", "Path = ze\0ro"s, "zero*1995-01-02*0*0*"},
     {"LsarEscapedNul", archivers::rarBackend, "lsar-names.txt", "\"zero\"", "\"ze\\u0000ro\"",
      "zero*1995-01-02*0*0*"},

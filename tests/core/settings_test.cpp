@@ -132,8 +132,8 @@ TEST_F(SettingsTest, AFirstStartProposesTheDesktopsDownloadFolder) {
         std::string proposed;
     } cases[] = {
         {nullptr, dir / "home/Downloads"},
-        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9chargements\"\n",
-         dir / "home/T\xc3\xa9l\xc3\xa9chargements"},
+        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"\nXDG_DOWNLOAD_DIR=\"$HOME/T\xc3\xa9l\xc3\xa9" "chargements\"\n",
+         dir / "home/T\xc3\xa9l\xc3\xa9" "chargements"},
         {"XDG_DOWNLOAD_DIR=\"/srv/incoming\"\n", "/srv/incoming"},
     };
     for (const auto &c : cases) {

@@ -177,6 +177,7 @@ TEST_F(AddFilesTest, SelectAndFolderAddSeveralFilesAndFoldersToWhatIsThere) {
     testing_support::writeFile(pick / "a.txt", "a");
     testing_support::writeFile(pick / "b c.txt", "b");
     std::filesystem::create_directories(pick / "new folder");
+    dialogs::setFolderChooser({}); // the desktop's own, answered below
     openAdd();
     EXPECT_EQ(button(ID_SELECT_FOLDER)->text().toStdString(), "Fol&der...");
     setText(ID_FILES, "typed*.txt");

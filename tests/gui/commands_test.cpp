@@ -65,8 +65,9 @@ TEST_P(AddFilesTest, AddsWithItsOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Options, AddFilesTest,
     ::testing::Values(
-        // Paths are stored unless the user says otherwise.
-        AddCase{"PlainAdd", [](HWND) {}, {"new one.txt", "sub/"}, true},
+        // Paths are stored unless the user says otherwise; a folder named
+        // brings what is in it.
+        AddCase{"PlainAdd", [](HWND) {}, {"new one.txt", "sub/", "sub/deep.txt"}, true},
         AddCase{"CollectAndStorePaths", [](HWND d) { WinCheckButton(d, 8, true); WinCheckButton(d, 9, true); },
                 {"new one.txt", "sub/", "sub/deep.txt"}, true},
         AddCase{"CollectWithoutPaths", [](HWND d) { WinCheckButton(d, 8, true); WinCheckButton(d, 9, false); },
@@ -129,7 +130,8 @@ TEST_F(CommandsTest, SeveralEntriesAtTheTopGoIntoAFolderNamedAfterTheArchive) {
         commandAndWait(204);
         EXPECT_TRUE(std::filesystem::exists(folder + "/readme.txt")) << folder;
         EXPECT_TRUE(std::filesystem::exists(folder + "/docs/numbers.txt")) << folder;
-        EXPECT_EQ(shell.opened.back(), folder) << "the folder is shown afterwards";
+        ASSERT_FALSE(desktop.shown.empty()) << "the folder is shown afterwards";
+        EXPECT_EQ(desktop.shown.back().folder, folder);
     }
     EXPECT_FALSE(std::filesystem::exists(target + "/readme.txt"));
 }

@@ -281,8 +281,8 @@ TEST_F(FolderViewTest, AFolderWithWildcardCharactersIsExtractedExactly) {
     const std::string archive = makeArchive(
         {{"w[1]/a.txt", "a\n"}, {"w[1]/deep/b.txt", "b\n"}, {"w1/c.txt", "c\n"}, {"other.txt", "o\n"}}, true);
     openInFolderView(archive, 7);
-    ASSERT_EQ(shownNames(), (std::vector<std::string>{"w[1]/", "w1/", "other.txt"}));
-    clickRow(0);
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"w1/", "w[1]/", "other.txt"}));
+    clickRow(1);
     ASSERT_TRUE(waitUntil([this] { return selectedRows() == 4; })) << "the folder stands for all beneath it";
     const std::set<std::string> written = extractSelected(Written::FilesAndFolders);
     for (const Box &b : boxes.shown)
