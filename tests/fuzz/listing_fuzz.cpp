@@ -93,9 +93,7 @@ std::string cUnquoted(std::string_view text) {
         const char e = text[++i];
         const std::string_view simple = "tranbfv";
         const std::string_view meant = "\t\r\a\n\b\f\v";
-        if (e == 'n') {
-            out += "\\n";
-        } else if (simple.find(e) != std::string_view::npos) {
+        if (simple.find(e) != std::string_view::npos) {
             out += meant[simple.find(e)];
         } else if (octal(e) >= 0) {
             int value = octal(e);
@@ -158,9 +156,7 @@ std::string jsonUnescaped(std::string_view text) {
         const std::string_view simple = "trbfn";
         const std::string_view meant = "\t\r\b\f\n";
         unsigned code = 0, low = 0;
-        if (e == 'n') {
-            out += "\\n";
-        } else if (simple.find(e) != std::string_view::npos) {
+        if (simple.find(e) != std::string_view::npos) {
             out += meant[simple.find(e)];
         } else if (e != 'u') {
             out += e;
@@ -221,9 +217,12 @@ std::string withoutSeparators(std::string_view listing) {
     return out;
 }
 
+// An empty field is a size not known (tar's packed size, a solid 7z
+// block's files).
 void checkSize(std::string_view shown, std::string_view size, std::string_view row) {
-    if (target().sizesAreDigits ? !allDigits(size)
-                                : !size.empty() && size != "0" && shown.find(size) == std::string_view::npos)
+    if (size.empty())
+        return;
+    if (target().sizesAreDigits ? !allDigits(size) : size != "0" && shown.find(size) == std::string_view::npos)
         fail("a size the listing did not print", row);
 }
 

@@ -12,7 +12,9 @@ data=$here/../data
 build=$1; shift
 
 # The runs are set so that all together take about a minute of CPU time
-# (one core, one target after the other).
+# (one core, one target after the other), from a fixed seed: the test
+# command gives the same runs every time; longer runs by hand take a new
+# seed each.
 # target          runs  seeds (in tests/data)
 targets=(
   "infozip          40000 infozip-*.txt password-zipinfo.txt"
@@ -40,7 +42,7 @@ for row in "${targets[@]}"; do
   mkdir "$corpus"
   (cd "$data" && cp $seeds "$corpus/")
   options=("$@")
-  [ ${#options[@]} -gt 0 ] || options=(-runs="$runs")
+  [ ${#options[@]} -gt 0 ] || options=(-runs="$runs" -seed=1)
   TIMEFORMAT="fuzz_$name: %R s, CPU %U s user + %S s system"
   status=0
   { time "$build/tests/fuzz/fuzz_$name" "${options[@]}" -max_len=16384 -artifact_prefix="$faults/$name-" "$corpus" >"$work/$name.log" 2>&1 || status=$?; } 2>"$work/$name.time"
