@@ -210,8 +210,7 @@ TEST_F(ExactNamesWindowTest, FirstStartListsTheArchiveOfTheCommandLine) {
                 WinSetDlgItemText(d, 3, work.path().string());
             },
             button);
-        if (button == DID_OK)
-            QTimer::singleShot(50, [] { answerDialog(nullptr, DID_CANCEL); });
+        // Every archiver is on the PATH: no Archivers dialog follows.
         start({archive}, false);
         EXPECT_TRUE(waitUntil([this] { return rows() == 4 && idle(); }));
         EXPECT_EQ(title(), "Pelzor [" + archive + "]");
