@@ -220,6 +220,12 @@ void centreWindow(QWidget *window) {
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
+    // A size kept from a larger screen or a smaller scale would put the
+    // title bar and the window's edges out of reach: shrink it to fit.
+    const QSize border = window->frameGeometry().size() - window->size();
+    const QSize fitting = window->frameGeometry().size().boundedTo(area.size());
+    if (fitting != window->frameGeometry().size())
+        window->resize(fitting - border);
     const QSize size = window->frameGeometry().size();
     window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
 }

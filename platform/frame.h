@@ -87,7 +87,7 @@ QString menuText(std::string_view text);
 bool WinStoreWindowPos(Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
 bool WinRestoreWindowPos(const Profile &profile, std::string_view app, std::string_view key, HWND hwnd);
 
-// Moves the window to the middle of the screen, size unchanged.
+// Moves the window to the middle of the screen, shrunk to fit it when it is larger.
 void centreWindow(QWidget *window);
 
 } // namespace platform

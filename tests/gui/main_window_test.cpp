@@ -308,6 +308,18 @@ TEST_F(MainWindowTest, ExitEndsTheWorkerAndKeepsThePosition) {
     EXPECT_TRUE(program->userProfile.read(kPelzorApp, "ListWindow").has_value());
 }
 
+TEST_F(MainWindowTest, ASizeKeptFromALargerScreenIsShrunkIntoThisOne) {
+    std::filesystem::create_directories(config.path() / "pelzor");
+    testing_support::writeFile(config.path() / "pelzor" / "user.ini", "[Pelzor]\nMainWindow=279 209 5000 4000 9.Sans Serif\n");
+    keepPlacedSize = true;
+    start({});
+    const QRect area = window.frame->screen()->availableGeometry();
+    const QRect frame = window.frame->frameGeometry();
+    EXPECT_LE(frame.width(), area.width());
+    EXPECT_LE(frame.height(), area.height());
+    EXPECT_TRUE(area.contains(frame.topLeft())) << "the title bar is in reach";
+}
+
 TEST_F(MainWindowTest, AnEmptyArchivePlaceholderIsExplainedAndTheWindowCloses) {
     const std::string placeholder = work / "new.zip";
     testing_support::writeFile(placeholder, "Empty archive file");
