@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "platform/drag.h"
@@ -120,22 +121,37 @@ QString RowModel::shownColumn(int row, int column) const {
     return shownText(field);
 }
 
-std::vector<int> RowModel::longestRows() const {
+namespace {
+
+bool holdsLetters(std::string_view field) {
+    return std::any_of(field.begin(), field.end(), [](char c) {
+        return !(std::isdigit(static_cast<unsigned char>(c)) || std::ispunct(static_cast<unsigned char>(c)) || c == ' ');
+    });
+}
+
+} // namespace
+
+std::vector<RowModel::Widest> RowModel::widestRows() const {
     const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
-    std::vector<int> longest(static_cast<std::size_t>(columns), -1);
-    std::vector<std::size_t> lengths(static_cast<std::size_t>(columns), 0);
+    std::vector<Widest> widest(static_cast<std::size_t>(columns));
+    std::vector<std::size_t> figureLengths(static_cast<std::size_t>(columns), 0);
+    std::vector<std::size_t> wordLengths(static_cast<std::size_t>(columns), 0);
     Span spans[kMaxColumns];
     for (int row = 0; row < shownRows_; ++row) {
-        columnSpans(rows_[static_cast<std::size_t>(row)], spans);
+        const std::string &text = rows_[static_cast<std::size_t>(row)];
+        columnSpans(text, spans);
         for (int column = 0; column < columns; ++column) {
-            auto &best = lengths[static_cast<std::size_t>(column)];
-            if (longest[static_cast<std::size_t>(column)] < 0 || spans[column].length > best) {
-                best = spans[column].length;
-                longest[static_cast<std::size_t>(column)] = row;
+            const auto c = static_cast<std::size_t>(column);
+            const bool words = holdsLetters(std::string_view(text).substr(spans[column].start, spans[column].length));
+            int &best = words ? widest[c].words : widest[c].figures;
+            std::size_t &length = words ? wordLengths[c] : figureLengths[c];
+            if (best < 0 || spans[column].length > length) {
+                length = spans[column].length;
+                best = row;
             }
         }
     }
-    return longest;
+    return widest;
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const {
@@ -460,13 +476,16 @@ void ListBox::fitColumns() {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
     option.features |= QStyleOptionViewItem::HasDisplay;
-    const std::vector<int> longest = model_->longestRows();
+    const std::vector<RowModel::Widest> widest = model_->widestRows();
     fitting_ = true;
     for (int column = 1; column < model_->columnCount(); ++column) {
         int width = userWidths_[static_cast<std::size_t>(column)];
         if (width <= 0) {
             width = header()->sectionSizeHint(column);
-            if (const int row = longest[static_cast<std::size_t>(column)]; row >= 0) {
+            const RowModel::Widest candidates = widest[static_cast<std::size_t>(column)];
+            for (const int row : {candidates.figures, candidates.words}) {
+                if (row < 0)
+                    continue;
                 option.text = model_->shownColumn(row, column);
                 width = std::max(width, QWidget::style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).width());
             }

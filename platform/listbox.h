@@ -118,9 +118,15 @@ public:
 
     // A column's text as shown.
     QString shownColumn(int row, int column) const;
-    // For each column, the shown row whose text there is the longest (-1
-    // for none).
-    std::vector<int> longestRows() const;
+    // For each column, the shown rows whose text there is the longest: one
+    // among figures (digits and their marks, as wide in any order) and one
+    // among words, which a byte count cannot weigh against figures (-1 for
+    // none).
+    struct Widest {
+        int figures = -1;
+        int words = -1;
+    };
+    std::vector<Widest> widestRows() const;
 
 private:
     struct Span {

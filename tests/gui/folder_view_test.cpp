@@ -2,6 +2,7 @@
 // folders known only by their entries' names, a folder row standing for
 // everything beneath it, and the folder kept over a re-list.
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -276,6 +277,26 @@ INSTANTIATE_TEST_SUITE_P(Archives, KnownFolderTest,
                          ::testing::Values(KnownFolderCase{"OnlyPrefixesOfNames", false, 3, "2 entries"},
                                            KnownFolderCase{"EntriesEndingInSlash", true, 6, "4 entries"}),
                          [](const auto &info) { return std::string(info.param.what); });
+
+// A count such as "150 entries" has more characters than a date but is
+// narrower in the list's font: each cell must still fit its column.
+TEST_F(FolderViewTest, EveryCellFitsItsColumnWhereFolderCountsAndDatesMeet) {
+    std::vector<std::pair<std::string, std::string>> files{{"note.txt", "n\n"}};
+    for (int i = 0; i < 150; ++i)
+        files.push_back({"many/" + std::to_string(i) + ".txt", "x\n"});
+    openInFolderView(makeArchive(files, false), 151);
+    ASSERT_EQ(shownNames(), (std::vector<std::string>{"many/", "note.txt"}));
+    ASSERT_EQ(shownCell(0, 1), "150 entries");
+    QApplication::processEvents();
+    // The style draws a cell's text inside a margin on either side.
+    const int margins = 2 * (static_cast<QWidget *>(folderList())->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 1);
+    for (int column = 1; column < folderList()->model()->columnCount(); ++column)
+        for (int place = 0; place < 2; ++place) {
+            const QString text = QString::fromStdString(shownCell(place, column));
+            EXPECT_GE(folderList()->header()->sectionSize(column), folderList()->fontMetrics().horizontalAdvance(text) + margins)
+                << text.toStdString();
+        }
+}
 
 TEST_F(FolderViewTest, AFolderWithWildcardCharactersIsExtractedExactly) {
     const std::string archive = makeArchive(
