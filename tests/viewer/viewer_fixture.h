@@ -48,9 +48,9 @@ using testing_support::answerDialog;
 class ViewerTest : public ::testing::Test {
 protected:
     // Opens and shows a viewer on the file; null when it could not be made.
-    FrameWindow *open(const std::string &path) {
+    FrameWindow *open(const std::string &path, ULONG resources = app::kViewerResources) {
         app::ViewerStart start{path, &profile, nullptr, &boxes};
-        FrameWindow *frame = WinCreateStdWindow(app::kViewerClass, app::kViewerTitle, app::kViewerResources, &start);
+        FrameWindow *frame = WinCreateStdWindow(app::kViewerClass, app::kViewerTitle, resources, &start);
         if (!frame)
             return nullptr;
         frames.push_back(frame);

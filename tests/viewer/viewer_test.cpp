@@ -207,6 +207,41 @@ TEST_F(ViewerTest, CtrlCAndCtrlAAreTheViewersCommandsInTheText) {
     EXPECT_EQ(viewSelection(text(frame)).cursor, 0) << "Copy leaves the cursor at the top";
 }
 
+// With the Desktop keys: Ctrl+F finds, F3 again, Ctrl+A is the text's
+// own select-all, Escape closes; the menu shows those keys.
+TEST_F(ViewerTest, DesktopKeysFindAgainSelectAllAndClose) {
+    FrameWindow *frame = open(write("d.txt", "one two one two"), app::kViewerDesktopResources);
+    ASSERT_NE(frame, nullptr);
+    QStringList items;
+    for (QAction *menu : frame->menuBar()->actions())
+        for (QAction *a : menu->menu()->actions())
+            if (!a->isSeparator())
+                items << a->text() + " | " + a->shortcut().toString();
+    EXPECT_EQ(items, QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+F", "&Again | F3", "E&xit | Esc"}));
+
+    QApplication::setActiveWindow(frame);
+    auto *view = dynamic_cast<QWidget *>(text(frame));
+    view->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
+    bool searchAsked = false;
+    answerDialog([&](HWND) { searchAsked = true; }, DID_CANCEL);
+    QTest::keyClick(view, Qt::Key_F, Qt::ControlModifier);
+    ASSERT_TRUE(waitUntil([&] { return searchAsked; }, 2)) << "Ctrl+F opens Search";
+
+    QApplication::setActiveWindow(frame);
+    view->setFocus();
+    ASSERT_TRUE(waitUntil([&] { return view->hasFocus(); }));
+    record(frame).szLastSearchText = "two";
+    QTest::keyClick(view, Qt::Key_F3);
+    ASSERT_TRUE(waitUntil([&] { return !selectedViewText(text(frame)).empty(); }, 2));
+    EXPECT_EQ(selectedViewText(text(frame)), "two") << "F3 searches again";
+    QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(selectedViewText(text(frame)), "one two one two") << "Ctrl+A selects all";
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return frames[0].isNull(); })) << "Escape closes the viewer";
+}
+
 TEST_F(ViewerTest, MenuHasTheViewerCommands) {
     FrameWindow *frame = open(write("m.txt", "m"));
     ASSERT_NE(frame, nullptr);
