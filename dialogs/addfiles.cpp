@@ -7,6 +7,7 @@
 #include "core/program.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/file_helpers.h"
 #include "platform/message_box.h"
 
@@ -118,7 +119,7 @@ void addChosen(HWND hwnd, const std::vector<std::string> &paths) {
 void selectFiles(HWND hwnd) { addChosen(hwnd, chooseFiles(hwnd, "Select files", "*")); }
 
 void selectFolder(HWND hwnd) {
-    if (auto chosen = chooseFolder(hwnd, "Select a folder", ""))
+    if (auto chosen = chooseFolder(hwnd, platform::kSelectFolderTitle, ""))
         addChosen(hwnd, {*chosen});
 }
 

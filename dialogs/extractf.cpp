@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
+#include "platform/file_dialog.h"
 #include "platform/file_helpers.h"
 #include "platform/message_box.h"
 
@@ -104,7 +105,7 @@ MRESULT onControl(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
 }
 
 void browseTarget(HWND hwnd) {
-    if (auto chosen = chooseFolder(hwnd, "Select a folder", fieldText(hwnd, ID_TARGET)))
+    if (auto chosen = chooseFolder(hwnd, platform::kSelectFolderTitle, fieldText(hwnd, ID_TARGET)))
         setEntryText(hwnd, ID_TARGET, *chosen);
 }
 

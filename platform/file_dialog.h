@@ -26,5 +26,7 @@ std::vector<std::string> WinFilesDlgOpen(HWND owner, const std::string &title, c
 // current one when empty or gone). The chosen folder's full path, or nullopt
 // when it was cancelled.
 std::optional<std::string> WinDirDlgOpen(HWND owner, const std::string &title, const std::string &initial);
+// The title every folder chooser of the program has.
+inline constexpr const char *kSelectFolderTitle = "Select a folder";
 
 } // namespace platform

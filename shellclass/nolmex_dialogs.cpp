@@ -117,7 +117,7 @@ void browse(PHWND hwnd) {
     const std::string start = chooserStart(platform::WinQueryDlgItemText(hwnd, ID_ENTRY));
     const std::optional<std::string> chosen =
         inputState.chooser == InputChooser::Folder
-            ? platform::WinDirDlgOpen(hwnd, "Select a folder", start)
+            ? platform::WinDirDlgOpen(hwnd, platform::kSelectFolderTitle, start)
             : platform::WinFileDlgOpen(hwnd, "Select a file", start.empty() ? std::string("*") : start + "/*");
     if (!chosen)
         return;

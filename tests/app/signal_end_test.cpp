@@ -16,6 +16,7 @@
 #include "archivers/operations.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
+#include "support/processes.h"
 #include "support/test_support.h"
 
 namespace {
@@ -150,27 +151,6 @@ TEST_P(SignalEndTest, ARunningExtractIsCancelledThenTheProgramEnds) {
     }
 }
 
-// The process that the one given started to run the program named so; 0:
-// none.
-pid_t childOf(pid_t parent, const std::string &program) {
-    std::error_code ec;
-    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
-        std::ifstream in(it->path() / "stat");
-        std::string stat;
-        if (!std::getline(in, stat))
-            continue;
-        // "pid (comm) state ppid ..."
-        const auto open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != program)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        char state = 0;
-        pid_t ppid = 0;
-        if (rest >> state >> ppid && ppid == parent)
-            return static_cast<pid_t>(std::stol(it->path().filename().string()));
-    }
-    return 0;
-}
 
 // Gone, or a zombie that nobody reaps (it runs no more).
 bool ended(pid_t pid) {
@@ -206,7 +186,7 @@ TEST_F(SignalEndTest, KilledDuringATarChangeItsCompressorEndsAndTheNextChangeCle
     ASSERT_TRUE(waitFor([&] {
         for (const std::string &name : changeCopiesIn(dir.path()))
             if (name.ends_with(".packed"))
-                return (compressor = childOf(pid, "gzip")) > 0;
+                return (compressor = testing_support::childOf(pid, "gzip")) > 0;
         return false;
     }));
     ASSERT_EQ(::kill(pid, SIGKILL), 0);

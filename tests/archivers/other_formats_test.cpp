@@ -21,6 +21,7 @@
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
+#include "support/processes.h"
 
 namespace archivers_tests {
 namespace {
@@ -745,25 +746,6 @@ TEST_P(TarStepCancelTest, ACancelInsideTheUnpackOrThePackLeavesTheArchive) {
     }
 }
 
-// The process this one started that runs the program named so; 0: none.
-pid_t childRunning(const std::string &program) {
-    for (const auto &e : fs::directory_iterator("/proc")) {
-        std::ifstream in(e.path() / "stat");
-        std::string stat;
-        if (!std::getline(in, stat))
-            continue;
-        // "pid (comm) state ppid ..."
-        const auto open = stat.find('('), close = stat.rfind(')');
-        if (open == std::string::npos || close == std::string::npos || stat.substr(open + 1, close - open - 1) != program)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        char state = 0;
-        pid_t parent = 0;
-        if (rest >> state >> parent && parent == ::getpid())
-            return static_cast<pid_t>(std::stol(e.path().filename().string()));
-    }
-    return 0;
-}
 
 // A 7z killed during an add (not by Cancel) leaves its temporary file
 // beside the archive ("a.7z.tmp", or "a.7z.tmp1" when that name is taken):
@@ -788,7 +770,7 @@ TEST(SevenZipKilled, TheTemporaryFileOfItsRunIsRemovedAndNoOther) {
         explicit KillWhenWriting(fs::path tmp) : tmp_(std::move(tmp)) {}
         bool cancelRequested() override {
             if (!killed && fs::exists(tmp_))
-                if (const pid_t pid = childRunning("7z"); pid > 0)
+                if (const pid_t pid = testing_support::childOf(::getpid(), "7z"); pid > 0)
                     killed = ::kill(pid, SIGKILL) == 0;
             return false;
         }

@@ -1,3 +1,4 @@
+#include "platform/file_dialog.h"
 #include "dialogs/extractf.h"
 
 #include <filesystem>
@@ -94,7 +95,7 @@ TEST_F(ExtractFilesTest, BrowsePutsTheChosenFolderInTheField) {
     EXPECT_EQ(text(ID_TARGET), dir / "picked");
     click(ID_BROWSE);
     EXPECT_EQ(text(ID_TARGET), dir / "picked");
-    EXPECT_EQ(chooser.titles, (std::vector<std::string>{"Select a folder", "Select a folder"}));
+    EXPECT_EQ(chooser.titles, (std::vector<std::string>{platform::kSelectFolderTitle, platform::kSelectFolderTitle}));
     EXPECT_EQ(chooser.initials, (std::vector<std::string>{dir.path().string(), dir / "picked"}));
     ok();
     ASSERT_EQ(result(), 1);

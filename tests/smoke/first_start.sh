@@ -16,26 +16,11 @@ mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIM
 printf 'XDG_DOWNLOAD_DIR="$HOME/Fetched"\n' >"$XDG_CONFIG_HOME/user-dirs.dirs"
 unset QT_QPA_PLATFORM
 
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
+. "$(dirname "$0")/x_session.sh"
+start_x_server
 
 "$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
 app_pid=$!
-
-window_named() {
-  local id=""
-  for _ in $(seq 300); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window titled like '$1'" >&2
-  cat "$scratch/pelzor.log" >&2
-  return 1
-}
 
 settings=$(window_named "^Settings$")
 xdotool windowfocus --sync "$settings" 2>/dev/null || true

@@ -17,31 +17,11 @@ export XDG_CONFIG_HOME=$scratch/config XDG_RUNTIME_DIR=$scratch/runtime XDG_CACH
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM
 
-# Xvfb picks a free display itself and writes its number once it is ready;
-# -noreset keeps it from resetting when a client (xdpyinfo) disconnects,
-# which would refuse the program's connection for a moment.
-Xvfb -displayfd 5 -screen 0 1024x768x24 -nolisten tcp -noreset 5>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 300); do [ -s "$scratch/display" ] && break; sleep 0.1; done
-[ -s "$scratch/display" ] || { echo "Xvfb did not start"; cat "$scratch/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n 1 "$scratch/display")
-xdpyinfo >/dev/null || { echo "no X server on $DISPLAY"; exit 1; }
+. "$(dirname "$0")/x_session.sh"
+start_x_server
 
 "$pelzor" "$sample" >"$scratch/pelzor.log" 2>&1 &
 app_pid=$!
-
-# The id of the first window whose title matches, waiting up to 30 s for it.
-window_named() {
-  local id=""
-  for _ in $(seq 300); do
-    id=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  echo "no window titled like '$1'" >&2
-  cat "$scratch/pelzor.log" >&2
-  return 1
-}
 
 # A fresh configuration is a first start: the Settings dialog comes first.
 # Cancelling it skips the Archivers dialog and goes on to the main window.
