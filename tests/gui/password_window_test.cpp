@@ -32,6 +32,10 @@ using testing_support::writeFile;
 namespace fs = std::filesystem;
 
 constexpr const char *kPassword = "r1ght pass";
+// ZIP's old encryption checks a password by one byte of a random header, so
+// about one archive in 256 takes a wrong one until the data fails its CRC:
+// makeZip makes archives that refuse this one at the check.
+constexpr const char *kWrongPassword = "wrong";
 const std::string kSecretText(100000, 'S');
 
 class PasswordWindowTest : public MainWindowTest {
@@ -48,8 +52,15 @@ protected:
         writeFile(src + "/secret.txt", kSecretText);
         const std::string archive = work / name;
         ScopedCwd cwd(src);
-        EXPECT_EQ(platform::runProcess({"zip", "-q", archive, "plain.txt"}, "").code, 0);
-        EXPECT_EQ(platform::runProcess({"zip", "-q", "-P", password, archive, "secret.txt"}, "").code, 0);
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            fs::remove(archive);
+            EXPECT_EQ(platform::runProcess({"zip", "-q", archive, "plain.txt"}, "").code, 0);
+            EXPECT_EQ(platform::runProcess({"zip", "-q", "-P", password, archive, "secret.txt"}, "").code, 0);
+            const std::string out = work / "unzip-t.out";
+            platform::runProcess({"unzip", "-t", "-P", kWrongPassword, archive, "secret.txt"}, out);
+            if (readFile(out).find("incorrect password") != std::string::npos)
+                break;
+        }
         return archive;
     }
 
@@ -161,7 +172,7 @@ TEST_F(PasswordWindowTest, WrongAsksAgainAndCancelStopsCleanly) {
         bool extracted;
     } cases[] = {
         {"right", {kPassword}, {false}, true},
-        {"wrong then right", {"wrong", kPassword}, {false, true}, true},
+        {"wrong then right", {kWrongPassword, kPassword}, {false, true}, true},
         {"cancel", {std::nullopt}, {false}, false},
     };
     start({});
@@ -285,7 +296,7 @@ TEST_F(PasswordWindowTest, SevenZipWithHiddenNamesAsksToOpen) {
                                        work / "7z.out").code, 0);
     }
     start({});
-    answerQuestions({"wrong", kPassword});
+    answerQuestions({kWrongPassword, kPassword});
     openOther(archive);
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(wrongFlags(), (std::vector<bool>{false, true}));
