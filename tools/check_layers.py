@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a source file includes across the layer table.
 
-The table is the "Layout" table of README.md, read as it stands: a row's
+The table is the "Layout" table of docs/layout.md, read as it stands: a row's
 first cell names the folder, and its "may use" cell names, in backticks, the
 folders the folder's files may include (besides its own); the folder may
 include Qt headers (<Q...>) when that cell names Qt Core, Qt Gui or Qt
@@ -15,6 +15,7 @@ import os
 import re
 import sys
 
+LAYOUT_PAGE = os.path.join("docs", "layout.md")
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 ROW = re.compile(r"^\|\s*`([a-z_]+)/`\s*\|[^|]*\|([^|]*)\|\s*$")
 FOLDER = re.compile(r"`([a-z_]+)/`")
@@ -38,8 +39,8 @@ def read_table(readme):
     in_layout = False
     with open(readme, encoding="utf-8") as f:
         for line in f:
-            if line.startswith("## "):
-                in_layout = line.strip() == "## Layout"
+            if line.startswith("#"):
+                in_layout = line.lstrip("#").strip() == "Layout"
                 continue
             match = ROW.match(line) if in_layout else None
             if not match:
@@ -92,9 +93,9 @@ def check_file(root, path, folder, rule, folders):
 
 def main():
     root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    rules = read_table(os.path.join(root, "README.md"))
+    rules = read_table(os.path.join(root, LAYOUT_PAGE))
     if not rules:
-        print("check_layers: README.md has no Layout table", file=sys.stderr)
+        print(f"check_layers: {LAYOUT_PAGE} has no Layout table", file=sys.stderr)
         return 1
     problems = []
     for folder, rule in sorted(rules.items()):

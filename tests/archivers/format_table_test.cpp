@@ -1,5 +1,5 @@
-// The README's table of formats is the registry's: this test writes the
-// table from the back-ends and finds it, line for line, in the README.
+// The documented table of formats (docs/formats.md) is the registry's: this
+// test writes the table from the back-ends and finds it, line for line, there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -50,10 +50,10 @@ std::string formatTable() {
     return table;
 }
 
-TEST(FormatTable, TheReadmeHoldsTheRegistrysTable) {
-    const std::string readme = testing_support::readFile(std::string(PELZOR_SOURCE_DIR) + "/README.md");
+TEST(FormatTable, TheFormatsPageHoldsTheRegistrysTable) {
+    const std::string page = testing_support::readFile(std::string(PELZOR_SOURCE_DIR) + "/docs/formats.md");
     const std::string table = formatTable();
-    EXPECT_NE(readme.find(table), std::string::npos) << "README.md should hold this table:\n" << table;
+    EXPECT_NE(page.find(table), std::string::npos) << "docs/formats.md should hold this table:\n" << table;
 }
 
 } // namespace

@@ -233,9 +233,9 @@ TEST_F(SettingsTest, ArchiversDialogDefaultsAreWhatRuns) {
     EXPECT_EQ(archivers::backendFor(ini, "a.zip"), &archivers::pkzipBackend());
 }
 
-// The README's settings table is the registry's: written from the rows and
-// found, line for line, in the README.
-TEST(SettingsTable, TheReadmeListsEveryKeyWithItsDefault) {
+// The documented settings table (docs/settings.md) is the registry's: written
+// from the rows and found, line for line, there.
+TEST(SettingsTable, TheSettingsPageListsEveryKeyWithItsDefault) {
     std::string table = "| key | type | default | shown in |\n|---|---|---|---|\n";
     for (const app::SettingRow &row : app::allSettings()) {
         table.append("| `").append(row.key).append("` | ");
@@ -246,8 +246,8 @@ TEST(SettingsTable, TheReadmeListsEveryKeyWithItsDefault) {
                                                                     : "-");
         table.append(" |\n");
     }
-    const std::string readme = readFile(std::string(PELZOR_SOURCE_DIR) + "/README.md");
-    EXPECT_NE(readme.find(table), std::string::npos) << "README.md should hold this table:\n" << table;
+    const std::string page = readFile(std::string(PELZOR_SOURCE_DIR) + "/docs/settings.md");
+    EXPECT_NE(page.find(table), std::string::npos) << "docs/settings.md should hold this table:\n" << table;
 }
 
 class ProfileTest : public ::testing::Test {
