@@ -4,13 +4,13 @@
 // as attributes, its code, its progress text and its failure texts), the
 // request and report values, and what a report carries back.
 //
-// WMP_REQUEST carries the kind's code in mp1 and a WorkRequest value;
-// WMP_DONE and WMP_FAILED carry the code in mp1 and a WorkResult value;
-// WMP_STATUS a status text (std::string) the worker has to say while it
-// runs (see platform::WinPostValue); WMP_PASSWORD a question for a password,
-// whose answer goes back through the hand-over made for it. The two threads
-// share nothing else but the cancel each request can be given
-// (Worker::cancel).
+// Each message carries one type of value, named once below (RequestMessage
+// ... PasswordMessage) and used by the poster and the handler alike:
+// WMP_REQUEST a WorkRequest; WMP_DONE and WMP_FAILED a WorkResult; WMP_STATUS
+// a status text the worker has to say while it runs; WMP_PASSWORD a
+// question for a password, whose answer goes back through the hand-over
+// made for it. The request's code rides along. The two threads share
+// nothing else but the cancel each request can be given (Worker::cancel).
 //
 // A new kind of request is a struct below, its alternative in RequestKind,
 // its handler on the worker (core/thread2.cpp) and its report on the
@@ -29,6 +29,7 @@
 #include "archivers/command.h"
 #include "archivers/file_list.h"
 #include "core/dragging.h"
+#include "core/password_handover.h"
 #include "core/viewing.h"
 #include "platform/messages.h"
 
@@ -256,6 +257,15 @@ struct WorkResult {
     // How long the request took on the worker.
     std::chrono::milliseconds took = {};
 };
+
+// The messages between the window and the worker, each with the one type
+// of value it carries (see platform::ValueMessage).
+using RequestMessage = platform::ValueMessage<WMP_REQUEST, WorkRequest>;
+using DoneMessage = platform::ValueMessage<WMP_DONE, WorkResult>;
+using FailedMessage = platform::ValueMessage<WMP_FAILED, WorkResult>;
+using ProgressMessage = platform::ValueMessage<WMP_PROGRESS, WorkProgress>;
+using StatusMessage = platform::ValueMessage<WMP_STATUS, std::string>;
+using PasswordMessage = platform::ValueMessage<WMP_PASSWORD, PasswordAsk>;
 
 // The request of this code with its inputs moved out of the record (its
 // names only for a kind that uses them): the open archive and what the

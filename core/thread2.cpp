@@ -284,8 +284,7 @@ public:
         if (now < next_)
             return;
         next_ = now + std::chrono::milliseconds(kProgressIntervalMs);
-        WinPostValue(client_, WMP_PROGRESS, MPFROMLONG(code_),
-                     WorkProgress{std::string(name), done_, total_, elapsed()});
+        postValue<ProgressMessage>(client_, WorkProgress{std::string(name), done_, total_, elapsed()}, code_);
     }
 
     std::size_t named() const { return done_; }
@@ -318,8 +317,7 @@ public:
             return std::nullopt;
         auto handOver = std::make_shared<PasswordHandOver>();
         // No window to ask: nobody could answer.
-        if (!WinPostValue(client_, WMP_PASSWORD, MPFROMLONG(code_),
-                          PasswordAsk{question, id_, PasswordReply(handOver)})) {
+        if (!postValue<PasswordMessage>(client_, PasswordAsk{question, id_, PasswordReply(handOver)}, code_)) {
             cancelled_ = true;
             return std::nullopt;
         }
@@ -373,38 +371,43 @@ void handleRequest(HWND client, const ArchiverContext &context, WorkRequest requ
     ArchiverContext ctx = context;
     ctx.control = &poster;
     ctx.passwords = &passwords;
-    const auto say = [client](const std::string &text) { WinPostValue(client, WMP_STATUS, 0, text); };
+    const auto say = [client](const std::string &text) { postValue<StatusMessage>(client, text); };
     Outcome outcome = std::visit([&](auto &kind) { return runInTurn(ctx, kind, say); }, request.kind);
     if (!outcome.result.command.empty())
         outcome.result.output = capturedOutput(context.capturePath);
     outcome.result.request = std::move(request.kind);
     outcome.result.entriesNamed = poster.named();
     outcome.result.took = poster.elapsed();
-    const ULONG report = outcome.result.failure ? WMP_FAILED : WMP_DONE;
-    WinPostValue(client, report, MPFROMLONG(code), std::move(outcome.result));
+    if (outcome.result.failure)
+        postValue<FailedMessage>(client, std::move(outcome.result), code);
+    else
+        postValue<DoneMessage>(client, std::move(outcome.result), code);
 }
 
+MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
+    static_cast<ObjectWindow *>(hwnd)->setWindowWord(PVOIDFROMMP<void>(mp1));
+    return 0;
+}
+
+MRESULT onRequest(HWND hwnd, int code, WorkRequest *request) {
+    auto *worker = static_cast<Worker *>(static_cast<ObjectWindow *>(hwnd)->windowWord());
+    // A message without a request is done at once, with its code.
+    if (!request) {
+        postValue<DoneMessage>(worker->client(), WorkResult(), code);
+        return 0;
+    }
+    handleRequest(worker->client(), worker->context(), std::move(*request), &worker->cancelledThrough(),
+                  &worker->stoppingFlag());
+    return 0;
+}
+
+constexpr MessageRow kObjectMessages[] = {
+    {WM_CREATE, onCreate},
+    valueRow<RequestMessage, onRequest>(),
+};
+
 MRESULT wpObject(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    auto *window = static_cast<ObjectWindow *>(hwnd);
-    switch (msg) {
-    case WM_CREATE:
-        window->setWindowWord(PVOIDFROMMP<void>(mp1));
-        return 0;
-    case WMP_REQUEST: {
-        auto *worker = static_cast<Worker *>(window->windowWord());
-        auto *request = PVOIDFROMMP<WorkRequest>(mp2);
-        // A message without a request is done at once, with its code.
-        if (!request) {
-            WinPostValue(worker->client(), WMP_DONE, MPFROMLONG(SHORT1FROMMP(mp1)), WorkResult());
-            return 0;
-        }
-        handleRequest(worker->client(), worker->context(), std::move(*request), &worker->cancelledThrough(),
-                      &worker->stoppingFlag());
-        return 0;
-    }
-    default:
-        return WinDefWindowProc(hwnd, msg, mp1, mp2);
-    }
+    return dispatchMessage(kObjectMessages, WinDefWindowProc, hwnd, msg, mp1, mp2);
 }
 
 Worker::Worker(HWND client, ArchiverContext context) : client_(client), context_(std::move(context)) { start(); }
@@ -418,7 +421,7 @@ std::uint64_t Worker::post(WorkRequest request) {
     const std::uint64_t id = ++posted_;
     request.id = id;
     const int code = codeOf(request.kind);
-    return WinPostValue(object_, WMP_REQUEST, MPFROMLONG(code), std::move(request)) ? id : 0;
+    return postValue<RequestMessage>(object_, std::move(request), code) ? id : 0;
 }
 
 void Worker::stop() {
@@ -444,7 +447,7 @@ void Worker::stop() {
 void Worker::run() {
     ObjectWindow window(wpObject, this);
     object_ = &window;
-    WinPostValue(client_, WMP_DONE, MPFROMLONG(REQ_READY), WorkResult());
+    postValue<DoneMessage>(client_, WorkResult(), REQ_READY);
     exec();
     {
         std::lock_guard lock(objectMutex_);

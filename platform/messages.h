@@ -125,6 +125,29 @@ struct MessageRow {
     WindowProc handler;
 };
 
+// A message whose value has one type at both ends: posted with postValue,
+// handled by the row valueRow makes. Posting a value of another type, or
+// naming a handler that takes another, does not compile. The code rides in
+// mp1 (a request's number, where the message has one).
+template <ULONG Id, typename Value> struct ValueMessage {
+    static constexpr ULONG id = Id;
+    using ValueType = Value;
+};
+
+template <typename Message> bool postValue(HWND hwnd, typename Message::ValueType value, int code = 0) {
+    return WinPostValue(hwnd, Message::id, MPFROMLONG(code), std::move(value));
+}
+
+// A handler of a value message: the window, the code, and the value, which
+// the handler may move out; null when the message came without one.
+template <typename Message> using ValueHandler = MRESULT (*)(HWND, int code, typename Message::ValueType *value);
+
+template <typename Message, ValueHandler<Message> Handler> constexpr MessageRow valueRow() {
+    return {Message::id, [](HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) -> MRESULT {
+                return Handler(hwnd, SHORT1FROMMP(mp1), PVOIDFROMMP<typename Message::ValueType>(mp2));
+            }};
+}
+
 template <std::size_t N>
 MRESULT dispatchMessage(const MessageRow (&table)[N], WindowProc fallback, HWND hwnd, ULONG msg, MPARAM mp1,
                         MPARAM mp2) {

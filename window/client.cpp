@@ -193,11 +193,10 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
     return 0;
 }
 
-MRESULT onProgress(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+MRESULT onProgress(HWND hwnd, int code, WorkProgress *progress) {
     INFO &info = *infoOf(hwnd);
-    const auto *progress = PVOIDFROMMP<const WorkProgress>(mp2);
     if (progress && info.iPending > 0)
-        showProgress(info, SHORT1FROMMP(mp1), *progress);
+        showProgress(info, code, *progress);
     return 0;
 }
 
@@ -382,10 +381,8 @@ bool done(INFO &info, DragOutRequest &request, WorkResult &) {
     return false;
 }
 
-MRESULT onDone(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
     INFO &info = *infoOf(hwnd);
-    const int code = SHORT1FROMMP(mp1);
-    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     reported(info, code);
     if (code == REQ_READY) {
         workerReady(info);
@@ -448,13 +445,11 @@ void tellFailure(INFO &info, const Kind &, const WorkResult &result, const std::
     }
 }
 
-MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
+MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
     INFO &info = *infoOf(hwnd);
-    const int code = SHORT1FROMMP(mp1);
     reported(info, code);
     info.keptPassword.requestEnded(false);
     const std::string archive = info.szArchive; // named in the message
-    auto *result = PVOIDFROMMP<WorkResult>(mp2);
     if (code == REQ_OPEN)
         forgetUnlistedArchive(info, result);
     // The command line's extract waited for this listing; it has nothing to act on.
@@ -482,8 +477,8 @@ MRESULT onFailed(HWND hwnd, ULONG, MPARAM mp1, MPARAM mp2) {
 }
 
 // A status text the worker says while it runs.
-MRESULT onWorkerStatus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
-    if (const auto *text = PVOIDFROMMP<const std::string>(mp2))
+MRESULT onWorkerStatus(HWND hwnd, int, std::string *text) {
+    if (text)
         setStatus(*infoOf(hwnd), *text);
     return 0;
 }
@@ -491,9 +486,8 @@ MRESULT onWorkerStatus(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 // An archiver asks for a password: answered from the password kept for the
 // archive, or by the user. A window that is closing, or a worker that
 // stops, answers Cancel.
-MRESULT onPassword(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
+MRESULT onPassword(HWND hwnd, int, PasswordAsk *ask) {
     INFO &info = *infoOf(hwnd);
-    auto *ask = PVOIDFROMMP<PasswordAsk>(mp2);
     const auto *worker = static_cast<const Worker *>(info.tidObject);
     if (!ask || !ask->reply.wanted() || !info.hWndObject || !worker || worker->stopping())
         return 0; // an ask not answered answers Cancel as it goes
@@ -583,18 +577,18 @@ constexpr MessageRow kClientTable[] = {
     {WM_MENUSELECT, onMenuSelect},
     {WMP_ENABLE, onEnable},
     {WMP_DISABLE, onEnable},
-    {WMP_FAILED, onFailed},
-    {WMP_DONE, onDone},
-    {WMP_PROGRESS, onProgress},
-    {WMP_STATUS, onWorkerStatus},
-    {WMP_PASSWORD, onPassword},
+    valueRow<FailedMessage, onFailed>(),
+    valueRow<DoneMessage, onDone>(),
+    valueRow<ProgressMessage, onProgress>(),
+    valueRow<StatusMessage, onWorkerStatus>(),
+    valueRow<PasswordMessage, onPassword>(),
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},
     {DM_DRAGOVER, dragOver},
     {DM_DRAGLEAVE, returnZero},
     {DM_DROP, dropFiles},
-    {WMP_ADDDROPPED, addDroppedFiles},
+    valueRow<AddDroppedMessage, addDroppedFiles>(),
 };
 
 } // namespace

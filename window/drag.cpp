@@ -80,13 +80,12 @@ MRESULT dropFiles(HWND client, ULONG, MPARAM mp1, MPARAM) {
     const auto *drag = PVOIDFROMMP<const DRAGINFO>(mp1);
     if (!takesDrop(info, drag))
         return 0;
-    WinPostValue(client, WMP_ADDDROPPED, 0, droppedFiles(drag->files));
+    postValue<AddDroppedMessage>(client, droppedFiles(drag->files));
     return 0;
 }
 
-MRESULT addDroppedFiles(HWND client, ULONG, MPARAM, MPARAM mp2) {
+MRESULT addDroppedFiles(HWND client, int, DroppedFiles *dropped) {
     INFO &info = *infoOf(client);
-    auto *dropped = PVOIDFROMMP<DroppedFiles>(mp2);
     // The archive may have been closed, or an operation started, since.
     if (!dropped || info.szArchive.empty() || info.iPending > 0)
         return 0;

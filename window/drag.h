@@ -11,6 +11,7 @@ namespace app {
 // Posted by a drop with a DroppedFiles value, so that the warning and the
 // dialog come after the drop has returned to its source.
 inline constexpr platform::ULONG WMP_ADDDROPPED = 4098;
+using AddDroppedMessage = platform::ValueMessage<WMP_ADDDROPPED, DroppedFiles>;
 
 // DM_DRAGOVER: files of another program while an archive is open and the
 // window takes commands; anything else is refused.
@@ -18,8 +19,7 @@ platform::MRESULT dragOver(platform::HWND client, platform::ULONG msg, platform:
 // DM_DROP: what dragOver takes; posts WMP_ADDDROPPED.
 platform::MRESULT dropFiles(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1, platform::MPARAM mp2);
 // WMP_ADDDROPPED: the warning over 100 files, then the Add command.
-platform::MRESULT addDroppedFiles(platform::HWND client, platform::ULONG msg, platform::MPARAM mp1,
-                                  platform::MPARAM mp2);
+platform::MRESULT addDroppedFiles(platform::HWND client, int code, DroppedFiles *dropped);
 
 // WMP_DRAGOUT: posts the extraction of the selected files into a fresh
 // staging directory.
