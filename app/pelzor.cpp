@@ -3,11 +3,11 @@
 #include <QApplication>
 #include <QIcon>
 #include <cstdio>
-#include <cstring>
 #include <unistd.h>
 
 #include "window/client.h"
 #include "window/main_window.h"
+#include "core/command_line.h"
 #include "core/program.h"
 #include "core/version.h"
 #include "platform/assertion.h"
@@ -32,8 +32,12 @@ std::string executablePath(const char *argv0) {
 
 int main(int argc, char **argv) {
     // Answered before anything needs a display.
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    if (argc == 2 && argv[1] == app::kVersionSwitch) {
         std::printf("%s %s\n", app::kProductName, app::kVersion);
+        return 0;
+    }
+    if (argc == 2 && argv[1] == app::kHelpSwitch) {
+        std::fputs(app::helpText().c_str(), stdout);
         return 0;
     }
     platform::nameTheTimeZoneFile();

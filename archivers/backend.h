@@ -18,15 +18,25 @@ class Profile;
 
 namespace archivers {
 
+// How much a package of Pelzor needs a program's Debian package.
+enum class PackageNeed {
+    Depends,    // Pelzor's everyday formats go through it
+    Recommends, // a format Pelzor reads or writes with it
+    Suggests,   // as Recommends, but it brings much else with it
+};
+
 struct ProgramSetting {
     std::string_view key = {};      // "" for a program that is not a setting
     std::string_view fallback = {}; // used while the key is absent
     std::string_view package = {}; // the Debian package that installs it
+    PackageNeed need = PackageNeed::Recommends;
 };
 
 // The same program setting with the Debian package a back-end names for it.
-constexpr ProgramSetting fromPackage(ProgramSetting setting, std::string_view package) {
+constexpr ProgramSetting fromPackage(ProgramSetting setting, std::string_view package,
+                                     PackageNeed need = PackageNeed::Recommends) {
     setting.package = package;
+    setting.need = need;
     return setting;
 }
 

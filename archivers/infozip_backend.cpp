@@ -12,8 +12,9 @@ namespace {
 
 using K = PieceKind;
 
-constexpr ProgramSetting kZipper = kZipperSetting;
-constexpr ProgramSetting kUnZipper = kUnZipperSetting;
+// ZIP is the format of the file managers' "Add to ZIP archive...".
+constexpr ProgramSetting kZipper = fromPackage(kZipperSetting, "zip", PackageNeed::Depends);
+constexpr ProgramSetting kUnZipper = fromPackage(kUnZipperSetting, "unzip", PackageNeed::Depends);
 
 // The quiet form leaves out the archive's comment, which may hold lines
 // shaped like the table; the table itself is the same.

@@ -16,7 +16,8 @@ namespace {
 using K = PieceKind;
 
 constexpr ProgramSetting kLister{"LHALister", "lhasa", "lhasa"};
-constexpr ProgramSetting kLhaer = fromPackage(kLhaerSetting, "jlha-utils");
+// jlha runs on a Java runtime, which the package brings.
+constexpr ProgramSetting kLhaer = fromPackage(kLhaerSetting, "jlha-utils", PackageNeed::Suggests);
 constexpr ProgramSetting kStub = kLhSeFileSetting;
 
 constexpr Piece kList[] = {

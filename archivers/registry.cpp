@@ -77,6 +77,33 @@ std::vector<ProgramSetting> allProgramSettings() {
     return settings;
 }
 
+DebianPackages debianPackages() {
+    std::vector<ProgramSetting> programs;
+    for (const Backend *b : allBackends()) {
+        for (const Operation *op : {&b->list, &b->add, &b->remove, &b->extract, &b->test, &b->makeExe, &b->encryption})
+            programs.push_back(op->program);
+        programs.push_back(b->stub);
+    }
+    const auto strongest = [&](std::string_view package) {
+        PackageNeed need = PackageNeed::Suggests;
+        for (const ProgramSetting &p : programs)
+            if (p.package == package)
+                need = std::min(need, p.need);
+        return need;
+    };
+    DebianPackages out;
+    std::vector<std::string_view> seen;
+    for (const ProgramSetting &p : programs) {
+        if (p.package.empty() || std::find(seen.begin(), seen.end(), p.package) != seen.end())
+            continue;
+        seen.push_back(p.package);
+        const PackageNeed need = strongest(p.package);
+        (need == PackageNeed::Depends ? out.depends : need == PackageNeed::Recommends ? out.recommends : out.suggests)
+            .push_back(p.package);
+    }
+    return out;
+}
+
 std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini) {
     std::vector<ProgramSetting> missing;
     for (const Format *format : allFormats()) {

@@ -43,6 +43,16 @@ std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini);
 // The setting of that key; nullptr when no back-end has it.
 const ProgramSetting *programSetting(std::string_view key);
 
+// The Debian packages of the back-ends' programs, each once, under the
+// strongest need a program gives it, in registry order: a package of
+// Pelzor's relations.
+struct DebianPackages {
+    std::vector<std::string_view> depends;
+    std::vector<std::string_view> recommends;
+    std::vector<std::string_view> suggests;
+};
+DebianPackages debianPackages();
+
 // What the desktop offers Pelzor for: opening a file, the file managers'
 // "Extract files..." and "Add files...".
 enum class DesktopUse { Open, Extract, Add };

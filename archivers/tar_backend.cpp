@@ -17,7 +17,7 @@ namespace {
 
 using K = PieceKind;
 
-constexpr ProgramSetting kTar{"Tar", "tar", "tar"};
+constexpr ProgramSetting kTar{"Tar", "tar", "tar", PackageNeed::Depends};
 
 constexpr Piece kList[] = {
     {K::Program},

@@ -13,6 +13,16 @@
 namespace app {
 namespace {
 
+// The forms `--help` lists, in order; the man page's OPTIONS follow them.
+constexpr CommandLineForm kForms[] = {
+    {"ARCHIVE", "open the archive"},
+    {"-add [-r] ARCHIVE @LISTFILE", "add the files the list file names, one per line (-r: with their paths)"},
+    {"-move [-r] ARCHIVE @LISTFILE", "the same, moving the files into the archive"},
+    {"-extract ARCHIVE DIRECTORY", "extract every entry into the directory"},
+    {kVersionSwitch, "print the version and end"},
+    {kHelpSwitch, "print this help and end"},
+};
+
 // A switch is a word that starts with it: a path such as
 // /home/u/my-reports/a.zip or /srv/x@y/a.zip holds "-r" or "@" and is no switch.
 bool isSwitch(const std::string &word, std::string_view name) { return word.starts_with(name); }
@@ -111,6 +121,17 @@ bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
 }
 
 } // namespace
+
+std::string helpText() {
+    std::size_t width = 0;
+    for (const CommandLineForm &f : kForms)
+        width = std::max(width, f.usage.size());
+    std::string out = "Usage: pelzor [ARCHIVE | SWITCHES]\n"
+                      "A desktop front end for command-line archivers.\n\n";
+    for (const CommandLineForm &f : kForms)
+        out.append("  pelzor ").append(f.usage).append(width + 3 - f.usage.size(), ' ').append(f.meaning).append("\n");
+    return out;
+}
 
 bool isEmptyArchivePlaceholder(const std::string &path) {
     std::ifstream in(platform::unquoted(path), std::ios::binary);

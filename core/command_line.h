@@ -6,6 +6,7 @@
 //   pelzor -extract ARCHIVE DIRECTORY       extract every entry into the directory
 // The switch form is what the file-manager integration starts.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/info.h"
@@ -15,6 +16,18 @@ class MessageBoxes;
 }
 
 namespace app {
+
+// One form of the command line, as `--help` and the man page show it.
+struct CommandLineForm {
+    std::string_view usage;   // "-extract ARCHIVE DIRECTORY"
+    std::string_view meaning; // one line
+};
+
+inline constexpr std::string_view kHelpSwitch = "--help";
+inline constexpr std::string_view kVersionSwitch = "--version";
+
+// What `pelzor --help` prints: a usage line and each form with its meaning.
+std::string helpText();
 
 // Fills the record from the words after the program name. Returns false
 // when the words are unusable; the reason has been shown as an error box.

@@ -9,6 +9,7 @@
 //   nolmex --setup FILE...                 set up new archive objects
 //   nolmex --register | --deregister       the menus of this user
 //   nolmex --write-integration DATADIR NOLMEX PELZOR   the menus of an installation
+//   nolmex --package-relations             a Debian package's relations, from the back-ends
 #include <QApplication>
 #include <QFileDialog>
 #include <cstdio>
@@ -35,7 +36,7 @@ constexpr const char *kClassName = "PelzorFile";
 constexpr const char *kUsage =
     "usage: nolmex --menu ITEM ARCHIVE... | --help-item ITEM ARCHIVE | --drop [--move] ARCHIVE FILE... |\n"
     "              --add-to FILE... | --setup FILE... | --register | --deregister |\n"
-    "              --write-integration DATADIR NOLMEX PELZOR\n";
+    "              --write-integration DATADIR NOLMEX PELZOR | --package-relations\n";
 
 std::string programDirectory() {
     std::error_code ec;
@@ -237,7 +238,12 @@ std::vector<nolmex::GeneratedFile> filesOf(const Host &host, const nolmex::Locat
 
 int writeIntegration(const Host &host, const std::string &dataDir, const nolmex::Locations &where) {
     std::string why;
-    const auto files = filesOf(host, where, false);
+    auto files = filesOf(host, where, false);
+    // The software centres read an installation's metadata only.
+    files.push_back({nolmex::kMetainfoPath,
+                     nolmex::appStreamMetadata({PELZOR_VERSION, PELZOR_RELEASE_DATE, PELZOR_APPSTREAM_ID,
+                                                PELZOR_SCREENSHOT_URL}),
+                     false});
     if (!nolmex::writeIntegrationFiles(dataDir, files, why)) {
         std::fprintf(stderr, "nolmex: %s\n", why.c_str());
         return 1;
@@ -342,6 +348,10 @@ int main(int argc, char **argv) {
     Host host;
 
     // Verbs without windows.
+    if (verb == "--package-relations" && rest.empty()) {
+        std::fputs(nolmex::packageRelations().c_str(), stdout);
+        return 0;
+    }
     if (verb == "--write-integration" || verb == "--register" || verb == "--deregister") {
         std::string why;
         if (!host.load(why)) {

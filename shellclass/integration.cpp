@@ -12,6 +12,52 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char *kIcon = "pelzor";
+// The window's class name (WM_CLASS), as Qt sets it from the program's name.
+constexpr const char *kWindowClass = "pelzor";
+
+// The words a user sees in the desktop entry and the software centres, in
+// English, each once. A translation gives each its localised form, written
+// beside it ("Name[de]=...", <name xml:lang="de">).
+constexpr const char *kName = "Pelzor";
+constexpr const char *kGenericName = "Archive Manager";
+constexpr const char *kComment = "List, add to, extract from and view archives";
+constexpr const char *kKeywords = "archive;compress;extract;unpack;";
+constexpr const char *kDescription[] = {
+    "Pelzor lists, adds to, deletes from, extracts from and views archives by running the "
+    "command-line archivers and reading what they print: Info-ZIP zip and unzip, the LHA programs "
+    "lhasa and jlha, GNU tar with gzip, bzip2, xz and zstd, 7z, and unar for RAR.",
+    "Archives open in a flat list or one folder at a time, with a filter by name. Entries are "
+    "extracted or dragged out to the file manager, files are added by a dialog or dropped on the "
+    "window, and every run shows its progress and can be cancelled without leaving a half-written "
+    "archive or file.",
+    "Encrypted entries are marked; their password is asked for in a dialog and typed to the "
+    "archiver on a terminal of its own, never given on a command line. The file managers Dolphin "
+    "and Nautilus get menus to extract archives and to add files to them.",
+};
+constexpr const char *kScreenshotCaption = "An archive open in the main window";
+
+// Keywords: the general words, then each format's name ending ("zip", "lzh").
+std::string keywords() {
+    std::string out = kKeywords;
+    for (const archivers::Format *f : archivers::allFormats())
+        if (!f->extensions.empty())
+            out.append(f->extensions.front().substr(1)).append(";");
+    return out;
+}
+
+std::string xmlEscaped(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
 
 bool reservedInExec(char c) {
     return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
@@ -44,14 +90,16 @@ std::string execLine(const std::string &program, const std::vector<std::string> 
 }
 
 std::string desktopEntry(const Locations &where) {
-    return "[Desktop Entry]\n"
-           "Type=Application\n"
-           "Name=Pelzor\n"
-           "GenericName=Archive Manager\n"
-           "Comment=List, add to, extract from and view archives\n"
+    return std::string("[Desktop Entry]\n"
+                       "Type=Application\n"
+                       "Name=") + kName + "\n"
+           "GenericName=" + kGenericName + "\n"
+           "Comment=" + kComment + "\n"
+           "Keywords=" + keywords() + "\n"
            "Exec=" + execLine(where.pelzor, {}, "%f") + "\n"
            "Icon=" + kIcon + "\n"
            "Terminal=false\n"
+           "StartupWMClass=" + kWindowClass + "\n"
            "Categories=Qt;Utility;Archiving;Compression;\n"
            // Every format's types, from the back-ends' registry.
            "MimeType=" + archivers::mimeTypeList() + "\n";
@@ -200,6 +248,62 @@ std::string kdeTemplate() {
 }
 
 } // namespace
+
+std::string appStreamMetadata(const Publication &release) {
+    std::string description;
+    for (const char *paragraph : kDescription)
+        description += "    <p>" + xmlEscaped(paragraph) + "</p>\n";
+    std::string mediaTypes;
+    for (std::string_view type : archivers::mimeTypesFor(archivers::DesktopUse::Open))
+        mediaTypes += "    <mediatype>" + xmlEscaped(type) + "</mediatype>\n";
+    std::string keywordList;
+    const std::string words = keywords();
+    for (std::string_view rest = words; !rest.empty();) {
+        const std::size_t end = rest.find(';');
+        keywordList += "    <keyword>" + xmlEscaped(rest.substr(0, end)) + "</keyword>\n";
+        rest.remove_prefix(end + 1);
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<component type=\"desktop-application\">\n"
+           "  <id>" + xmlEscaped(release.id) + "</id>\n"
+           "  <metadata_license>CC0-1.0</metadata_license>\n"
+           "  <name>" + xmlEscaped(kName) + "</name>\n"
+           "  <summary>" + xmlEscaped(kComment) + "</summary>\n"
+           "  <description>\n" + description + "  </description>\n"
+           "  <launchable type=\"desktop-id\">" + std::string(kDesktopId) + ".desktop</launchable>\n"
+           "  <icon type=\"stock\">" + kIcon + "</icon>\n"
+           "  <categories>\n    <category>Utility</category>\n    <category>Archiving</category>\n"
+           "  </categories>\n"
+           "  <keywords>\n" + keywordList + "  </keywords>\n"
+           "  <screenshots>\n"
+           "    <screenshot type=\"default\">\n"
+           "      <caption>" + xmlEscaped(kScreenshotCaption) + "</caption>\n"
+           "      <image>" + xmlEscaped(release.screenshot) + "</image>\n"
+           "    </screenshot>\n"
+           "  </screenshots>\n"
+           "  <content_rating type=\"oars-1.1\"/>\n"
+           "  <provides>\n    <binary>pelzor</binary>\n    <binary>nolmex</binary>\n" + mediaTypes +
+           "  </provides>\n"
+           "  <releases>\n"
+           "    <release version=\"" + xmlEscaped(release.version) + "\" date=\"" + xmlEscaped(release.date) + "\"/>\n"
+           "  </releases>\n"
+           "</component>\n";
+}
+
+std::string packageRelations() {
+    const archivers::DebianPackages packages = archivers::debianPackages();
+    std::string out;
+    const auto field = [&out](const char *name, const std::vector<std::string_view> &values) {
+        out.append(name).append(":");
+        for (std::size_t i = 0; i < values.size(); ++i)
+            out.append(i ? ", " : " ").append(values[i]);
+        out.append("\n");
+    };
+    field("Depends", packages.depends);
+    field("Recommends", packages.recommends);
+    field("Suggests", packages.suggests);
+    return out;
+}
 
 bool offers(const MenuAction &action, const std::string &path) {
     if (action.on == OfferedOn::AnyFiles)

@@ -36,6 +36,9 @@ inline constexpr const char *kSetupVerb = "--setup";
 inline constexpr const char *kAddToText = "Add to ZIP archive...";
 
 inline constexpr const char *kTemplateName = "ZIP archive.zip";
+// The desktop entry's name without ".desktop".
+inline constexpr const char *kDesktopId = "pelzor";
+inline constexpr const char *kMetainfoPath = "metainfo/pelzor.metainfo.xml";
 
 struct Locations {
     std::string nolmex; // full path of the host the menus start
@@ -53,6 +56,22 @@ struct GeneratedFile {
 // the python extension support).
 std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actions, const Locations &where,
                                             bool userScripts);
+
+// What the build knows of the release and where it is published.
+struct Publication {
+    std::string version;
+    std::string date;       // of the release, YYYY-MM-DD
+    std::string id;         // the AppStream id, the reverse of the project's home
+    std::string screenshot; // the address of the screenshot (a web address)
+};
+
+// The AppStream metadata for the software centres: what Pelzor is, its
+// screenshot, and the MIME types it opens, from the back-ends' registry.
+std::string appStreamMetadata(const Publication &release);
+
+// A Debian package's relations, one field a line ("Depends: unzip, zip"),
+// from the programs the back-ends run.
+std::string packageRelations();
 
 // Writes them under the directory (mode 0644, or 0755 for executables);
 // false with the reason when one could not be written.

@@ -10,14 +10,19 @@ set -euo pipefail
 # icons; at-spi2-core, dbus-daemon and python3-pyatspi carry the
 # accessibility test; dbus-daemon also the desktop services test (a session
 # bus of its own). ccache keeps the test builds short. clang-14 with
-# libfuzzer-14-dev builds the listing parsers' fuzz targets.
+# libfuzzer-14-dev builds the listing parsers' fuzz targets. Packaging:
+# appstream validates the AppStream metadata, man-db and groff-base read the
+# man pages (the man page test), dpkg-dev has dpkg-shlibdeps that cpack runs
+# for the Debian package's library dependencies, and lintian checks that
+# package.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
           desktop-file-utils python3 ccache
           at-spi2-core dbus-daemon python3-pyatspi
-          clang-14 libfuzzer-14-dev)
+          clang-14 libfuzzer-14-dev
+          appstream man-db groff-base dpkg-dev lintian)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

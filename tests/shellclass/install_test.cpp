@@ -156,6 +156,11 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
         "bin/nolmex",
         std::string(INSTALL_LIBDIR) + "/pelzor/libnolmex.so",
         "share/applications/pelzor.desktop",
+        "share/man/man1/pelzor.1.gz",
+        "share/man/man1/nolmex.1.gz",
+        "share/doc/pelzor/copyright",
+        "share/doc/pelzor/changelog.gz",
+        "share/metainfo/pelzor.metainfo.xml",
         "share/icons/hicolor/scalable/apps/pelzor.svg",
         "share/kio/servicemenus/pelzor-archive.desktop",
         "share/kio/servicemenus/pelzor-archive-add.desktop",
@@ -203,6 +208,27 @@ TEST_F(InstallTest, DesktopFilesPassDesktopFileValidate) {
         }
         EXPECT_EQ(complaints, "") << e.path();
     }
+}
+
+// The software centres' metadata: valid to AppStream's strictest reading
+// (the screenshot's address is not fetched), and it offers Pelzor for
+// exactly the MIME types the desktop entry lists.
+TEST_F(InstallTest, MetainfoPassesAppstreamValidateAndProvidesTheRegistrysTypes) {
+    ASSERT_FALSE(platform::findProgram("appstreamcli").empty()) << "tools/setup.sh installs appstream";
+    const fs::path metainfo = prefix / "share" / nolmex::kMetainfoPath;
+    const auto [output, ok] = run({"appstreamcli", "validate", "--pedantic", "--no-net", "--explain", metainfo.string()},
+                                  (dir->path() / "appstream.log").string());
+    EXPECT_TRUE(ok) << output;
+    EXPECT_EQ(output.find("\nP: "), std::string::npos) << output;
+
+    std::string provided;
+    const std::string text = readFile(metainfo.string());
+    for (std::size_t at = 0; (at = text.find("<mediatype>", at)) != std::string::npos;) {
+        at += std::string_view("<mediatype>").size();
+        provided.append(text, at, text.find('<', at) - at).append(";");
+    }
+    EXPECT_EQ(provided, archivers::mimeTypeList());
+    EXPECT_NE(text.find("<release version=\"" PELZOR_VERSION "\""), std::string::npos) << text;
 }
 
 TEST_F(InstallTest, LibraryExportsExactlyItsSixNames) {

@@ -33,6 +33,10 @@ expected="Pelzor [$(readlink -f "$sample")]"
 window=$(window_named "^Pelzor \\[")
 title=$(xdotool getwindowname "$window")
 [ "$title" = "$expected" ] || { echo "title '$title', expected '$expected'"; exit 1; }
+# Task bars match the window to the desktop entry by its class: the entry's
+# StartupWMClass (kWindowClass in shellclass/integration.cpp).
+wm_class=$(xprop -id "$window" WM_CLASS)
+[ "$wm_class" = 'WM_CLASS(STRING) = "pelzor", "pelzor"' ] || { echo "window class: $wm_class"; exit 1; }
 # The title is set before the listing arrives: wait for rows to be drawn.
 # They stand below the list's header, dark text on the light list; an empty
 # list leaves that band plain. At the 720x480 first-start size the header
