@@ -11,13 +11,17 @@ set -euo pipefail
 # accessibility test; dbus-daemon also the desktop services test (a session
 # bus of its own). ccache keeps the test builds short. clang-14 with
 # libfuzzer-14-dev builds the listing parsers' fuzz targets.
+# qt6-l10n-tools (lupdate, lrelease) with qt6-tools-dev (their CMake part,
+# Qt6::LinguistTools) build the translations; qt6-translations-l10n holds
+# Qt's own (qtbase_de.qm ...) for the standard dialogs' texts.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
           xvfb xauth xdotool x11-utils imagemagick fonts-dejavu-core xdg-utils
           desktop-file-utils python3 ccache
           at-spi2-core dbus-daemon python3-pyatspi
-          clang-14 libfuzzer-14-dev)
+          clang-14 libfuzzer-14-dev
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")
