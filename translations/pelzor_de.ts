@@ -289,6 +289,103 @@ ist keine bekannte Archivart.</translation>
         <source>%1 archives cannot be made self-extracting here.</source>
         <translation>%1-Archive können hier nicht selbstentpackend gemacht werden.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>%1 wird geöffnet...</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Keine Dateien markiert.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Nicht genug freier Platz</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>Ordner nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Specified extract directory not found. Create it?</source>
+        <translation>Der angegebene Zielordner zum Entpacken fehlt. Anlegen?</translation>
+    </message>
+    <message>
+        <source>Unable to create directory.</source>
+        <translation>Der Ordner kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to extract %2 to view.</source>
+        <translation>In %1 ist nicht genug freier Platz, um %2 zum Anzeigen zu entpacken.</translation>
+    </message>
+    <message>
+        <source>Archive file selected. spawning...</source>
+        <translation>Archivdatei gewählt, wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Unable to start a new process to view &apos;%1&apos;.</source>
+        <translation>Zum Anzeigen von &apos;%1&apos; kann kein neuer Prozess gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to open viewer on &apos;%1&apos;.</source>
+        <translation>Der Betrachter kann &apos;%1&apos; nicht öffnen.</translation>
+    </message>
+    <message>
+        <source>Whoa!</source>
+        <translation>Vorsicht!</translation>
+    </message>
+    <message>
+        <source>%1 is a program. Are you sure you want to just run it?</source>
+        <translation>%1 ist ein Programm. Wollen Sie es wirklich einfach ausführen?</translation>
+    </message>
+    <message>
+        <source>Unable to view/edit %1.</source>
+        <translation>%1 kann nicht angezeigt/bearbeitet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a directory and is not viewed.</source>
+        <translation>%1 ist ein Ordner und wird nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Unable to extract %1 to view.</source>
+        <translation>%1 kann zum Anzeigen nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or a directory, not a file, and is not viewed.</source>
+        <translation>%1 ist ein Link oder ein Ordner, keine Datei, und wird nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>Extracting &apos;%1&apos; to view...</source>
+        <translation>&apos;%1&apos; wird zum Anzeigen entpackt...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n Eintrag</numerusform>
+            <numerusform>%n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entries</source>
+        <translation>
+            <numerusform>%1 von %n Eintrag</numerusform>
+            <numerusform>%1 von %n Einträgen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n selected</source>
+        <translation>
+            <numerusform>, %n markiert</numerusform>
+            <numerusform>, %n markiert</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

@@ -289,6 +289,103 @@ n&apos;est pas un type d&apos;archive connu.</translation>
         <source>%1 archives cannot be made self-extracting here.</source>
         <translation>Impossible ici de rendre des archives %1 auto-extractibles.</translation>
     </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Opening %1...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>No files selected.</source>
+        <translation>Aucun fichier sélectionné.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <source>Not enough free space</source>
+        <translation>Pas assez d&apos;espace libre</translation>
+    </message>
+    <message>
+        <source>Directory not found</source>
+        <translation>Dossier introuvable</translation>
+    </message>
+    <message>
+        <source>Specified extract directory not found. Create it?</source>
+        <translation>Le dossier d&apos;extraction indiqué est introuvable. Le créer ?</translation>
+    </message>
+    <message>
+        <source>Unable to create directory.</source>
+        <translation>Impossible de créer le dossier.</translation>
+    </message>
+    <message>
+        <source>There is not enough free space in %1 to extract %2 to view.</source>
+        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 pour extraire %2 afin de l&apos;afficher.</translation>
+    </message>
+    <message>
+        <source>Archive file selected. spawning...</source>
+        <translation>Fichier d&apos;archive sélectionné, lancement...</translation>
+    </message>
+    <message>
+        <source>Unable to start a new process to view &apos;%1&apos;.</source>
+        <translation>Impossible de lancer un nouveau processus pour afficher « %1 ».</translation>
+    </message>
+    <message>
+        <source>Unable to open viewer on &apos;%1&apos;.</source>
+        <translation>Impossible d&apos;ouvrir la visionneuse sur « %1 ».</translation>
+    </message>
+    <message>
+        <source>Whoa!</source>
+        <translation>Attention !</translation>
+    </message>
+    <message>
+        <source>%1 is a program. Are you sure you want to just run it?</source>
+        <translation>%1 est un programme. Voulez-vous vraiment simplement l&apos;exécuter ?</translation>
+    </message>
+    <message>
+        <source>Unable to view/edit %1.</source>
+        <translation>Impossible d&apos;afficher/modifier %1.</translation>
+    </message>
+    <message>
+        <source>%1 is a directory and is not viewed.</source>
+        <translation>%1 est un dossier et n&apos;est pas affiché.</translation>
+    </message>
+    <message>
+        <source>Unable to extract %1 to view.</source>
+        <translation>Impossible d&apos;extraire %1 pour l&apos;afficher.</translation>
+    </message>
+    <message>
+        <source>%1 is a link or a directory, not a file, and is not viewed.</source>
+        <translation>%1 est un lien ou un dossier, pas un fichier, et n&apos;est pas affiché.</translation>
+    </message>
+    <message>
+        <source>Extracting &apos;%1&apos; to view...</source>
+        <translation>Extraction de « %1 » pour l&apos;afficher...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n entries</source>
+        <translation>
+            <numerusform>%n entrée</numerusform>
+            <numerusform>%n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n entries</source>
+        <translation>
+            <numerusform>%1 sur %n entrée</numerusform>
+            <numerusform>%1 sur %n entrées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n selected</source>
+        <translation>
+            <numerusform>, %n sélectionnée</numerusform>
+            <numerusform>, %n sélectionnées</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

@@ -23,6 +23,7 @@
 #include "platform/translation.h"
 #include "resources/viewer.h"
 #include "window/commands.h"
+#include "window/folder_view.h"
 
 namespace {
 
@@ -103,9 +104,25 @@ TEST(Translations, EveryMenuShowsTheLanguage) {
 }
 
 struct Message {
-    QString source, translation;
+    QString source;
+    std::vector<QString> translations; // one, or one per plural form
     bool unfinished = false;
 };
+
+// A <translation>'s text, or its plural forms' texts.
+std::vector<QString> translationsOf(QXmlStreamReader &xml) {
+    std::vector<QString> forms;
+    QString text;
+    while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation") && !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"numerusform")
+            forms.push_back(xml.readElementText());
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    if (forms.empty())
+        forms.push_back(text);
+    return forms;
+}
 
 std::vector<Message> readTs(const QString &path) {
     QFile file(path);
@@ -119,7 +136,7 @@ std::vector<Message> readTs(const QString &path) {
             messages.back().source = xml.readElementText();
         else if (xml.isStartElement() && xml.name() == u"translation" && !messages.empty()) {
             messages.back().unfinished = xml.attributes().value("type") == u"unfinished";
-            messages.back().translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.back().translations = translationsOf(xml);
         }
     }
     return messages;
@@ -142,10 +159,21 @@ TEST(Translations, FilesKeepArgumentsAndAreFinished) {
         for (const Message &m : messages) {
             SCOPED_TRACE(language + (": " + m.source.toStdString()));
             EXPECT_FALSE(m.unfinished);
-            EXPECT_FALSE(m.translation.isEmpty());
-            EXPECT_EQ(argumentsOf(m.source), argumentsOf(m.translation));
+            for (const QString &translation : m.translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty());
+                EXPECT_EQ(argumentsOf(m.source), argumentsOf(translation));
+            }
         }
     }
+}
+
+// The counts take the language's plural forms ("1 Eintrag", "2 Einträge").
+TEST(Translations, CountsTakeThePluralForm) {
+    const bool french = QLocale().language() == QLocale::French;
+    EXPECT_EQ(app::entryCountsText(1, 1, 0, false), french ? "1 entrée" : "1 Eintrag");
+    EXPECT_EQ(app::entryCountsText(2, 2, 0, false), french ? "2 entrées" : "2 Einträge");
+    EXPECT_EQ(app::entryCountsText(3, 1000, 2, true),
+              french ? "3 sur 1\u202f000 entrées, 2 sélectionnées" : "3 von 1.000 Einträgen, 2 markiert");
 }
 
 // The tool buttons' hints (the tool tips, less their keys) are no English
