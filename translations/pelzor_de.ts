@@ -330,12 +330,12 @@ ist keine bekannte Archivart.</translation>
         <translation>Archivdatei gewählt, wird gestartet...</translation>
     </message>
     <message>
-        <source>Unable to start a new process to view &apos;%1&apos;.</source>
-        <translation>Zum Anzeigen von &apos;%1&apos; kann kein neuer Prozess gestartet werden.</translation>
+        <source>Unable to start a new process to view '%1'.</source>
+        <translation>Zum Anzeigen von '%1' kann kein neuer Prozess gestartet werden.</translation>
     </message>
     <message>
-        <source>Unable to open viewer on &apos;%1&apos;.</source>
-        <translation>Der Betrachter kann &apos;%1&apos; nicht öffnen.</translation>
+        <source>Unable to open viewer on '%1'.</source>
+        <translation>Der Betrachter kann '%1' nicht öffnen.</translation>
     </message>
     <message>
         <source>Whoa!</source>
@@ -362,8 +362,8 @@ ist keine bekannte Archivart.</translation>
         <translation>%1 ist ein Link oder ein Ordner, keine Datei, und wird nicht angezeigt.</translation>
     </message>
     <message>
-        <source>Extracting &apos;%1&apos; to view...</source>
-        <translation>&apos;%1&apos; wird zum Anzeigen entpackt...</translation>
+        <source>Extracting '%1' to view...</source>
+        <translation>'%1' wird zum Anzeigen entpackt...</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
@@ -402,7 +402,7 @@ ist keine bekannte Archivart.</translation>
         <translation>Technische Unterstützung</translation>
     </message>
     <message>
-        <source>Report problems to the Pelzor project&apos;s issue tracker</source>
+        <source>Report problems to the Pelzor project's issue tracker</source>
         <translation>Melden Sie Probleme im Fehlerverfolgungssystem des Pelzor-Projekts</translation>
     </message>
     <message>
@@ -740,14 +740,25 @@ ist ein DOS-Programm und wird in dieser Version nicht unterstützt.</translation
         <translation>Der angegebene Zielordner fehlt. Anlegen?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;
+        <source>'%1'
 is not a known file type.</source>
-        <translation>&apos;%1&apos;
+        <translation>'%1'
 ist keine bekannte Dateiart.</translation>
     </message>
     <message>
         <source>Specified input directory not found. Create it?</source>
         <translation>Der angegebene Ordner fehlt. Anlegen?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Help not available.</source>
+        <translation>Hilfe ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Unable to display Help!</source>
+        <translation>Die Hilfe kann nicht angezeigt werden!</translation>
     </message>
 </context>
 <context>

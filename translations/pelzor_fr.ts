@@ -11,7 +11,7 @@
         <source>%1
 is not a known archive type.</source>
         <translation>%1
-n&apos;est pas un type d&apos;archive connu.</translation>
+n'est pas un type d'archive connu.</translation>
     </message>
     <message>
         <source>Getting file list...</source>
@@ -31,7 +31,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>%1 was deleted for good: there is no trash for it.</source>
-        <translation>%1 a été supprimé définitivement : il n&apos;y a pas de corbeille pour lui.</translation>
+        <translation>%1 a été supprimé définitivement : il n'y a pas de corbeille pour lui.</translation>
     </message>
     <message>
         <source>Unable to delete %1.</source>
@@ -71,7 +71,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Create a new archive file</source>
-        <translation>Créer un nouveau fichier d&apos;archive</translation>
+        <translation>Créer un nouveau fichier d'archive</translation>
     </message>
     <message>
         <source>~Open...</source>
@@ -79,7 +79,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Open an archive file</source>
-        <translation>Ouvrir un fichier d&apos;archive</translation>
+        <translation>Ouvrir un fichier d'archive</translation>
     </message>
     <message>
         <source>Open an existing archive</source>
@@ -91,7 +91,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>List the archive again</source>
-        <translation>Relister l&apos;archive</translation>
+        <translation>Relister l'archive</translation>
     </message>
     <message>
         <source>~Close</source>
@@ -127,11 +127,11 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Add files to the archive</source>
-        <translation>Ajouter des fichiers à l&apos;archive</translation>
+        <translation>Ajouter des fichiers à l'archive</translation>
     </message>
     <message>
         <source>Add file(s) to archive</source>
-        <translation>Ajouter des fichiers à l&apos;archive</translation>
+        <translation>Ajouter des fichiers à l'archive</translation>
     </message>
     <message>
         <source>~Delete files...</source>
@@ -139,11 +139,11 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Delete files from the archive</source>
-        <translation>Supprimer des fichiers de l&apos;archive</translation>
+        <translation>Supprimer des fichiers de l'archive</translation>
     </message>
     <message>
         <source>Delete file(s) from archive</source>
-        <translation>Supprimer des fichiers de l&apos;archive</translation>
+        <translation>Supprimer des fichiers de l'archive</translation>
     </message>
     <message>
         <source>~View...</source>
@@ -163,7 +163,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Extract files from the archive</source>
-        <translation>Extraire des fichiers de l&apos;archive</translation>
+        <translation>Extraire des fichiers de l'archive</translation>
     </message>
     <message>
         <source>Extract the selected file(s)</source>
@@ -195,7 +195,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Show the archive folder by folder</source>
-        <translation>Afficher l&apos;archive dossier par dossier</translation>
+        <translation>Afficher l'archive dossier par dossier</translation>
     </message>
     <message>
         <source>Filte~r by name...</source>
@@ -211,7 +211,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Stop the running archiver</source>
-        <translation>Arrêter l&apos;archiveur en cours</translation>
+        <translation>Arrêter l'archiveur en cours</translation>
     </message>
     <message>
         <source>~Options</source>
@@ -231,19 +231,19 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>~Archivers...</source>
-        <translation>Programmes d&apos;~archivage...</translation>
+        <translation>Programmes d'~archivage...</translation>
     </message>
     <message>
         <source>Select archive programs</source>
-        <translation>Choisir les programmes d&apos;archivage</translation>
+        <translation>Choisir les programmes d'archivage</translation>
     </message>
     <message>
         <source>Archiver ~output...</source>
-        <translation>~Sortie de l&apos;archiveur...</translation>
+        <translation>~Sortie de l'archiveur...</translation>
     </message>
     <message>
         <source>Show the last command and what the archiver printed</source>
-        <translation>Afficher la dernière commande et ce que l&apos;archiveur a affiché</translation>
+        <translation>Afficher la dernière commande et ce que l'archiveur a affiché</translation>
     </message>
     <message>
         <source>~Help</source>
@@ -259,11 +259,11 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>View help on Pelzor</source>
-        <translation>Afficher l&apos;aide de Pelzor</translation>
+        <translation>Afficher l'aide de Pelzor</translation>
     </message>
     <message>
         <source>Show Help</source>
-        <translation>Afficher l&apos;aide</translation>
+        <translation>Afficher l'aide</translation>
     </message>
     <message>
         <source>~About...</source>
@@ -279,7 +279,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>%1 archives cannot be added to here.</source>
-        <translation>Impossible ici d&apos;ajouter à des archives %1.</translation>
+        <translation>Impossible ici d'ajouter à des archives %1.</translation>
     </message>
     <message>
         <source>%1 archives cannot be deleted from here.</source>
@@ -307,7 +307,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Not enough free space</source>
-        <translation>Pas assez d&apos;espace libre</translation>
+        <translation>Pas assez d'espace libre</translation>
     </message>
     <message>
         <source>Directory not found</source>
@@ -315,7 +315,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>Specified extract directory not found. Create it?</source>
-        <translation>Le dossier d&apos;extraction indiqué est introuvable. Le créer ?</translation>
+        <translation>Le dossier d'extraction indiqué est introuvable. Le créer ?</translation>
     </message>
     <message>
         <source>Unable to create directory.</source>
@@ -323,19 +323,19 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>There is not enough free space in %1 to extract %2 to view.</source>
-        <translation>Il n&apos;y a pas assez d&apos;espace libre dans %1 pour extraire %2 afin de l&apos;afficher.</translation>
+        <translation>Il n'y a pas assez d'espace libre dans %1 pour extraire %2 afin de l'afficher.</translation>
     </message>
     <message>
         <source>Archive file selected. spawning...</source>
-        <translation>Fichier d&apos;archive sélectionné, lancement...</translation>
+        <translation>Fichier d'archive sélectionné, lancement...</translation>
     </message>
     <message>
-        <source>Unable to start a new process to view &apos;%1&apos;.</source>
+        <source>Unable to start a new process to view '%1'.</source>
         <translation>Impossible de lancer un nouveau processus pour afficher « %1 ».</translation>
     </message>
     <message>
-        <source>Unable to open viewer on &apos;%1&apos;.</source>
-        <translation>Impossible d&apos;ouvrir la visionneuse sur « %1 ».</translation>
+        <source>Unable to open viewer on '%1'.</source>
+        <translation>Impossible d'ouvrir la visionneuse sur « %1 ».</translation>
     </message>
     <message>
         <source>Whoa!</source>
@@ -343,27 +343,27 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>%1 is a program. Are you sure you want to just run it?</source>
-        <translation>%1 est un programme. Voulez-vous vraiment simplement l&apos;exécuter ?</translation>
+        <translation>%1 est un programme. Voulez-vous vraiment simplement l'exécuter ?</translation>
     </message>
     <message>
         <source>Unable to view/edit %1.</source>
-        <translation>Impossible d&apos;afficher/modifier %1.</translation>
+        <translation>Impossible d'afficher/modifier %1.</translation>
     </message>
     <message>
         <source>%1 is a directory and is not viewed.</source>
-        <translation>%1 est un dossier et n&apos;est pas affiché.</translation>
+        <translation>%1 est un dossier et n'est pas affiché.</translation>
     </message>
     <message>
         <source>Unable to extract %1 to view.</source>
-        <translation>Impossible d&apos;extraire %1 pour l&apos;afficher.</translation>
+        <translation>Impossible d'extraire %1 pour l'afficher.</translation>
     </message>
     <message>
         <source>%1 is a link or a directory, not a file, and is not viewed.</source>
-        <translation>%1 est un lien ou un dossier, pas un fichier, et n&apos;est pas affiché.</translation>
+        <translation>%1 est un lien ou un dossier, pas un fichier, et n'est pas affiché.</translation>
     </message>
     <message>
-        <source>Extracting &apos;%1&apos; to view...</source>
-        <translation>Extraction de « %1 » pour l&apos;afficher...</translation>
+        <source>Extracting '%1' to view...</source>
+        <translation>Extraction de « %1 » pour l'afficher...</translation>
     </message>
     <message numerus="yes">
         <source>%n entries</source>
@@ -402,7 +402,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
         <translation>Assistance technique</translation>
     </message>
     <message>
-        <source>Report problems to the Pelzor project&apos;s issue tracker</source>
+        <source>Report problems to the Pelzor project's issue tracker</source>
         <translation>Signalez les problèmes dans le gestionnaire de tickets du projet Pelzor</translation>
     </message>
     <message>
@@ -416,7 +416,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     <message>
         <source>Unable to display Dialog box:
 idw_About</source>
-        <translation>Impossible d&apos;afficher la boîte de dialogue :
+        <translation>Impossible d'afficher la boîte de dialogue :
 idw_About</translation>
     </message>
     <message>
@@ -501,7 +501,7 @@ idw_About</translation>
     </message>
     <message>
         <source>Add Files to archive</source>
-        <translation>Ajouter des fichiers à l&apos;archive</translation>
+        <translation>Ajouter des fichiers à l'archive</translation>
     </message>
     <message>
         <source>No files specified.</source>
@@ -533,7 +533,7 @@ idw_About</translation>
     </message>
     <message>
         <source>Archivers</source>
-        <translation>Programmes d&apos;archivage</translation>
+        <translation>Programmes d'archivage</translation>
     </message>
     <message>
         <source>Select a program</source>
@@ -565,15 +565,15 @@ idw_About</translation>
     </message>
     <message>
         <source>Delete files from archive</source>
-        <translation>Supprimer des fichiers de l&apos;archive</translation>
+        <translation>Supprimer des fichiers de l'archive</translation>
     </message>
     <message>
         <source>Delete Archive</source>
-        <translation>Supprimer l&apos;archive</translation>
+        <translation>Supprimer l'archive</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the whole archive?</source>
-        <translation>Voulez-vous vraiment supprimer toute l&apos;archive ?</translation>
+        <translation>Voulez-vous vraiment supprimer toute l'archive ?</translation>
     </message>
     <message>
         <source>Directory not found</source>
@@ -601,7 +601,7 @@ idw_About</translation>
     </message>
     <message>
         <source>Into a folder named after the archive</source>
-        <translation>Dans un dossier au nom de l&apos;archive</translation>
+        <translation>Dans un dossier au nom de l'archive</translation>
     </message>
     <message>
         <source>Options</source>
@@ -621,7 +621,7 @@ idw_About</translation>
     </message>
     <message>
         <source>Extract files from archive</source>
-        <translation>Extraire des fichiers de l&apos;archive</translation>
+        <translation>Extraire des fichiers de l'archive</translation>
     </message>
     <message>
         <source>~Specify a filename (Full path):</source>
@@ -661,7 +661,7 @@ idw_About</translation>
     </message>
     <message>
         <source>~Default Open directory: </source>
-        <translation>~Dossier d&apos;ouverture par défaut : </translation>
+        <translation>~Dossier d'ouverture par défaut : </translation>
     </message>
     <message>
         <source>Extract:</source>
@@ -669,7 +669,7 @@ idw_About</translation>
     </message>
     <message>
         <source>D~efault extract directory: </source>
-        <translation>Dossier d&apos;e~xtraction par défaut : </translation>
+        <translation>Dossier d'e~xtraction par défaut : </translation>
     </message>
     <message>
         <source>Default to ~current directory</source>
@@ -732,7 +732,7 @@ est un programme DOS, non pris en charge dans cette version.</translation>
     <message>
         <source>Unable to display Dialog box:
 %1</source>
-        <translation>Impossible d&apos;afficher la boîte de dialogue :
+        <translation>Impossible d'afficher la boîte de dialogue :
 %1</translation>
     </message>
     <message>
@@ -740,14 +740,25 @@ est un programme DOS, non pris en charge dans cette version.</translation>
         <translation>Le dossier de destination indiqué est introuvable. Le créer ?</translation>
     </message>
     <message>
-        <source>&apos;%1&apos;
+        <source>'%1'
 is not a known file type.</source>
-        <translation>&apos;%1&apos;
-n&apos;est pas un type de fichier connu.</translation>
+        <translation>'%1'
+n'est pas un type de fichier connu.</translation>
     </message>
     <message>
         <source>Specified input directory not found. Create it?</source>
         <translation>Le dossier indiqué est introuvable. Le créer ?</translation>
+    </message>
+</context>
+<context>
+    <name>platform</name>
+    <message>
+        <source>Help not available.</source>
+        <translation>L'aide n'est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Unable to display Help!</source>
+        <translation>Impossible d'afficher l'aide !</translation>
     </message>
 </context>
 <context>

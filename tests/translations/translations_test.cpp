@@ -20,6 +20,7 @@
 #include "dialogs/templates.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"
+#include "platform/help.h"
 #include "platform/translation.h"
 #include "resources/viewer.h"
 #include "window/commands.h"
@@ -174,6 +175,26 @@ TEST(Translations, CountsTakeThePluralForm) {
     EXPECT_EQ(app::entryCountsText(2, 2, 0, false), french ? "2 entrées" : "2 Einträge");
     EXPECT_EQ(app::entryCountsText(3, 1000, 2, true),
               french ? "3 sur 1\u202f000 entrées, 2 sélectionnées" : "3 von 1.000 Einträgen, 2 markiert");
+}
+
+// The help index and the pages a first start shows (Settings, Archivers)
+// come in the language; a page not translated comes in English.
+TEST(Translations, HelpPagesInTheLanguage) {
+    const bool french = QLocale().language() == QLocale::French;
+    const std::pair<int, QString> pages[] = {
+        {1, QStringLiteral("Pelzor")},
+        {50, french ? QStringLiteral("Paramètres") : QStringLiteral("Einstellungen")},
+        {60, french ? QStringLiteral("Programmes d'archivage") : QStringLiteral("Archivprogramme")},
+        {40, QStringLiteral("Extract files")}};
+    for (const auto &[panel, heading] : pages) {
+        platform::HelpInstance help(QStringLiteral("Help"));
+        ASSERT_EQ(help.display(panel), 0) << panel;
+        EXPECT_EQ(help.window()->documentTitle(), heading) << panel;
+        if (panel == 1) {
+            EXPECT_TRUE(help.window()->toPlainText().contains(french ? "Extraire" : "Entpacken"));
+        }
+        help.window()->close();
+    }
 }
 
 // The tool buttons' hints (the tool tips, less their keys) are no English
