@@ -17,6 +17,7 @@
 #include "platform/shell.h"
 #include "platform/termination.h"
 #include "platform/time_zone.h"
+#include "platform/translation.h"
 #include "platform/work_dir.h"
 #include "viewer/viewer.h"
 
@@ -43,6 +44,7 @@ int main(int argc, char **argv) {
     platform::nameTheTimeZoneFile();
     QApplication application(argc, argv);
     QApplication::setApplicationVersion(QString::fromUtf8(app::kVersion));
+    platform::installTranslations();
     // Task bars and window switchers match the window to pelzor.desktop,
     // its icon and its name.
     QGuiApplication::setDesktopFileName(QStringLiteral("pelzor"));

@@ -4,6 +4,7 @@
 
 #include "controls/bar_common.h"
 #include "platform/accessible.h"
+#include "platform/translation.h"
 
 namespace controls {
 
@@ -182,7 +183,7 @@ bool Statusbar_SetItemWidth(HWND hwnd, HWND itemWindow, LONG cx) {
 }
 
 bool Statusbar_SetItemText(HWND item, const char *text) {
-    if (!WinSetWindowText(item, text ? text : ""))
+    if (!WinSetWindowText(item, text ? platform::translated(text).c_str() : ""))
         return false;
     // A screen reader reads the bar's new text out.
     WinAnnounceNameChange(WinQueryWindow(item, QW_PARENT));

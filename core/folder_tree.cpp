@@ -7,6 +7,7 @@
 #include "archivers/command.h"
 #include "archivers/contents_list.h"
 #include "archivers/contents_order.h"
+#include "platform/translation.h"
 
 namespace app {
 
@@ -176,11 +177,14 @@ std::string ratioText(std::uint64_t size, std::uint64_t origSize) {
     return std::to_string(saved) + "%";
 }
 
+// A folder row's count of the entries beneath it.
+constexpr const char *kEntries = PELZOR_COUNT_TEXT("%n entries");
+
 } // namespace
 
 std::string folderLine(const FolderTree &tree, int folder) {
     const FolderTree::Folder &f = tree.folder(folder);
-    const std::string count = std::to_string(f.entries) + (f.entries == 1 ? " entry" : " entries");
+    const std::string count = platform::counted(kEntries, "%n entry", f.entries, std::to_string(f.entries));
     const FolderTree::Sizes &s = f.sizes;
     const std::string size = s.sizes > 0 ? std::to_string(s.size) : std::string();
     const std::string origSize = s.origSizes > 0 ? std::to_string(s.origSize) : std::string();

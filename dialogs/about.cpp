@@ -1,4 +1,5 @@
 #include "dialogs/about.h"
+#include "platform/translation.h"
 
 #include <string>
 
@@ -16,20 +17,20 @@ constexpr DlgItem kAbout[] = {
     {Ctl::Group},
     {Ctl::Icon},
     {Ctl::Bitmap, 1000},
-    {Ctl::CentreText, 0, "Pelzor"},
+    {Ctl::CentreText, 0, PELZOR_TEXT("Pelzor")},
     {Ctl::CentreText, ID_VERSION_LINE, ""},
-    {Ctl::CentreText, 0, "Copyright 2026 the Pelzor developers"},
+    {Ctl::CentreText, 0, PELZOR_TEXT("Copyright 2026 the Pelzor developers")},
     {Ctl::CentreText, ID_BUILD_LINE, ""},
-    {Ctl::CentreText, 0, "Technical support"},
-    {Ctl::CentreText, 0, "Report problems to the Pelzor project's issue tracker"},
+    {Ctl::CentreText, 0, PELZOR_TEXT("Technical support")},
+    {Ctl::CentreText, 0, PELZOR_TEXT("Report problems to the Pelzor project's issue tracker")},
     {Ctl::EndGroup},
-    {Ctl::DefPush, 1, "Close"},
+    {Ctl::DefPush, 1, PELZOR_TEXT("Close")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_ABOUT, "idw_About", "Product Information", kAbout};
+constexpr DlgTemplate kTemplate = {IDW_ABOUT, "idw_About", PELZOR_TEXT("Product Information"), kAbout};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    WinSetDlgItemText(hwnd, ID_VERSION_LINE, std::string("Version ") + app::kVersion);
+    WinSetDlgItemText(hwnd, ID_VERSION_LINE, formatted(PELZOR_TEXT("Version %1"), {app::kVersion}));
     WinSetDlgItemText(hwnd, ID_BUILD_LINE, buildLine(__DATE__, __TIME__));
     return 0;
 }
@@ -65,7 +66,7 @@ MRESULT wpidw_AboutDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 void showAboutDialog(HWND owner, MessageBoxes &boxes) {
     if (WinDlgBox(HWND_DESKTOP, owner, wpidw_AboutDlg, 0, IDW_ABOUT, nullptr) == DID_ERROR)
-        boxes.error("Unable to display Dialog box:\nidw_About");
+        boxes.error(PELZOR_TEXT("Unable to display Dialog box:\nidw_About"));
 }
 
 const DlgTemplate &aboutTemplate() { return kTemplate; }

@@ -1,4 +1,5 @@
 #include "dialogs/addfiles.h"
+#include "platform/translation.h"
 
 #include <string_view>
 
@@ -18,33 +19,33 @@ using namespace platform;
 using namespace addfiles;
 
 constexpr DlgItem kAddFiles[] = {
-    {Ctl::Text, 0, "~Files to add:"},
+    {Ctl::Text, 0, PELZOR_TEXT("~Files to add:")},
     {Ctl::Entry, ID_FILES, "", 1024},
-    {Ctl::Push, ID_SELECT, "Select..."},
-    {Ctl::Push, ID_SELECT_FOLDER, "Fol~der..."},
-    {Ctl::Group, 0, "Options:"},
-    {Ctl::Radio, ID_ADD, "~Add", 0, false, true},
-    {Ctl::Radio, ID_FRESHEN, "F~reshen"},
-    {Ctl::Radio, ID_UPDATE, "~Update"},
-    {Ctl::Check, ID_MOVE, "~Move files"},
-    {Ctl::Check, ID_EAS, "Save ~EAs", 0, true},
-    {Ctl::Group, 0, "Compress for:"},
-    {Ctl::Radio, ID_SIZE, "Si~ze", 0, false, true},
-    {Ctl::Radio, ID_SPEED, "S~peed"},
-    {Ctl::Group, 0, "Subdirectories:"},
-    {Ctl::Check, ID_COLLECT, "~Collect"},
-    {Ctl::Check, ID_STORE, "S~tore "},
-    {Ctl::Group, 0, "Encryption:"},
-    {Ctl::Check, ID_ENCRYPT, "Encrypt with a pass~word..."},
-    {Ctl::Check, ID_ENCRYPT_NAMES, "Encrypt file ~names too", 0, true},
+    {Ctl::Push, ID_SELECT, PELZOR_TEXT("Select...")},
+    {Ctl::Push, ID_SELECT_FOLDER, PELZOR_TEXT("Fol~der...")},
+    {Ctl::Group, 0, PELZOR_TEXT("Options:")},
+    {Ctl::Radio, ID_ADD, PELZOR_TEXT("~Add"), 0, false, true},
+    {Ctl::Radio, ID_FRESHEN, PELZOR_TEXT("F~reshen")},
+    {Ctl::Radio, ID_UPDATE, PELZOR_TEXT("~Update")},
+    {Ctl::Check, ID_MOVE, PELZOR_TEXT("~Move files")},
+    {Ctl::Check, ID_EAS, PELZOR_TEXT("Save ~EAs"), 0, true},
+    {Ctl::Group, 0, PELZOR_TEXT("Compress for:")},
+    {Ctl::Radio, ID_SIZE, PELZOR_TEXT("Si~ze"), 0, false, true},
+    {Ctl::Radio, ID_SPEED, PELZOR_TEXT("S~peed")},
+    {Ctl::Group, 0, PELZOR_TEXT("Subdirectories:")},
+    {Ctl::Check, ID_COLLECT, PELZOR_TEXT("~Collect")},
+    {Ctl::Check, ID_STORE, PELZOR_TEXT("S~tore ")},
+    {Ctl::Group, 0, PELZOR_TEXT("Encryption:")},
+    {Ctl::Check, ID_ENCRYPT, PELZOR_TEXT("Encrypt with a pass~word...")},
+    {Ctl::Check, ID_ENCRYPT_NAMES, PELZOR_TEXT("Encrypt file ~names too"), 0, true},
     {Ctl::Note, ID_ENCRYPTION_NOTE, ""},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", "Add Files to archive", kAddFiles};
+constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", PELZOR_TEXT("Add Files to archive"), kAddFiles};
 
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}, {ID_FILES, ID_SELECT_FOLDER}};
 
@@ -127,7 +128,7 @@ bool takeChoice(HWND hwnd, app::INFO &) {
     AddChoice choice;
     choice.names = namesIn(hwnd, ID_FILES);
     if (choice.names.empty()) {
-        boxesOf(hwnd).error("No files specified.");
+        boxesOf(hwnd).error(PELZOR_TEXT("No files specified."));
         return false;
     }
     choice.addMode = isChecked(hwnd, ID_FRESHEN) ? 1 : isChecked(hwnd, ID_UPDATE) ? 2 : 0;

@@ -1,4 +1,5 @@
 #include "dialogs/archivers_dialog.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <array>
@@ -45,30 +46,30 @@ constexpr ProgramField kFields[] = {
 
 constexpr DlgItem kFixedItems[] = {
     {Ctl::Group},
-    {Ctl::Text, 0, "~ZIP:"},
+    {Ctl::Text, 0, PELZOR_TEXT("~ZIP:")},
     {Ctl::Entry, ID_ZIPPER, "", 256},
-    {Ctl::Push, ID_SELECT_ZIPPER, "Select..."},
-    {Ctl::Text, 0, "~UnZIP:"},
+    {Ctl::Push, ID_SELECT_ZIPPER, PELZOR_TEXT("Select...")},
+    {Ctl::Text, 0, PELZOR_TEXT("~UnZIP:")},
     {Ctl::Entry, ID_UNZIPPER, "", 256},
-    {Ctl::Push, ID_SELECT_UNZIPPER, "Select..."},
-    {Ctl::Check, ID_INFOZIP, "~InfoZip"},
+    {Ctl::Push, ID_SELECT_UNZIPPER, PELZOR_TEXT("Select...")},
+    {Ctl::Check, ID_INFOZIP, PELZOR_TEXT("~InfoZip")},
     {Ctl::Group, 14},
-    {Ctl::Text, 0, "~LZH:"},
+    {Ctl::Text, 0, PELZOR_TEXT("~LZH:")},
     {Ctl::Entry, ID_LHAER, "", 256},
-    {Ctl::Push, ID_SELECT_LHAER, "Select..."},
-    {Ctl::Text, 0, "LZH ~Lister (Unix LHa):"},
+    {Ctl::Push, ID_SELECT_LHAER, PELZOR_TEXT("Select...")},
+    {Ctl::Text, 0, PELZOR_TEXT("LZH ~Lister (Unix LHa):")},
     {Ctl::Entry, ID_LHA_LISTER, "", 256},
-    {Ctl::Push, ID_SELECT_LHA_LISTER, "Select..."},
-    {Ctl::Text, 0, "LZH Self-e~xtractor (Full Path):"},
+    {Ctl::Push, ID_SELECT_LHA_LISTER, PELZOR_TEXT("Select...")},
+    {Ctl::Text, 0, PELZOR_TEXT("LZH Self-e~xtractor (Full Path):")},
     {Ctl::Entry, ID_LHSE_FILE, "", 256},
-    {Ctl::Push, ID_SELECT_LHSE_FILE, "Select..."},
+    {Ctl::Push, ID_SELECT_LHSE_FILE, PELZOR_TEXT("Select...")},
 };
 
 constexpr DlgItem kClosingItems[] = {
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
 bool hasFixedField(std::string_view key) {
@@ -130,7 +131,7 @@ std::vector<DlgItem> makeItems() {
     for (std::size_t i = 0; i < otherKeys().size(); ++i) {
         items.push_back({Ctl::Text, 0, otherLabels()[i]});
         items.push_back({Ctl::Entry, otherField(i), "", 256});
-        items.push_back({Ctl::Push, otherSelect(i), "Select..."});
+        items.push_back({Ctl::Push, otherSelect(i), PELZOR_TEXT("Select...")});
     }
     items.insert(items.end(), std::begin(kClosingItems), std::end(kClosingItems));
     return items;
@@ -141,7 +142,7 @@ std::span<const DlgItem> archiversItems() {
     return items;
 }
 
-const DlgTemplate kTemplate = {IDW_ARCHIVERS, "idw_Archivers", "Archivers", archiversItems()};
+const DlgTemplate kTemplate = {IDW_ARCHIVERS, "idw_Archivers", PELZOR_TEXT("Archivers"), archiversItems()};
 namespace keys = app::settings;
 
 std::span<const std::pair<ULONG, ULONG>> besideFields() {
@@ -170,7 +171,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 
 // A cancelled choice leaves the field as it was.
 void selectProgram(HWND hwnd, ULONG field) {
-    if (auto chosen = chooseFile(hwnd, "Select a program", "*"))
+    if (auto chosen = chooseFile(hwnd, PELZOR_TEXT("Select a program"), "*"))
         setEntryText(hwnd, field, *chosen);
 }
 
@@ -178,7 +179,7 @@ void selectProgram(HWND hwnd, ULONG field) {
 bool writeProgram(HWND hwnd, app::INFO &info, ULONG field, const app::StringSetting &setting) {
     const std::string program = fieldText(hwnd, field);
     if (isDosProgram(std::string(trimmed(program)))) {
-        boxesOf(hwnd).information(program + "\nis a DOS program, and not supported in this release.");
+        boxesOf(hwnd).information(formatted(PELZOR_TEXT("%1\nis a DOS program, and not supported in this release."), {program}));
         return false;
     }
     app::writeSetting(info.program->ini, setting, program);
@@ -199,10 +200,10 @@ bool confirmInfoZip(HWND hwnd, app::INFO &info) {
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
     const bool ticked = isChecked(hwnd, ID_INFOZIP);
     if (name.find("pk") == std::string::npos && !ticked) {
-        if (boxesOf(hwnd).show("Archiver", "Is this InfoZIP?", kQuestionStyle) == MBID_YES)
+        if (boxesOf(hwnd).show(PELZOR_TEXT("Archiver"), PELZOR_TEXT("Is this InfoZIP?"), kQuestionStyle) == MBID_YES)
             WinCheckButton(hwnd, ID_INFOZIP, true);
     } else if (name.find("pkunzip") != std::string::npos && ticked) {
-        if (boxesOf(hwnd).show("Archiver", "Is this PKUnZIP?", kQuestionStyle) == MBID_YES)
+        if (boxesOf(hwnd).show(PELZOR_TEXT("Archiver"), PELZOR_TEXT("Is this PKUnZIP?"), kQuestionStyle) == MBID_YES)
             WinCheckButton(hwnd, ID_INFOZIP, false);
     }
     app::writeSetting(info.program->ini, keys::kInfoZip, isChecked(hwnd, ID_INFOZIP) ? 1 : 0);

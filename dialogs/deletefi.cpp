@@ -1,4 +1,5 @@
 #include "dialogs/deletefi.h"
+#include "platform/translation.h"
 
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
@@ -12,17 +13,17 @@ using namespace deletefi;
 
 constexpr DlgItem kDeleteFiles[] = {
     {Ctl::Group},
-    {Ctl::Radio, ID_SELECTED, "~Selected files", 0, false, true},
-    {Ctl::Radio, ID_NAMED, "~Files:"},
+    {Ctl::Radio, ID_SELECTED, PELZOR_TEXT("~Selected files"), 0, false, true},
+    {Ctl::Radio, ID_NAMED, PELZOR_TEXT("~Files:")},
     {Ctl::Entry, ID_NAMES, "", 256},
-    {Ctl::Radio, ID_WHOLE, "~Whole archive"},
+    {Ctl::Radio, ID_WHOLE, PELZOR_TEXT("~Whole archive")},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_DELETEFILES, "idw_DeleteFiles", "Delete files from archive", kDeleteFiles};
+constexpr DlgTemplate kTemplate = {IDW_DELETEFILES, "idw_DeleteFiles", PELZOR_TEXT("Delete files from archive"), kDeleteFiles};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
@@ -43,7 +44,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 bool takeChoice(HWND hwnd, app::INFO &) {
     DeleteChoice choice;
     if (isChecked(hwnd, ID_WHOLE)) {
-        if (boxesOf(hwnd).show("Delete Archive", "Are you sure you want to delete the whole archive?",
+        if (boxesOf(hwnd).show(PELZOR_TEXT("Delete Archive"), PELZOR_TEXT("Are you sure you want to delete the whole archive?"),
                                kQuestionStyle) != MBID_YES)
             return false;
         choice.wholeArchive = true;
@@ -52,7 +53,7 @@ bool takeChoice(HWND hwnd, app::INFO &) {
         // is the archiver's affair.
         archivers::FileList names = archivers::FileList::typed(fieldText(hwnd, ID_NAMES));
         if (names.empty()) {
-            boxesOf(hwnd).error("No files specified.");
+            boxesOf(hwnd).error(PELZOR_TEXT("No files specified."));
             return false;
         }
         choice.names = std::move(names);

@@ -1,4 +1,5 @@
 #include "dialogs/dialog_support.h"
+#include "platform/translation.h"
 
 #include <filesystem>
 
@@ -37,7 +38,7 @@ PmDialog *dialogOf(HWND dialog) { return dynamic_cast<PmDialog *>(dialog); }
 bool runDialog(HWND owner, DialogCall &call, const DlgTemplate &dialog, WindowProc proc) {
     const ULONG result = WinDlgBox(HWND_DESKTOP, owner, proc, 0, dialog.id, &call);
     if (result == DID_ERROR) {
-        call.info->program->boxes->error("Unable to display Dialog box:\n" + std::string(dialog.name));
+        call.info->program->boxes->error(formatted(PELZOR_TEXT("Unable to display Dialog box:\n%1"), {dialog.name}));
         return false;
     }
     return result == DID_OK;
@@ -136,10 +137,10 @@ bool ensureDirectory(HWND dialog, const std::string &path, const std::string &qu
     if (pathExists(path))
         return true;
     MessageBoxes &boxes = boxesOf(dialog);
-    if (boxes.show("Directory not found", question, kQuestionStyle) != MBID_YES)
+    if (boxes.show(PELZOR_TEXT("Directory not found"), question, kQuestionStyle) != MBID_YES)
         return false;
     if (!makeDirectories(path)) {
-        boxes.error("Unable to create directory.");
+        boxes.error(PELZOR_TEXT("Unable to create directory."));
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "dialogs/extractf.h"
+#include "platform/translation.h"
 
 #include <filesystem>
 
@@ -19,27 +20,27 @@ using namespace extractf;
 
 constexpr DlgItem kExtractFiles[] = {
     {Ctl::Group},
-    {Ctl::Radio, ID_SELECTED, "~Selected files", 0, false, true},
-    {Ctl::Radio, ID_ALL, "~All files"},
-    {Ctl::Radio, ID_NAMED, "~Files:"},
+    {Ctl::Radio, ID_SELECTED, PELZOR_TEXT("~Selected files"), 0, false, true},
+    {Ctl::Radio, ID_ALL, PELZOR_TEXT("~All files")},
+    {Ctl::Radio, ID_NAMED, PELZOR_TEXT("~Files:")},
     {Ctl::Entry, ID_NAMES},
     {Ctl::EndGroup},
-    {Ctl::Text, 0, "E~xtract to:"},
+    {Ctl::Text, 0, PELZOR_TEXT("E~xtract to:")},
     {Ctl::Entry, ID_TARGET, "", 256},
-    {Ctl::Push, ID_BROWSE, "~Browse..."},
-    {Ctl::Push, ID_CREATE, "Create"},
-    {Ctl::Check, ID_OWN_FOLDER, "Into a folder named after the archive"},
-    {Ctl::Group, 0, "Options"},
-    {Ctl::Check, ID_NEWER, "~Newer files only"},
-    {Ctl::Check, ID_RESTORE_DIRS, "~Restore Subdirectories"},
-    {Ctl::Check, ID_EAS, "Restore ~EAs", 0, true},
+    {Ctl::Push, ID_BROWSE, PELZOR_TEXT("~Browse...")},
+    {Ctl::Push, ID_CREATE, PELZOR_TEXT("Create")},
+    {Ctl::Check, ID_OWN_FOLDER, PELZOR_TEXT("Into a folder named after the archive")},
+    {Ctl::Group, 0, PELZOR_TEXT("Options")},
+    {Ctl::Check, ID_NEWER, PELZOR_TEXT("~Newer files only")},
+    {Ctl::Check, ID_RESTORE_DIRS, PELZOR_TEXT("~Restore Subdirectories")},
+    {Ctl::Check, ID_EAS, PELZOR_TEXT("Restore ~EAs"), 0, true},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", "Extract files from archive", kExtractFiles};
+constexpr DlgTemplate kTemplate = {IDW_EXTRACTFILES, "idw_ExtractFiles", PELZOR_TEXT("Extract files from archive"), kExtractFiles};
 
 // The field, then "Browse...", then "Create".
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_TARGET, ID_CREATE}, {ID_TARGET, ID_BROWSE}};
@@ -120,14 +121,14 @@ void createTarget(HWND hwnd) {
 
 // The directory first: a dialog that stays open has changed nothing.
 bool checkTarget(HWND hwnd, app::INFO &) {
-    return ensureDirectory(hwnd, fieldText(hwnd, ID_TARGET), "Specified output directory not found. Create it?");
+    return ensureDirectory(hwnd, fieldText(hwnd, ID_TARGET), PELZOR_TEXT("Specified output directory not found. Create it?"));
 }
 
 // Reached only by a command while OK is off.
 bool checkNames(HWND hwnd, app::INFO &) {
     if (!namesWanting(hwnd))
         return true;
-    boxesOf(hwnd).error("No files specified.");
+    boxesOf(hwnd).error(PELZOR_TEXT("No files specified."));
     return false;
 }
 

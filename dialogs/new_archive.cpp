@@ -1,4 +1,5 @@
 #include "dialogs/new_archive.h"
+#include "platform/translation.h"
 
 #include "archivers/archive_type.h"
 #include "dialogs/dialog_support.h"
@@ -13,15 +14,15 @@ using namespace platform;
 using namespace newarchive;
 
 constexpr DlgItem kNewArchive[] = {
-    {Ctl::Group, 0, "~Specify a filename (Full path):"},
+    {Ctl::Group, 0, PELZOR_TEXT("~Specify a filename (Full path):")},
     {Ctl::Entry, ID_NAME, "", 255},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_NEWARCHIVE, "idw_NewArchive", "New archive", kNewArchive};
+constexpr DlgTemplate kTemplate = {IDW_NEWARCHIVE, "idw_NewArchive", PELZOR_TEXT("New archive"), kNewArchive};
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
@@ -34,11 +35,11 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
 bool takeName(HWND hwnd, app::INFO &) {
     const std::string name(trimmed(fieldText(hwnd, ID_NAME)));
     if (name.empty()) {
-        boxesOf(hwnd).error("No filename specified.");
+        boxesOf(hwnd).error(PELZOR_TEXT("No filename specified."));
         return false;
     }
     if (archivers::ArchiveType(name) == archivers::ARCHIVE_UNKNOWN) {
-        boxesOf(hwnd).error("'" + name + "'\nis not a known file type.");
+        boxesOf(hwnd).error(formatted(PELZOR_TEXT("'%1'\nis not a known file type."), {name}));
         return false;
     }
     callOf<NewArchiveCall>(hwnd).name = name;

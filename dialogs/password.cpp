@@ -1,4 +1,5 @@
 #include "dialogs/password.h"
+#include "platform/translation.h"
 
 #include "dialogs/dialog_support.h"
 #include "platform/dialog.h"
@@ -13,17 +14,17 @@ using namespace password;
 constexpr DlgItem kPassword[] = {
     {Ctl::Text, ID_ARCHIVE, ""},
     {Ctl::Text, ID_ENTRY, ""},
-    {Ctl::Text, ID_WRONG, "The password given was wrong. Try again."},
-    {Ctl::Text, 0, "~Password:"},
+    {Ctl::Text, ID_WRONG, PELZOR_TEXT("The password given was wrong. Try again.")},
+    {Ctl::Text, 0, PELZOR_TEXT("~Password:")},
     {Ctl::SecretEntry, ID_PASSWORD, ""},
-    {Ctl::Text, ID_CONFIRM_LABEL, "~Confirm password:"},
+    {Ctl::Text, ID_CONFIRM_LABEL, PELZOR_TEXT("~Confirm password:")},
     {Ctl::SecretEntry, ID_CONFIRM, ""},
-    {Ctl::Check, ID_SHOW, "~Show password"},
+    {Ctl::Check, ID_SHOW, PELZOR_TEXT("~Show password")},
     {Ctl::DefPush, DID_OK, "OK"},
-    {Ctl::Push, DID_CANCEL, "Cancel"},
+    {Ctl::Push, DID_CANCEL, PELZOR_TEXT("Cancel")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_PASSWORD, "idw_Password", "Password", kPassword};
+constexpr DlgTemplate kTemplate = {IDW_PASSWORD, "idw_Password", PELZOR_TEXT("Password"), kPassword};
 
 void show(HWND hwnd, ULONG id, bool shown) { WinShowWindow(WinWindowFromID(hwnd, id), shown); }
 

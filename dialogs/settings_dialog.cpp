@@ -1,4 +1,5 @@
 #include "dialogs/settings_dialog.h"
+#include "platform/translation.h"
 
 #include <filesystem>
 
@@ -15,30 +16,30 @@ using namespace settings;
 using platform::KeyScheme;
 
 constexpr DlgItem kSettings[] = {
-    {Ctl::Group, 0, "Open:"},
-    {Ctl::Text, 5, "~Default Open directory: "},
+    {Ctl::Group, 0, PELZOR_TEXT("Open:")},
+    {Ctl::Text, 5, PELZOR_TEXT("~Default Open directory: ")},
     {Ctl::Entry, ID_OPEN_DIR},
-    {Ctl::Group, 0, "Extract:"},
-    {Ctl::Text, 0, "D~efault extract directory: "},
+    {Ctl::Group, 0, PELZOR_TEXT("Extract:")},
+    {Ctl::Text, 0, PELZOR_TEXT("D~efault extract directory: ")},
     {Ctl::Entry, ID_EXTRACT_DIR},
-    {Ctl::Check, ID_CURRENT_DIR, "Default to ~current directory"},
-    {Ctl::Check, ID_SHOW_FOLDER, "~Show extracted files in a folder"},
-    {Ctl::Group, 0, "Listbox ~Style:"},
-    {Ctl::Radio, ID_EXTENDED, "E~xtended Select", 0, false, true},
-    {Ctl::Radio, ID_MULTIPLE, "~Multi-Select"},
-    {Ctl::Group, 0, "~Viewer:"},
-    {Ctl::Radio, ID_INTERNAL, "~Internal", 0, false, true},
-    {Ctl::Radio, ID_ASSOCIATED, "Associated ~Program"},
-    {Ctl::Group, 0, "Keyboard:"},
-    {Ctl::Radio, ID_DESKTOP_KEYS, "Des~ktop (Ctrl+A selects all, Ctrl+Q quits)", 0, false, true},
-    {Ctl::Radio, ID_CLASSIC_KEYS, "C~lassic (Ctrl+A adds, Ctrl+C closes)"},
+    {Ctl::Check, ID_CURRENT_DIR, PELZOR_TEXT("Default to ~current directory")},
+    {Ctl::Check, ID_SHOW_FOLDER, PELZOR_TEXT("~Show extracted files in a folder")},
+    {Ctl::Group, 0, PELZOR_TEXT("Listbox ~Style:")},
+    {Ctl::Radio, ID_EXTENDED, PELZOR_TEXT("E~xtended Select"), 0, false, true},
+    {Ctl::Radio, ID_MULTIPLE, PELZOR_TEXT("~Multi-Select")},
+    {Ctl::Group, 0, PELZOR_TEXT("~Viewer:")},
+    {Ctl::Radio, ID_INTERNAL, PELZOR_TEXT("~Internal"), 0, false, true},
+    {Ctl::Radio, ID_ASSOCIATED, PELZOR_TEXT("Associated ~Program")},
+    {Ctl::Group, 0, PELZOR_TEXT("Keyboard:")},
+    {Ctl::Radio, ID_DESKTOP_KEYS, PELZOR_TEXT("Des~ktop (Ctrl+A selects all, Ctrl+Q quits)"), 0, false, true},
+    {Ctl::Radio, ID_CLASSIC_KEYS, PELZOR_TEXT("C~lassic (Ctrl+A adds, Ctrl+C closes)")},
     {Ctl::EndGroup},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
-constexpr DlgTemplate kTemplate = {IDW_SETTINGS, "idw_Settings", "Settings", kSettings};
+constexpr DlgTemplate kTemplate = {IDW_SETTINGS, "idw_Settings", PELZOR_TEXT("Settings"), kSettings};
 namespace keys = app::settings;
 
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
@@ -65,7 +66,7 @@ bool checkOpenDir(HWND hwnd, app::INFO &info) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec); // a failure is asked about below
     }
-    return ensureDirectory(hwnd, dir, "Specified input directory not found. Create it?");
+    return ensureDirectory(hwnd, dir, PELZOR_TEXT("Specified input directory not found. Create it?"));
 }
 
 // Kept without a trailing '/', except the root itself: the Open command
@@ -82,7 +83,7 @@ bool checkExtractDir(HWND hwnd, app::INFO &) {
     const std::string dir = fieldText(hwnd, ID_EXTRACT_DIR);
     if (dir.empty() || isChecked(hwnd, ID_CURRENT_DIR))
         return true;
-    return ensureDirectory(hwnd, dir, "Specified output directory not found. Create it?");
+    return ensureDirectory(hwnd, dir, PELZOR_TEXT("Specified output directory not found. Create it?"));
 }
 
 bool writeExtractDir(HWND hwnd, app::INFO &info) {

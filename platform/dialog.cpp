@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/frame.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
@@ -205,7 +206,7 @@ const DlgTemplate *findDialogTemplate(ULONG id) {
 
 PmDialog::PmDialog(QWidget *owner, WindowProc proc, const DlgTemplate &dlg)
     : QDialog(owner), proc_(proc), template_(dlg) {
-    setWindowTitle(QString::fromUtf8(dlg.title.data(), static_cast<qsizetype>(dlg.title.size())));
+    setWindowTitle(QString::fromStdString(translated(dlg.title)));
     setModal(true);
     registerWindow(this, dlg.id, owner);
     build();
@@ -319,7 +320,9 @@ bool WinSetDlgItemText(HWND dialog, ULONG id, const std::string &text) {
     QObject *control = WinWindowFromID(dialog, id);
     if (!control)
         return false;
-    control->setProperty("text", QString::fromStdString(text));
+    // A label's text is the program's (translated); an entry field's the user's.
+    const bool field = qobject_cast<QLineEdit *>(control) != nullptr;
+    control->setProperty("text", QString::fromStdString(field ? text : translated(text)));
     return true;
 }
 
@@ -361,7 +364,7 @@ bool WinSetControlToolTip(HWND dialog, ULONG id, const std::string &text) {
     auto *control = dynamic_cast<QWidget *>(WinWindowFromID(dialog, id));
     if (!control)
         return false;
-    control->setToolTip(QString::fromStdString(text));
+    control->setToolTip(QString::fromStdString(translated(text)));
     return true;
 }
 

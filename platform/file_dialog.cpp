@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "platform/translation.h"
+
 namespace platform {
 namespace {
 
@@ -17,7 +19,7 @@ QString startFolder(const std::string &initial) {
 
 std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, const std::string &initial,
                                           const std::string &filters) {
-    const QString name = QFileDialog::getOpenFileName(dynamic_cast<QWidget *>(owner), QString::fromStdString(title),
+    const QString name = QFileDialog::getOpenFileName(dynamic_cast<QWidget *>(owner), QString::fromStdString(translated(title)),
                                                       startFolder(initial), QString::fromStdString(filters));
     if (name.isEmpty())
         return std::nullopt;
@@ -27,14 +29,14 @@ std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, 
 std::vector<std::string> WinFilesDlgOpen(HWND owner, const std::string &title, const std::string &initial) {
     std::vector<std::string> chosen;
     for (const QString &name : QFileDialog::getOpenFileNames(dynamic_cast<QWidget *>(owner),
-                                                             QString::fromStdString(title), startFolder(initial),
+                                                             QString::fromStdString(translated(title)), startFolder(initial),
                                                              QString::fromUtf8(kAllFilesFilter)))
         chosen.push_back(name.toStdString());
     return chosen;
 }
 
 std::optional<std::string> WinDirDlgOpen(HWND owner, const std::string &title, const std::string &initial) {
-    const QString dir = QFileDialog::getExistingDirectory(dynamic_cast<QWidget *>(owner), QString::fromStdString(title),
+    const QString dir = QFileDialog::getExistingDirectory(dynamic_cast<QWidget *>(owner), QString::fromStdString(translated(title)),
                                                           QString::fromStdString(initial));
     if (dir.isEmpty())
         return std::nullopt;

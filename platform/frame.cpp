@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "platform/gpi.h"
+#include "platform/translation.h"
 #include "platform/listbox.h"
 #include "platform/profile.h"
 
@@ -69,7 +70,7 @@ std::string columnsKey(std::string_view key) { return std::string(key) + "Column
 } // namespace
 
 QString menuText(std::string_view text) {
-    QString out = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString out = QString::fromStdString(translated(text));
     out.replace('&', "&&");
     out.replace('~', '&');
     return out;

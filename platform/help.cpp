@@ -2,13 +2,21 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 
 #include "platform/message_box.h"
+#include "platform/translation.h"
 
 namespace platform {
 namespace {
 
-QString pagePath(int panel) { return QStringLiteral(":/help/%1.html").arg(panel); }
+// The page in the user's language where there is one ("de/50.html"), else
+// the English page.
+QString pagePath(int panel) {
+    const QString language = QLocale().name().section(QLatin1Char('_'), 0, 0);
+    const QString translated = QStringLiteral(":/help/%1/%2.html").arg(language).arg(panel);
+    return QFile::exists(translated) ? translated : QStringLiteral(":/help/%1.html").arg(panel);
+}
 
 } // namespace
 
@@ -42,11 +50,11 @@ int HelpInstance::display(int panel) {
 
 void displayHelp(HelpInstance *help, MessageBoxes &boxes, int panel) {
     if (!help) {
-        boxes.error("Help not available.");
+        boxes.error(PELZOR_TEXT("Help not available."));
         return;
     }
     if (help->display(panel) != 0)
-        boxes.error("Unable to display Help!");
+        boxes.error(PELZOR_TEXT("Unable to display Help!"));
 }
 
 } // namespace platform

@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/translation.h"
+
 namespace platform {
 namespace {
 
@@ -24,7 +26,7 @@ int QtMessageBoxes::show(const std::string &title, const std::string &text, unsi
 
 int QtMessageBoxes::showWithDetails(const std::string &title, const std::string &text, unsigned style,
                                     const std::string &details) {
-    QMessageBox box(iconOf(style), QString::fromStdString(title), QString::fromStdString(text),
+    QMessageBox box(iconOf(style), QString::fromStdString(translated(title)), QString::fromStdString(translated(text)),
                     QMessageBox::NoButton, owner_);
     box.setWindowModality(Qt::ApplicationModal);
     // Qt's own "Show Details..." button opens it below the text, copyable.
@@ -52,12 +54,13 @@ int QtMessageBoxes::showWithDetails(const std::string &title, const std::string 
 
 int QtMessageBoxes::choose(const std::string &title, const std::string &text,
                            const std::vector<std::string> &buttons) {
-    QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(text),
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(translated(title)),
+                    QString::fromStdString(translated(text)),
                     QMessageBox::NoButton, owner_);
     box.setWindowModality(Qt::ApplicationModal);
     std::vector<QAbstractButton *> made;
     for (const std::string &b : buttons)
-        made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));
+        made.push_back(box.addButton(QString::fromStdString(translated(b)), QMessageBox::AcceptRole));
     // Escape and the title bar's close choose the last (Cancel).
     if (!made.empty())
         box.setEscapeButton(made.back());

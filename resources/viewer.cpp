@@ -1,4 +1,5 @@
 #include "resources/viewer.h"
+#include "platform/translation.h"
 
 #include <vector>
 
@@ -27,10 +28,10 @@ struct ViewerCommand {
 };
 
 constexpr ViewerCommand kCommands[] = {
-    {101, "~Copy", "Ctrl+C", "Ctrl+C", {}, 13},
-    {102, "~Search...", "Ctrl+S", "Ctrl+F", {}, 14, true},
-    {103, "~Again", "Ctrl+A", "F3", {}, 15},
-    {104, "E~xit", "Alt+X", "Esc", "Ctrl+W", 16, true},
+    {101, PELZOR_TEXT("~Copy"), "Ctrl+C", "Ctrl+C", {}, 13},
+    {102, PELZOR_TEXT("~Search..."), "Ctrl+S", "Ctrl+F", {}, 14, true},
+    {103, PELZOR_TEXT("~Again"), "Ctrl+A", "F3", {}, 15},
+    {104, PELZOR_TEXT("E~xit"), "Alt+X", "Esc", "Ctrl+W", 16, true},
 };
 
 std::string_view keyOf(const ViewerCommand &c, KeyScheme scheme) {
@@ -38,7 +39,7 @@ std::string_view keyOf(const ViewerCommand &c, KeyScheme scheme) {
 }
 
 std::vector<MenuRow> makeMenu(KeyScheme scheme) {
-    std::vector<MenuRow> rows = {{0, 100, "~Viewer"}};
+    std::vector<MenuRow> rows = {{0, 100, PELZOR_TEXT("~Viewer")}};
     for (const ViewerCommand &c : kCommands) {
         if (c.separatorBefore)
             rows.push_back({1, 0, ""});
@@ -59,17 +60,17 @@ std::vector<AccelRow> makeAccelerators(KeyScheme scheme) {
 }
 
 constexpr DlgItem kSearch[] = {
-    {Ctl::Group, 0, "~Search text:"},
+    {Ctl::Group, 0, PELZOR_TEXT("~Search text:")},
     {Ctl::Entry, 3, "", 100},
     {Ctl::EndGroup},
-    {Ctl::Check, 4, "Match ~Case"},
+    {Ctl::Check, 4, PELZOR_TEXT("Match ~Case")},
     {Ctl::DefPush, 1, "OK"},
-    {Ctl::Push, 2, "Cancel"},
-    {Ctl::HelpPush, 998, "Help"},
+    {Ctl::Push, 2, PELZOR_TEXT("Cancel")},
+    {Ctl::HelpPush, 998, PELZOR_TEXT("Help")},
 };
 
 constexpr DlgTemplate kTemplates[] = {
-    {1150, "idw_Search", "Search", kSearch},
+    {1150, "idw_Search", PELZOR_TEXT("Search"), kSearch},
 };
 
 } // namespace

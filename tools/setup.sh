@@ -15,6 +15,9 @@ set -euo pipefail
 # man pages (the man page test), dpkg-dev has dpkg-shlibdeps that cpack runs
 # for the Debian package's library dependencies, and lintian checks that
 # package.
+# qt6-l10n-tools (lupdate, lrelease) with qt6-tools-dev (their CMake part,
+# Qt6::LinguistTools) build the translations; qt6-translations-l10n holds
+# Qt's own (qtbase_de.qm ...) for the standard dialogs' texts.
 packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev googletest
           zip unzip lhasa jlha-utils default-jre-headless
           tar gzip bzip2 xz-utils zstd p7zip-full unar
@@ -22,7 +25,8 @@ packages=(cmake g++ make qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev goog
           desktop-file-utils python3 ccache
           at-spi2-core dbus-daemon python3-pyatspi
           clang-14 libfuzzer-14-dev
-          appstream man-db groff-base dpkg-dev lintian)
+          appstream man-db groff-base dpkg-dev lintian
+          qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

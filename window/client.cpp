@@ -1,4 +1,5 @@
 #include "window/client.h"
+#include "platform/translation.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -130,7 +131,7 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         createEntryCounts(*info);
         // The worker may have reported ready before there was a bar to say so.
         if (info->hWndObject && info->iPending == 0)
-            setStatus(*info, "Ready");
+            setStatus(*info, PELZOR_TEXT("Ready"));
         if (auto *frame = dynamic_cast<QWidget *>(info->hWndFrame))
             centreWindow(frame);
         enableMenuItems(*info, info->iPending == 0);
@@ -228,7 +229,7 @@ void afterPause(INFO &info, void (*step)(INFO &)) {
 }
 
 void openNamedArchive(INFO &info) {
-    setStatus(info, "Opening " + platform::unquoted(info.szArchive) + "...");
+    setStatus(info, platform::formatted(PELZOR_TEXT("Opening %1..."), {platform::unquoted(info.szArchive)}));
     postRequest(info, REQ_OPEN);
     runPendingStartup(info);
 }
@@ -250,7 +251,7 @@ void afterDelete(INFO &info) { relist(info); }
 void workerReady(INFO &info) {
     info.hWndObject = static_cast<Worker *>(info.tidObject)->objectWindow();
     info.fWorkerReady = true;
-    setStatus(info, "Ready");
+    setStatus(info, PELZOR_TEXT("Ready"));
     if (openArchiveNamedAtStart(info))
         return; // the open runs what the command line asked for after it
     runPendingStartup(info);
@@ -364,7 +365,7 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
 
 bool done(INFO &info, MakeExeRequest &, WorkResult &result) {
     tellNotice(info, result);
-    setStatus(info, "Ready");
+    setStatus(info, PELZOR_TEXT("Ready"));
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "window/commands.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     const std::string dir =
         info.szLastOpenDir.empty() ? readSetting(info.program->ini, settings::kOpenDir) : info.szLastOpenDir;
     const std::string initial = dir.empty() ? std::string("*") : dir + "/*";
-    const auto chosen = info.program->chooseFile(hwnd, "Open an Archive", initial, archivers::openDialogFilters());
+    const auto chosen = info.program->chooseFile(hwnd, PELZOR_TEXT("Open an Archive"), initial, archivers::openDialogFilters());
     if (!chosen)
         return 0;
     std::string name = *chosen;
@@ -75,12 +76,12 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
         info.szLastOpenDir = slash == 0 ? std::string("/") : name.substr(0, slash);
     // The archive shown stays the current one until another can be listed.
     if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
-        info.program->boxes->error(name + "\nis not a known archive type.");
+        info.program->boxes->error(formatted(PELZOR_TEXT("%1\nis not a known archive type."), {name}));
         return 0;
     }
     info.szArchive = quotedIfBlank(name);
     changeToDirectoryOf(name);
-    setStatus(info, "Getting file list...");
+    setStatus(info, PELZOR_TEXT("Getting file list..."));
     postRequest(info, REQ_OPEN);
     return 0;
 }
@@ -91,7 +92,7 @@ MRESULT reloadArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (!regularFileExists(unquoted(info.szArchive)))
         return 0; // a new archive, not made yet
-    setStatus(info, "Getting file list...");
+    setStatus(info, PELZOR_TEXT("Getting file list..."));
     postRequest(info, REQ_OPEN);
     return 0;
 }
@@ -107,7 +108,7 @@ MRESULT closeArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
 }
 
 MRESULT exitProgram(HWND hwnd, ULONG, MPARAM, MPARAM) {
-    setStatus(*infoOf(hwnd), "Closing");
+    setStatus(*infoOf(hwnd), PELZOR_TEXT("Closing"));
     WinSendMsg(hwnd, WM_CLOSE, 0, 0);
     return 0;
 }
@@ -142,7 +143,7 @@ void addFrom(HWND hwnd, std::optional<archivers::FileList> dropped) {
     std::optional<dialogs::AddChoice> choice = dialogs::askAddFiles(hwnd, info, std::move(dropped));
     if (!choice)
         return;
-    setStatus(info, "Adding files...");
+    setStatus(info, PELZOR_TEXT("Adding files..."));
     postRequest(info, addRequest(info, std::move(*choice)));
 }
 
@@ -165,15 +166,15 @@ bool disposeOfArchive(INFO &info) {
     const Disposal d = moveToTrashOrDelete(path);
     switch (d.how) {
     case Disposal::How::Trashed:
-        setStatus(info, "Moved " + path + " to the trash.");
+        setStatus(info, formatted(PELZOR_TEXT("Moved %1 to the trash."), {path}));
         return true;
     case Disposal::How::Deleted:
-        info.program->boxes->information(path + " was deleted for good: there is no trash for it.");
+        info.program->boxes->information(formatted(PELZOR_TEXT("%1 was deleted for good: there is no trash for it."), {path}));
         return true;
     case Disposal::How::Failed:
         break;
     }
-    info.program->boxes->error("Unable to delete " + path + ".");
+    info.program->boxes->error(formatted(PELZOR_TEXT("Unable to delete %1."), {path}));
     return false;
 }
 
@@ -198,7 +199,7 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     DeleteRequest request = deleteRequest(info, std::move(choice->names));
     if (choice->fromSelection)
         request.listed = listedScope(info, request.files, true);
-    setStatus(info, "Deleting files...");
+    setStatus(info, PELZOR_TEXT("Deleting files..."));
     postRequest(info, std::move(request));
     return 0;
 }
@@ -227,7 +228,7 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
         return 0;
     }
     info.szExtractDir = request.targetDir; // its folder is shown when it is done
-    setStatus(info, "Extracting files...");
+    setStatus(info, PELZOR_TEXT("Extracting files..."));
     postRequest(info, std::move(request));
     return 0;
 }
@@ -248,7 +249,7 @@ MRESULT makeExe(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (refusedForFormat(info, CMD_MAKE_EXE))
         return 0;
-    setStatus(info, "Creating EXE file...");
+    setStatus(info, PELZOR_TEXT("Creating EXE file..."));
     postRequest(info, REQ_MAKE_EXE);
     return 0;
 }
@@ -264,7 +265,7 @@ MRESULT cancelCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     if (!info.tidObject)
         return 0;
     cancelRequests(info);
-    setStatus(info, "Cancelling...");
+    setStatus(info, PELZOR_TEXT("Cancelling..."));
     return 0;
 }
 
@@ -327,30 +328,30 @@ struct CommandRow {
 constexpr CommandRow kCommands[] = {
     // id, pull-down, separator before, text, classic keys, desktop keys, hint, tool button, handler,
     // while busy, needs an archive
-    {CMD_FILE_MENU, true, false, "~File", {}, {}, "File operations", {}, nothing},
-    {CMD_NEW, false, false, "~New...", {"Ctrl+N"}, {"Ctrl+N"}, "Create a new archive", {39, 1, "Create a new archive file"}, newArchive},
-    {CMD_OPEN, false, false, "~Open...", {"Ctrl+O"}, {"Ctrl+O"}, "Open an archive file", {63, 2, "Open an existing archive"}, openArchive},
-    {CMD_RELOAD, false, false, "~Reload", {}, {"F5"}, "List the archive again", {}, reloadArchive, false, true},
-    {CMD_CLOSE, false, false, "~Close", {"Ctrl+C"}, {"Ctrl+W"}, "Close the current file", {87, 3, "Close the current file"}, closeArchive, false, true},
-    {CMD_EXIT, false, true, "E~xit", {"Alt+X"}, {"Ctrl+Q"}, "Exit Pelzor", {261, 4, "Exit this application"}, exitProgram},
-    {CMD_ACTION_MENU, true, false, "~Action", {}, {}, "Action menu", {}, nothing},
-    {CMD_ADD, false, false, "~Add files...", {"Ctrl+A", "Ins"}, {"Ins"}, "Add files to the archive", {121, 5, "Add file(s) to archive"}, addFiles, false, true},
-    {CMD_DELETE, false, false, "~Delete files...", {"Ctrl+D", "Del"}, {"Del"}, "Delete files from the archive", {145, 6, "Delete file(s) from archive"}, deleteFiles, false, true},
-    {CMD_VIEW, false, false, "~View...", {"Ctrl+V"}, {}, "View the selected file or files", {169, 7, "View the selected file(s)"}, viewUnlessFolder, false, true},
-    {CMD_EXTRACT, false, false, "~Extract...", {"Ctrl+X"}, {"Ctrl+E"}, "Extract files from the archive", {193, 8, "Extract the selected file(s)"}, extractFiles, false, true},
-    {CMD_MAKE_EXE, false, false, "Make EXE ~file", {"Ctrl+F"}, {}, "Create an .EXE file", {}, makeExe, false, true},
-    {CMD_SELECT_ALL, false, true, "~Select All", {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
-    {CMD_DESELECT_ALL, false, false, "Deselect A~ll", {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
-    {CMD_FOLDER_VIEW, false, true, "~Folder view", {"Ctrl+T"}, {"Ctrl+T"}, "Show one folder at a time or every entry in one list", {227, 17, "Show the archive folder by folder", true}, folderViewCommand},
-    {CMD_FILTER, false, false, "Filte~r by name...", {"Ctrl+Shift+F"}, {"Ctrl+F", "Ctrl+L"}, "Show only the entries whose names hold a text", {}, filterCommand, false, true},
-    {CMD_CANCEL, false, true, "~Cancel", {"Esc"}, {"Esc"}, "Stop the running archiver", {}, cancelCommand, true},
-    {CMD_OPTIONS_MENU, true, false, "~Options", {}, {}, "Program options", {}, nothing},
-    {CMD_SETTINGS, false, false, "~Settings...", {}, {}, "View/change program settings", {}, settingsCommand},
-    {CMD_ARCHIVERS, false, false, "~Archivers...", {}, {}, "Select archive programs", {}, archiversCommand},
-    {CMD_ARCHIVER_OUTPUT, false, true, "Archiver ~output...", {}, {}, "Show the last command and what the archiver printed", {}, archiverOutput},
-    {CMD_HELP_MENU, true, false, "~Help", {}, {}, "Help menu", {}, nothing},
-    {CMD_HELP, false, false, "~Introduction", {"F1"}, {"F1"}, "View help on Pelzor", {5, 998, "Show Help"}, help},
-    {CMD_ABOUT, false, true, "~About...", {}, {}, "Product information", {}, about},
+    {CMD_FILE_MENU, true, false, PELZOR_TEXT("~File"), {}, {}, PELZOR_TEXT("File operations"), {}, nothing},
+    {CMD_NEW, false, false, PELZOR_TEXT("~New..."), {"Ctrl+N"}, {"Ctrl+N"}, PELZOR_TEXT("Create a new archive"), {39, 1, PELZOR_TEXT("Create a new archive file")}, newArchive},
+    {CMD_OPEN, false, false, PELZOR_TEXT("~Open..."), {"Ctrl+O"}, {"Ctrl+O"}, PELZOR_TEXT("Open an archive file"), {63, 2, PELZOR_TEXT("Open an existing archive")}, openArchive},
+    {CMD_RELOAD, false, false, PELZOR_TEXT("~Reload"), {}, {"F5"}, PELZOR_TEXT("List the archive again"), {}, reloadArchive, false, true},
+    {CMD_CLOSE, false, false, PELZOR_TEXT("~Close"), {"Ctrl+C"}, {"Ctrl+W"}, PELZOR_TEXT("Close the current file"), {87, 3, PELZOR_TEXT("Close the current file")}, closeArchive, false, true},
+    {CMD_EXIT, false, true, PELZOR_TEXT("E~xit"), {"Alt+X"}, {"Ctrl+Q"}, PELZOR_TEXT("Exit Pelzor"), {261, 4, PELZOR_TEXT("Exit this application")}, exitProgram},
+    {CMD_ACTION_MENU, true, false, PELZOR_TEXT("~Action"), {}, {}, PELZOR_TEXT("Action menu"), {}, nothing},
+    {CMD_ADD, false, false, PELZOR_TEXT("~Add files..."), {"Ctrl+A", "Ins"}, {"Ins"}, PELZOR_TEXT("Add files to the archive"), {121, 5, PELZOR_TEXT("Add file(s) to archive")}, addFiles, false, true},
+    {CMD_DELETE, false, false, PELZOR_TEXT("~Delete files..."), {"Ctrl+D", "Del"}, {"Del"}, PELZOR_TEXT("Delete files from the archive"), {145, 6, PELZOR_TEXT("Delete file(s) from archive")}, deleteFiles, false, true},
+    {CMD_VIEW, false, false, PELZOR_TEXT("~View..."), {"Ctrl+V"}, {}, PELZOR_TEXT("View the selected file or files"), {169, 7, PELZOR_TEXT("View the selected file(s)")}, viewUnlessFolder, false, true},
+    {CMD_EXTRACT, false, false, PELZOR_TEXT("~Extract..."), {"Ctrl+X"}, {"Ctrl+E"}, PELZOR_TEXT("Extract files from the archive"), {193, 8, PELZOR_TEXT("Extract the selected file(s)")}, extractFiles, false, true},
+    {CMD_MAKE_EXE, false, false, PELZOR_TEXT("Make EXE ~file"), {"Ctrl+F"}, {}, PELZOR_TEXT("Create an .EXE file"), {}, makeExe, false, true},
+    {CMD_SELECT_ALL, false, true, PELZOR_TEXT("~Select All"), {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
+    {CMD_DESELECT_ALL, false, false, PELZOR_TEXT("Deselect A~ll"), {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
+    {CMD_FOLDER_VIEW, false, true, PELZOR_TEXT("~Folder view"), {"Ctrl+T"}, {"Ctrl+T"}, PELZOR_TEXT("Show one folder at a time or every entry in one list"), {227, 17, PELZOR_TEXT("Show the archive folder by folder"), true}, folderViewCommand},
+    {CMD_FILTER, false, false, PELZOR_TEXT("Filte~r by name..."), {"Ctrl+Shift+F"}, {"Ctrl+F", "Ctrl+L"}, PELZOR_TEXT("Show only the entries whose names hold a text"), {}, filterCommand, false, true},
+    {CMD_CANCEL, false, true, PELZOR_TEXT("~Cancel"), {"Esc"}, {"Esc"}, PELZOR_TEXT("Stop the running archiver"), {}, cancelCommand, true},
+    {CMD_OPTIONS_MENU, true, false, PELZOR_TEXT("~Options"), {}, {}, PELZOR_TEXT("Program options"), {}, nothing},
+    {CMD_SETTINGS, false, false, PELZOR_TEXT("~Settings..."), {}, {}, PELZOR_TEXT("View/change program settings"), {}, settingsCommand},
+    {CMD_ARCHIVERS, false, false, PELZOR_TEXT("~Archivers..."), {}, {}, PELZOR_TEXT("Select archive programs"), {}, archiversCommand},
+    {CMD_ARCHIVER_OUTPUT, false, true, PELZOR_TEXT("Archiver ~output..."), {}, {}, PELZOR_TEXT("Show the last command and what the archiver printed"), {}, archiverOutput},
+    {CMD_HELP_MENU, true, false, PELZOR_TEXT("~Help"), {}, {}, PELZOR_TEXT("Help menu"), {}, nothing},
+    {CMD_HELP, false, false, PELZOR_TEXT("~Introduction"), {"F1"}, {"F1"}, PELZOR_TEXT("View help on Pelzor"), {5, 998, PELZOR_TEXT("Show Help")}, help},
+    {CMD_ABOUT, false, true, PELZOR_TEXT("~About..."), {}, {}, PELZOR_TEXT("Product information"), {}, about},
 };
 
 const Keys &keysOf(const CommandRow &row, KeyScheme scheme) {
@@ -372,7 +373,7 @@ struct PopupRow {
 };
 
 constexpr PopupRow kListPopup[] = {
-    {CMD_VIEW, "~Open"}, {CMD_EXTRACT},    {0},        {CMD_ADD},           {CMD_DELETE},
+    {CMD_VIEW, PELZOR_TEXT("~Open")}, {CMD_EXTRACT},    {0},        {CMD_ADD},           {CMD_DELETE},
     {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, "Cl~ose"},
 };
 
@@ -411,7 +412,7 @@ std::vector<ToolButton> makeToolButtons(KeyScheme scheme) {
     for (const CommandRow &c : kCommands) {
         if (c.tool.x == 0)
             continue;
-        std::string hint = c.tool.hint;
+        std::string hint = translated(c.tool.hint);
         if (const std::string_view key = keysOf(c, scheme).key; !key.empty())
             hint += " (" + std::string(key) + ")";
         buttons.push_back({c.id, c.tool.x, c.tool.bitmap, std::move(hint), c.tool.check});
@@ -488,13 +489,13 @@ namespace {
 struct AbilityRow {
     Command id;
     bool archivers::Capabilities::*can;
-    const char *doing; // "... cannot be <doing> here"
+    const char *refusal; // %1: the format's name
 };
 
 constexpr AbilityRow kAbilities[] = {
-    {CMD_ADD, &archivers::Capabilities::add, "added to"},
-    {CMD_DELETE, &archivers::Capabilities::remove, "deleted from"},
-    {CMD_MAKE_EXE, &archivers::Capabilities::makeExe, "made self-extracting"},
+    {CMD_ADD, &archivers::Capabilities::add, PELZOR_TEXT("%1 archives cannot be added to here.")},
+    {CMD_DELETE, &archivers::Capabilities::remove, PELZOR_TEXT("%1 archives cannot be deleted from here.")},
+    {CMD_MAKE_EXE, &archivers::Capabilities::makeExe, PELZOR_TEXT("%1 archives cannot be made self-extracting here.")},
 };
 
 constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
@@ -514,7 +515,7 @@ std::string commandRefusal(const INFO &info, ULONG id) {
             return {};
         if (!b->cannotChange.empty())
             return std::string(b->cannotChange);
-        return std::string(b->format->name) + " archives cannot be " + row.doing + " here.";
+        return formatted(row.refusal, {b->format->name});
     }
     return {};
 }

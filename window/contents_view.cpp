@@ -1,4 +1,5 @@
 #include "window/contents_view.h"
+#include "platform/translation.h"
 
 #include <cstdio>
 #include <algorithm>
@@ -180,7 +181,7 @@ std::optional<archivers::FileList> selectedEntries(INFO &info) {
         return patterns;
     MRESULT row = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
     if (row == LIT_NONE) {
-        info.program->boxes->error("No files selected.");
+        info.program->boxes->error(PELZOR_TEXT("No files selected."));
         return std::nullopt;
     }
     // Names exactly as listed, blanks and all; each once.

@@ -1,4 +1,5 @@
 #include "window/drag.h"
+#include "platform/translation.h"
 
 #include <QMimeData>
 #include <filesystem>
@@ -90,7 +91,7 @@ MRESULT addDroppedFiles(HWND client, int, DroppedFiles *dropped) {
     if (!dropped || info.szArchive.empty() || info.iPending > 0)
         return 0;
     if (dropped->overLimit)
-        info.program->boxes->show("Warning", kTooManyDropped, MB_OK | MB_WARNING | MB_MOVEABLE);
+        info.program->boxes->show(PELZOR_TEXT("Warning"), kTooManyDropped, MB_OK | MB_WARNING | MB_MOVEABLE);
     addDropped(client, std::move(dropped->names));
     return 0;
 }

@@ -30,6 +30,7 @@
 #include "platform/accessible.h"
 #include "platform/drag.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 #include "platform/listbox.h"
 
 namespace app {
@@ -589,14 +590,18 @@ bool wanted(const INFO &info) {
 
 } // namespace
 
+constexpr const char *kEntries = PELZOR_COUNT_TEXT("%n entries");
+constexpr const char *kEntriesOf = PELZOR_COUNT_TEXT("%1 of %n entries");
+constexpr const char *kSelected = PELZOR_COUNT_TEXT(", %n selected");
+
 std::string entryCountsText(int shown, int total, int selected, bool part) {
     const QLocale locale;
-    std::string text;
-    if (part)
-        text = locale.toString(shown).toStdString() + " of ";
-    text += locale.toString(total).toStdString() + (total == 1 ? " entry" : " entries");
+    const std::string totalShown = locale.toString(total).toStdString();
+    std::string text = part ? platform::counted(kEntriesOf, "%1 of %n entry", total, totalShown,
+                                                {locale.toString(shown).toStdString()})
+                            : platform::counted(kEntries, "%n entry", total, totalShown);
     if (selected > 0)
-        text += ", " + locale.toString(selected).toStdString() + " selected";
+        text += platform::counted(kSelected, ", %n selected", selected, locale.toString(selected).toStdString());
     return text;
 }
 

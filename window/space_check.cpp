@@ -1,4 +1,5 @@
 #include "window/space_check.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -116,7 +117,7 @@ bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelect
         return true;
     const std::string text = "The entries to extract take " + sizeText(needed) + ", but only " + sizeText(free) +
                              " are free on the disk of " + target + ".\n\nExtract anyway?";
-    return info.program->boxes->show("Not enough free space", text, MB_MOVEABLE | MB_YESNO | MB_WARNING) ==
+    return info.program->boxes->show(PELZOR_TEXT("Not enough free space"), text, MB_MOVEABLE | MB_YESNO | MB_WARNING) ==
            MBID_YES;
 }
 

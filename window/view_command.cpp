@@ -1,4 +1,5 @@
 #include "window/view_command.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -27,20 +28,16 @@ using namespace platform;
 
 constexpr unsigned kQuestion = MB_MOVEABLE | MB_YESNO | MB_QUERY;
 
-std::string quoted(const char *before, const std::string &text, const char *after) {
-    return std::string(before) + text + after;
-}
-
 // The extract directory, made again (after asking) when it went missing.
 bool ensureExtractDirectory(INFO &info, const std::string &dir) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec))
         return true;
     MessageBoxes &boxes = *info.program->boxes;
-    if (boxes.show("Directory not found", "Specified extract directory not found. Create it?", kQuestion) != MBID_YES)
+    if (boxes.show(PELZOR_TEXT("Directory not found"), PELZOR_TEXT("Specified extract directory not found. Create it?"), kQuestion) != MBID_YES)
         return false;
     if (dir.empty() || (!std::filesystem::create_directories(dir, ec) && ec) || ::chmod(dir.c_str(), 0700) != 0) {
-        boxes.error("Unable to create directory.");
+        boxes.error(PELZOR_TEXT("Unable to create directory."));
         return false;
     }
     return true;
@@ -70,13 +67,13 @@ std::unique_ptr<ViewJob> prepareJob(INFO &info, const std::string &extractDir) {
         Row row = rowAt(info, index);
         needed += row.size;
         if (needed > free) {
-            boxes.error("There is not enough free space in " + extractDir + " to extract " + row.name +
-                        " to view.");
+            boxes.error(platform::formatted(PELZOR_TEXT("There is not enough free space in %1 to extract %2 to view."),
+                                            {extractDir, row.name}));
             return nullptr;
         }
         const auto dir = makePrivateDirectory(extractDir, "view-");
         if (!dir) {
-            boxes.error("Unable to create directory.");
+            boxes.error(PELZOR_TEXT("Unable to create directory."));
             return nullptr;
         }
         job->items.push_back({std::move(row.name), *dir, {}, {}, {}, row.size});
@@ -94,13 +91,13 @@ void discard(const ViewItem &item, bool first) {
 // False when the command stops here.
 bool startPelzor(INFO &info, const ViewItem &item, bool first) {
     Program &program = *info.program;
-    setStatus(info, "Archive file selected. spawning...");
+    setStatus(info, PELZOR_TEXT("Archive file selected. spawning..."));
     // The new program goes on using the copy after this one has ended.
     const std::string dir = program.work.keepBeyondThisProcess(item.directory);
     const std::string copy = dir + "/" + std::filesystem::path(item.copy).filename().string();
     const std::string self = program.userProfile.readString(kPelzorApp, kProgramPathKey, "");
     if (self.empty() || !program.shell->start(self, {copy})) {
-        program.boxes->error(quoted("Unable to start a new process to view '", copy, "'."));
+        program.boxes->error(platform::formatted(PELZOR_TEXT("Unable to start a new process to view '%1'."), {copy}));
         if (first)
             removeDirectory(dir);
     }
@@ -112,8 +109,8 @@ bool openViewer(INFO &info, const ViewItem &item, bool first) {
     ViewerStart start{item.copy, &program.userProfile, program.help, program.boxes, info.keys};
     FrameWindow *frame = WinCreateStdWindow(kViewerClass, kViewerTitle, viewerResources(info.keys), &start);
     if (!frame) {
-        program.boxes->error(quoted("Unable to open viewer on '", item.copy, "'."));
-        setStatus(info, "Ready");
+        program.boxes->error(platform::formatted(PELZOR_TEXT("Unable to open viewer on '%1'."), {item.copy}));
+        setStatus(info, PELZOR_TEXT("Ready"));
         discard(item, first);
         return false;
     }
@@ -124,12 +121,15 @@ bool openViewer(INFO &info, const ViewItem &item, bool first) {
 bool openOnDesktop(INFO &info, const ViewItem &item, bool first) {
     Program &program = *info.program;
     if (isProgramFile(item.copy) &&
-        program.boxes->show("Whoa!", item.copy + " is a program. Are you sure you want to just run it?", kQuestion) !=
+        program.boxes->show(PELZOR_TEXT("Whoa!"),
+                            platform::formatted(PELZOR_TEXT("%1 is a program. Are you sure you want to just run it?"),
+                                                {item.copy}),
+                            kQuestion) !=
             MBID_YES)
         return true;
     if (program.shell->open(item.copy))
         return true;
-    program.boxes->error("Unable to view/edit " + item.copy + ".");
+    program.boxes->error(platform::formatted(PELZOR_TEXT("Unable to view/edit %1."), {item.copy}));
     discard(item, first);
     return false;
 }
@@ -154,17 +154,18 @@ bool handleItem(INFO &info, const ViewItem &item, bool first) {
         if (!item.detail.empty())
             message += "\n\n" + item.detail;
         boxes.error(message);
-        setStatus(info, "Ready");
+        setStatus(info, PELZOR_TEXT("Ready"));
         return false;
     }
     case ViewItem::State::Cancelled:
         return false;
     case ViewItem::State::NoFile:
-        boxes.error(item.entry.ends_with('/') ? item.entry + " is a directory and is not viewed."
-                                              : "Unable to extract " + item.entry + " to view.");
+        boxes.error(platform::formatted(item.entry.ends_with('/') ? PELZOR_TEXT("%1 is a directory and is not viewed.")
+                                                                  : PELZOR_TEXT("Unable to extract %1 to view."),
+                                        {item.entry}));
         return true;
     case ViewItem::State::NotAFile:
-        boxes.error(item.entry + " is a link or a directory, not a file, and is not viewed.");
+        boxes.error(platform::formatted(PELZOR_TEXT("%1 is a link or a directory, not a file, and is not viewed."), {item.entry}));
         return true;
     case ViewItem::State::Pending:
         return true;
@@ -194,7 +195,7 @@ MRESULT viewCommand(HWND client, ULONG, MPARAM, MPARAM) {
     std::unique_ptr<ViewJob> job = prepareJob(info, dir);
     if (!job)
         return 0;
-    setStatus(info, "Extracting '" + job->items.front().entry + "' to view...");
+    setStatus(info, platform::formatted(PELZOR_TEXT("Extracting '%1' to view..."), {job->items.front().entry}));
     postRequest(info, ViewRequest{std::move(*job)});
     return 0;
 }
@@ -208,7 +209,7 @@ void viewReport(INFO &info, ViewJob &job) {
     for (std::size_t i = 0; i < job.items.size(); ++i)
         if (!handleItem(info, job.items[i], i == 0))
             return;
-    setStatus(info, "Ready");
+    setStatus(info, PELZOR_TEXT("Ready"));
 }
 
 } // namespace app

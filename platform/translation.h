@@ -1,0 +1,35 @@
+#pragma once
+// The user's language. A text a user sees is written in English where it is
+// defined, marked with PELZOR_TEXT (which lupdate reads as QT_TR_NOOP; no Qt
+// header needed), and translated where the window layer puts it on screen.
+// A text put together at run time is one format string with %1, %2 ...
+// (and %n for a count), filled by formatted().
+#include <string>
+#include <string_view>
+#include <initializer_list>
+
+#define PELZOR_TEXT(text) text
+// A text with a count (%n), marked as one with plural forms (QT_TR_N_NOOP).
+#define PELZOR_COUNT_TEXT(text) text
+
+namespace platform {
+
+// Loads Pelzor's translation and Qt's own (the standard dialogs' buttons)
+// for the locale LANG/LC_ALL/LC_MESSAGES name; with none for it, English.
+// Call once the application object exists.
+void installTranslations();
+
+// The text in the user's language; the English text itself when there is no
+// translation (also for texts that are not marked: names, paths).
+std::string translated(std::string_view english);
+
+// A marked format string translated, %1, %2 ... replaced by the arguments in
+// order and %n by the count (which also picks the plural form).
+std::string formatted(std::string_view english, std::initializer_list<std::string_view> args);
+// The form for the count: the translation's plural form for n, or in English
+// `one` for 1 and `many` otherwise (`many` is the marked text); %n becomes
+// `shown`, the count as the caller writes it.
+std::string counted(std::string_view many, std::string_view one, long long n, std::string_view shown,
+                    std::initializer_list<std::string_view> args = {});
+
+} // namespace platform

@@ -1,0 +1,226 @@
+// Pelzor in the language LANG names (German or French): the menus and the
+// dialogs built from the program's tables show no English text, and the
+// translation files keep every message's arguments and leave nothing
+// unfinished.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeySequence>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <gtest/gtest.h>
+#include <memory>
+#include <set>
+
+#include "dialogs/templates.h"
+#include "platform/dialog.h"
+#include "platform/frame.h"
+#include "platform/help.h"
+#include "platform/translation.h"
+#include "resources/viewer.h"
+#include "window/commands.h"
+#include "window/folder_view.h"
+
+namespace {
+
+using platform::KeyScheme;
+
+// Texts written the same in the language as in English (names, "OK"); the
+// Archivers dialog's labels name the programs' settings ("Tar:").
+bool sameInLanguage(const QString &text) {
+    static const std::set<QString> de = {"OK", "Pelzor", "InfoZip"};
+    static const std::set<QString> fr = {"OK", "Pelzor", "Options", "Introduction", "InfoZip", "Action"};
+    static const QRegularExpression programSetting(QStringLiteral("^[A-Z][A-Za-z0-9]*:$"));
+    return (QLocale().language() == QLocale::French ? fr : de).count(text) || programSetting.match(text).hasMatch();
+}
+
+QString english(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).remove('~');
+}
+
+QString shown(QString text) { return text.remove('&'); }
+
+// The dialog's title and every label, button and group title it shows,
+// each against the template's English text.
+TEST(Translations, EveryDialogShowsTheLanguage) {
+    std::vector<platform::DlgTemplate> all(dialogs::dialogTemplates().begin(), dialogs::dialogTemplates().end());
+    all.insert(all.end(), resources::viewerDialogTemplates().begin(), resources::viewerDialogTemplates().end());
+    for (const platform::DlgTemplate &t : all) {
+        SCOPED_TRACE(std::string(t.name));
+        std::set<QString> englishTexts{english(t.title)};
+        for (const platform::DlgItem &item : t.items)
+            if (!item.text.empty())
+                englishTexts.insert(english(item.text));
+        platform::PmDialog dialog(nullptr, platform::WinDefDlgProc, t);
+        std::vector<QString> texts{dialog.windowTitle()};
+        for (const QLabel *l : dialog.findChildren<QLabel *>())
+            texts.push_back(shown(l->text()));
+        for (const QAbstractButton *b : dialog.findChildren<QAbstractButton *>())
+            texts.push_back(shown(b->text()));
+        for (const QGroupBox *g : dialog.findChildren<QGroupBox *>())
+            texts.push_back(shown(g->title()));
+        for (const QString &text : texts)
+            EXPECT_FALSE(englishTexts.count(text.trimmed()) && !sameInLanguage(text.trimmed()))
+                << "left in English: " << text.toStdString();
+    }
+}
+
+// Every menu made from the command tables, in both key schemes: each item's
+// text in the language, and its mnemonic letter used once in its menu.
+TEST(Translations, EveryMenuShowsTheLanguage) {
+    const std::vector<std::span<const platform::MenuRow>> menus = {
+        app::mainMenu(KeyScheme::Desktop), app::mainMenu(KeyScheme::Classic), app::listPopupMenu(),
+        resources::viewerMenu(KeyScheme::Desktop)};
+    for (const auto &rows : menus) {
+        platform::FrameWindow frame;
+        platform::buildMenuBar(&frame, rows);
+        std::set<QString> englishTexts;
+        for (const platform::MenuRow &row : rows)
+            englishTexts.insert(english(row.text));
+        std::vector<QList<QAction *>> groups{frame.menuBar()->actions()};
+        for (const QAction *a : frame.menuBar()->actions())
+            if (a->menu())
+                groups.push_back(a->menu()->actions());
+        for (const QList<QAction *> &group : groups) {
+            std::set<QChar> letters;
+            for (const QAction *a : group) {
+                if (a->isSeparator())
+                    continue;
+                const QString text = shown(a->text());
+                EXPECT_FALSE(englishTexts.count(text) && !sameInLanguage(text)) << "left in English: "
+                                                                                        << text.toStdString();
+                const qsizetype amp = a->text().indexOf('&');
+                if (amp >= 0 && amp + 1 < a->text().size()) {
+                    EXPECT_TRUE(letters.insert(a->text()[amp + 1].toLower()).second)
+                        << "mnemonic used twice: " << a->text().toStdString();
+                }
+            }
+        }
+    }
+}
+
+struct Message {
+    QString source;
+    std::vector<QString> translations; // one, or one per plural form
+    bool unfinished = false;
+};
+
+// A <translation>'s text, or its plural forms' texts.
+std::vector<QString> translationsOf(QXmlStreamReader &xml) {
+    std::vector<QString> forms;
+    QString text;
+    while (!(xml.readNext() == QXmlStreamReader::EndElement && xml.name() == u"translation") && !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"numerusform")
+            forms.push_back(xml.readElementText());
+        else if (xml.isCharacters())
+            text += xml.text();
+    }
+    if (forms.empty())
+        forms.push_back(text);
+    return forms;
+}
+
+std::vector<Message> readTs(const QString &path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    std::vector<Message> messages;
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (xml.isStartElement() && xml.name() == u"message")
+            messages.emplace_back();
+        else if (xml.isStartElement() && xml.name() == u"source" && !messages.empty())
+            messages.back().source = xml.readElementText();
+        else if (xml.isStartElement() && xml.name() == u"translation" && !messages.empty()) {
+            messages.back().unfinished = xml.attributes().value("type") == u"unfinished";
+            messages.back().translations = translationsOf(xml);
+        }
+    }
+    return messages;
+}
+
+std::multiset<QString> argumentsOf(const QString &text) {
+    static const QRegularExpression argument(QStringLiteral("%(\\d|L?n)"));
+    std::multiset<QString> found;
+    for (const QRegularExpressionMatch &m : argument.globalMatch(text))
+        found.insert(m.captured());
+    return found;
+}
+
+// Each translation keeps its message's arguments (%1, %2 ..., %n), and
+// none is unfinished (what lupdate reports as left to translate).
+TEST(Translations, FilesKeepArgumentsAndAreFinished) {
+    for (const char *language : {"de", "fr"}) {
+        const auto messages = readTs(QStringLiteral(PELZOR_TS_DIR "/pelzor_%1.ts").arg(QLatin1String(language)));
+        EXPECT_GT(messages.size(), 100u);
+        for (const Message &m : messages) {
+            SCOPED_TRACE(language + (": " + m.source.toStdString()));
+            EXPECT_FALSE(m.unfinished);
+            for (const QString &translation : m.translations) {
+                EXPECT_FALSE(translation.trimmed().isEmpty());
+                EXPECT_EQ(argumentsOf(m.source), argumentsOf(translation));
+            }
+        }
+    }
+}
+
+// The counts take the language's plural forms ("1 Eintrag", "2 Einträge").
+TEST(Translations, CountsTakeThePluralForm) {
+    const bool french = QLocale().language() == QLocale::French;
+    EXPECT_EQ(app::entryCountsText(1, 1, 0, false), french ? "1 entrée" : "1 Eintrag");
+    EXPECT_EQ(app::entryCountsText(2, 2, 0, false), french ? "2 entrées" : "2 Einträge");
+    EXPECT_EQ(app::entryCountsText(3, 1000, 2, true),
+              french ? "3 sur 1\u202f000 entrées, 2 sélectionnées" : "3 von 1.000 Einträgen, 2 markiert");
+}
+
+// The help index and the pages a first start shows (Settings, Archivers)
+// come in the language; a page not translated comes in English.
+TEST(Translations, HelpPagesInTheLanguage) {
+    const bool french = QLocale().language() == QLocale::French;
+    const std::pair<int, QString> pages[] = {
+        {1, QStringLiteral("Pelzor")},
+        {50, french ? QStringLiteral("Paramètres") : QStringLiteral("Einstellungen")},
+        {60, french ? QStringLiteral("Programmes d'archivage") : QStringLiteral("Archivprogramme")},
+        {40, QStringLiteral("Extract files")}};
+    for (const auto &[panel, heading] : pages) {
+        platform::HelpInstance help(QStringLiteral("Help"));
+        ASSERT_EQ(help.display(panel), 0) << panel;
+        EXPECT_EQ(help.window()->documentTitle(), heading) << panel;
+        if (panel == 1) {
+            EXPECT_TRUE(help.window()->toPlainText().contains(french ? "Extraire" : "Entpacken"));
+        }
+        help.window()->close();
+    }
+}
+
+// The tool buttons' hints (the tool tips, less their keys) are no English
+// text of the program, and Qt's own texts (the standard dialogs' buttons)
+// come in the language too.
+TEST(Translations, ToolTipsAndQtsOwnTexts) {
+    std::set<QString> sources;
+    for (const Message &m : readTs(QStringLiteral(PELZOR_TS_DIR "/pelzor_de.ts")))
+        sources.insert(m.source);
+    const auto buttons = app::toolButtons(KeyScheme::Desktop);
+    EXPECT_FALSE(buttons.empty());
+    for (const app::ToolButton &b : buttons) {
+        const QString hint = QString::fromStdString(b.hint).remove(QRegularExpression(QStringLiteral(" \\(.*\\)$")));
+        EXPECT_FALSE(sources.count(hint)) << "left in English: " << b.hint;
+    }
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    platform::installTranslations();
+    platform::registerDialogTemplates(dialogs::dialogTemplates());
+    return RUN_ALL_TESTS();
+}
