@@ -1,0 +1,17 @@
+#include "archivers/operations.h"
+
+#include "archivers/operation_run.h"
+#include "archivers/refusals.h"
+
+namespace archivers {
+
+OpResult testArchive(const ArchiverContext &ctx, const std::string &archive) {
+    const Backend *b = backendFor(ctx.ini, archive);
+    if (!b)
+        return unknownKind();
+    if (OpResult refused = refuseUnable(*b, b->can.test, "tested"); !refused.ok())
+        return refused;
+    return run(*b, b->test, ctx, archive);
+}
+
+} // namespace archivers
