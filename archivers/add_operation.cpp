@@ -13,7 +13,7 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
     const Backend *b = backendFor(ctx.ini, named);
     if (!b)
         return unknownKind();
-    if (OpResult refused = refuseUnable(*b, b->can.add && (!options.move || b->can.move), "added to");
+    if (OpResult refused = refuseUnable(*b, OperationKind::Add, !options.move || b->can.move);
         !refused.ok())
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
@@ -38,8 +38,8 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
     for (const FileList &part : parts) {
         Options each = options;
         each.collect = options.collect || holdsFolder(part);
-        r = b->changesACopy ? changeOnACopy(*b, b->add, ctx, archive, part, each, named)
-                            : run(*b, b->add, ctx, archive, &part, {}, each);
+        r = b->changesACopy ? changeOnACopy(*b, OperationKind::Add, ctx, archive, part, each, named)
+                            : run(*b, OperationKind::Add, ctx, archive, &part, {}, each);
         if (!r.ok())
             return r;
         if (!r.notice.empty())

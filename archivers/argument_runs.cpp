@@ -28,13 +28,14 @@ std::size_t nameBytes(const FileName &n) { return 2 * n.name.size() + 2 + sizeof
 
 } // namespace
 
-OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+OpResult runInRuns(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
                    const std::string &archive, const FileList &files, const std::string &targetDir,
                    const Options &options, bool onCopy) {
+    const Operation &op = b.operation(kind);
     const Command whole = operationCommand(b, op, ctx, archive, &files, targetDir, options);
     const std::size_t budget = argumentBudget();
     if (!whole.refused.empty() || files.size() < 2 || argumentBytes(whole.argv) <= budget)
-        return runCommand(b, op, ctx, whole, archive, &files, onCopy);
+        return runCommand(b, kind, ctx, whole, archive, &files, onCopy);
 
     const FileList none;
     const std::size_t fixed = argumentBytes(operationCommand(b, op, ctx, archive, &none, targetDir, options).argv);
@@ -42,7 +43,7 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     FileList chunk;
     std::size_t bytes = fixed;
     const auto flush = [&] {
-        r = run(b, op, ctx, archive, &chunk, targetDir, options, onCopy);
+        r = run(b, kind, ctx, archive, &chunk, targetDir, options, onCopy);
         chunk = FileList();
         bytes = fixed;
     };

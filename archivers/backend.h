@@ -95,6 +95,17 @@ struct Compressor {
     std::string_view package;
 };
 
+// The commands a back-end runs, each told apart by its kind.
+enum class OperationKind {
+    List,
+    Extract,
+    Add,
+    Delete,
+    Test,
+    MakeExe,
+    ListEncrypted, // the second listing that tells which entries are encrypted
+};
+
 // What a back-end can do with its archives.
 struct Capabilities {
     bool list = true;
@@ -106,6 +117,34 @@ struct Capabilities {
     bool makeExe = false;
     bool encrypted = false; // lists and extracts encrypted entries
 };
+
+// The operations a back-end may have, each once, in the order the README's
+// format table shows them; the registry, that table and the tests read them
+// from here.
+struct OperationRow {
+    std::string_view name;    // the format table's column: "delete"
+    bool Capabilities::*can;  // whether a back-end has it
+    OperationKind runs;       // the command it runs (a move is an add)
+    std::string_view refusal; // "deleted from": "ZIP archives cannot be deleted from here"; "": never refused
+};
+
+inline constexpr OperationRow kOperations[] = {
+    {"list", &Capabilities::list, OperationKind::List, ""},
+    {"extract", &Capabilities::extract, OperationKind::Extract, ""},
+    {"add", &Capabilities::add, OperationKind::Add, "added to"},
+    {"delete", &Capabilities::remove, OperationKind::Delete, "deleted from"},
+    {"move", &Capabilities::move, OperationKind::Add, "added to"},
+    {"test", &Capabilities::test, OperationKind::Test, "tested"},
+    {"self-extracting", &Capabilities::makeExe, OperationKind::MakeExe, "made self-extracting"},
+};
+
+// The row of the operation that runs this kind's command (a move's: the add's).
+constexpr const OperationRow &operationRow(OperationKind kind) {
+    for (const OperationRow &row : kOperations)
+        if (row.runs == kind)
+            return row;
+    return kOperations[0];
+}
 
 // How a program asks for a password on its terminal.
 enum class PromptKind {
@@ -259,6 +298,20 @@ struct Backend {
     // Its listing gives that entry's size exactly; else the size is not
     // trusted and the extract is held to a floor of free space instead.
     bool listsExactSizes = true;
+
+    // The command of that kind.
+    const Operation &operation(OperationKind kind) const {
+        switch (kind) {
+        case OperationKind::List: return list;
+        case OperationKind::Extract: return extract;
+        case OperationKind::Add: return add;
+        case OperationKind::Delete: return remove;
+        case OperationKind::Test: return test;
+        case OperationKind::MakeExe: return makeExe;
+        case OperationKind::ListEncrypted: return encryption;
+        }
+        return list;
+    }
 };
 
 extern const Format kZipFormat;

@@ -62,7 +62,7 @@ OpResult runStep(const ArchiverContext &ctx, const Command &cmd, const std::stri
 // is made on a copy beside the archive (decompressed when the archive is
 // compressed, compressed again afterwards) that replaces the archive only
 // when every step succeeded: a failure or a cancel leaves it byte for byte.
-OpResult changeWorkingCopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
                            const std::string &archive, const FileList &files, const Options &options,
                            const std::string &named) {
     namespace fs = std::filesystem;
@@ -87,8 +87,9 @@ OpResult changeWorkingCopy(const Backend &b, const Operation &op, const Archiver
         return failedStep("Unable to copy " + path + ": " + ec.message() + ".");
     }
 
-    OpResult r = &op == &b.remove ? runInRuns(b, op, ctx, platform::quotedIfBlank(copy), files, {}, options, true)
-                                  : run(b, op, ctx, platform::quotedIfBlank(copy), &files, {}, options, true);
+    const std::string held = platform::quotedIfBlank(copy);
+    OpResult r = kind == OperationKind::Delete ? runInRuns(b, kind, ctx, held, files, {}, options, true)
+                                               : run(b, kind, ctx, held, &files, {}, options, true);
     if (!r.ok())
         return r;
     if (ctx.control && ctx.control->cancelRequested())
@@ -114,11 +115,11 @@ OpResult changeWorkingCopy(const Backend &b, const Operation &op, const Archiver
 // left beside it.
 // named: the archive as opened (its kind and compression go by that name),
 // archive: the file the change goes to.
-OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+OpResult changeOnACopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
                        const std::string &archive, const FileList &files, const Options &options,
                        const std::string &named) {
     const std::vector<std::string> abandoned = removeAbandonedCopies(directoryOf(platform::unquoted(archive)));
-    OpResult r = changeWorkingCopy(b, op, ctx, archive, files, options, named);
+    OpResult r = changeWorkingCopy(b, kind, ctx, archive, files, options, named);
     if (abandoned.empty() || r.cancelled)
         return r;
     std::string &told = r.ok() ? r.notice : r.detail;

@@ -7,7 +7,7 @@
 
 namespace archivers {
 
-OpResult changeOnACopy(const Backend &b, const Operation &op, const ArchiverContext &ctx,
+OpResult changeOnACopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
                        const std::string &archive, const FileList &files, const Options &options,
                        const std::string &named);
 std::string archiveItself(const std::string &archive);

@@ -13,15 +13,15 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &named, FileL
     const Backend *b = backendFor(ctx.ini, named);
     if (!b)
         return unknownKind();
-    if (OpResult refused = refuseUnable(*b, b->can.remove, "deleted from"); !refused.ok())
+    if (OpResult refused = refuseUnable(*b, OperationKind::Delete); !refused.ok())
         return refused;
     if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
         return refused;
     if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
         return refused;
     if (b->changesACopy)
-        return changeOnACopy(*b, b->remove, ctx, archive, files, {}, named);
-    return runInRuns(*b, b->remove, ctx, archive, withLineFeedsListed(*b, files));
+        return changeOnACopy(*b, OperationKind::Delete, ctx, archive, files, {}, named);
+    return runInRuns(*b, OperationKind::Delete, ctx, archive, withLineFeedsListed(*b, files));
 }
 
 } // namespace archivers

@@ -44,8 +44,9 @@ std::string notDeletedText(const std::vector<std::string> &names) {
 // A delete that ended well proves itself: each name given is one the
 // program says it deleted. One it did not is tried once more as it may be
 // stored; any still left fails the operation, named.
-void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &ctx, const std::string &archive,
+void proveDeleted(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const std::string &archive,
                   const FileList &files, OpResult &r) {
+    const Operation &op = b.operation(kind);
     if (!r.ok() || op.deletedLine.empty())
         return;
     std::vector<std::string> missing = notDeleted(op, ctx.capturePath, files);
@@ -54,7 +55,7 @@ void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &
         for (const std::string &name : missing)
             stored.add({std::string(op.alsoStoredBehind) + name, true});
         const OpResult again =
-            runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, &stored), archive);
+            runCommand(b, kind, ctx, operationCommand(b, op, ctx, archive, &stored), archive);
         if (!again.ok()) {
             r = again;
             return;

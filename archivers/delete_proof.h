@@ -9,7 +9,7 @@ namespace archivers {
 // Each name given is one the program says it deleted. One it did not is
 // tried once more as it may be stored; any still left fails the operation,
 // named.
-void proveDeleted(const Backend &b, const Operation &op, const ArchiverContext &ctx, const std::string &archive,
+void proveDeleted(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const std::string &archive,
                   const FileList &files, OpResult &r);
 
 } // namespace archivers

@@ -41,7 +41,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     // Every listed entry is the whole archive: no names at all, which is
     // also the quickest command.
     if (files.everyListedEntry()) {
-        OpResult r = run(b, b.extract, ctx, archive, nullptr, targetDir, options);
+        OpResult r = run(b, OperationKind::Extract, ctx, archive, nullptr, targetDir, options);
         explainFailedExtract(ran, r);
         return r;
     }
@@ -54,9 +54,9 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
         const std::optional<FileList> indexes = indexesOf(ctx, files, r);
         if (!indexes)
             return r;
-        r = runInRuns(b, b.extract, ctx, archive, *indexes, targetDir, options);
+        r = runInRuns(b, OperationKind::Extract, ctx, archive, *indexes, targetDir, options);
     } else {
-        r = runInRuns(b, b.extract, ctx, archive, withLineFeedsListed(b, files), targetDir, options);
+        r = runInRuns(b, OperationKind::Extract, ctx, archive, withLineFeedsListed(b, files), targetDir, options);
     }
     explainFailedExtract(ran, r);
     return r;

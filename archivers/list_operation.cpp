@@ -14,7 +14,7 @@ namespace archivers {
 
 OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, b->list, ctx, archive) : unknownKind();
+    return b ? run(*b, OperationKind::List, ctx, archive) : unknownKind();
 }
 
 bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
@@ -52,7 +52,7 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
         tap.emplace(b->pieces);
         listing.listing = &*tap;
     }
-    l.result = run(*b, b->list, listing, archive);
+    l.result = run(*b, OperationKind::List, listing, archive);
     if (l.result.cancelled)
         return l;
     // What a failed run printed before it failed is read as a whole one is:
@@ -84,7 +84,7 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &arc
         std::string path;
         ~Removed() { std::remove(path.c_str()); }
     } removed{own.capturePath};
-    OpResult r = run(*b, b->encryption, own, archive);
+    OpResult r = run(*b, OperationKind::ListEncrypted, own, archive);
     if (!r.ok())
         return r;
     const std::vector<std::string> names = b->encryptedNames(platform::MappedFile(own.capturePath).text());

@@ -94,8 +94,9 @@ bool answersPasswords(const Backend &b, const ArchiverContext &ctx) {
 // A run on a terminal whose password prompts are answered from the
 // context's source; one that a wrong password ended is made again with the
 // next answer (the question then says the last was wrong).
-OpResult runAnswering(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+OpResult runAnswering(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const Command &cmd,
                       platform::RunWatch &watch, const std::string &archivePath) {
+    const Operation &op = b.operation(kind);
     const platform::TerminalInput input = b.password.readsStandardInput
                                               ? platform::TerminalInput::AlsoStandardInput
                                               : platform::TerminalInput::ControllingOnly;
@@ -103,14 +104,15 @@ OpResult runAnswering(const Backend &b, const Operation &op, const ArchiverConte
     for (;;) {
         if (ctx.listing)
             ctx.listing->restart(); // each run's capture starts empty
-        PasswordWatch answering(watch, b.password, *ctx.passwords, archivePath, &op == &b.add, held);
+        PasswordWatch answering(watch, b.password, *ctx.passwords, archivePath, kind == OperationKind::Add, held);
         OpResult r = runArchiverOnTerminal(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package,
                                            answering, input);
         if (answering.refusedLineEnd()) {
             r.detail = std::string(kLineEndInPassword);
             return r;
         }
-        if (r.cancelled || !answering.asked() || !held.wrong || !b.password.wrongEndsRun || &op == &b.add)
+        if (r.cancelled || !answering.asked() || !held.wrong || !b.password.wrongEndsRun ||
+            kind == OperationKind::Add)
             return r;
     }
 }
@@ -119,8 +121,9 @@ OpResult runAnswering(const Backend &b, const Operation &op, const ArchiverConte
 // file of the archiver's, no half-extracted entry.
 // A run on a copy of the archive (onCopy) may always be ended: the archive
 // itself is replaced only after it.
-OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+OpResult runWatched(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, bool onCopy) {
+    const Operation &op = b.operation(kind);
     const std::string path = platform::unquoted(archive);
     const std::string dir = directoryOf(path);
     Unwatched unwatched;
@@ -132,7 +135,7 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
     if (ctx.listing)
         tapped.emplace(watch, *ctx.listing);
     platform::RunWatch &watched = tapped ? static_cast<platform::RunWatch &>(*tapped) : watch;
-    OpResult r = answersPasswords(b, ctx) ? runAnswering(b, op, ctx, cmd, watched, path)
+    OpResult r = answersPasswords(b, ctx) ? runAnswering(b, kind, ctx, cmd, watched, path)
                                           : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus,
                                                         op.program.package, &watched);
     if (!r.cancelled)
@@ -141,7 +144,7 @@ OpResult runWatched(const Backend &b, const Operation &op, const ArchiverContext
         r = outOfSpace(ctx.limits, r.command);
     if (b.isLeftover)
         removeOwnTemporaryFiles(dir, watch.filesBeingWritten(), watch.stampsBeingWritten(), b.isLeftover);
-    if (&op == &b.extract) { // also after a stop for space
+    if (kind == OperationKind::Extract) { // also after a stop for space
         // What it had open for writing when stopped is exact; the entry its
         // output was on covers a system without /proc.
         for (const std::string &path : watch.filesBeingWritten())
@@ -213,17 +216,19 @@ private:
 
 } // namespace
 
-OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+OpResult runCommand(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, const FileList *files, bool onCopy) {
+    const Operation &op = b.operation(kind);
     if (!cmd.refused.empty())
         return refused(cmd);
     // Asked to stop before this run (or between two runs of one operation).
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
     const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
-    const LeftoversNamedAfter leftovers(b, archive, !onCopy && (&op == &b.add || &op == &b.remove));
+    const bool changes = kind == OperationKind::Add || kind == OperationKind::Delete;
+    const LeftoversNamedAfter leftovers(b, archive, !onCopy && changes);
     OpResult r = ctx.control || limited || answersPasswords(b, ctx) || onCopy
-                     ? runWatched(b, op, ctx, cmd, archive, onCopy)
+                     ? runWatched(b, kind, ctx, cmd, archive, onCopy)
                      : runArchiver(ctx.runner, cmd, ctx.capturePath, b.failureStatus, op.program.package);
     if (!r.ok())
         leftovers.removeNew();
@@ -238,13 +243,14 @@ OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext
     }
     failOnUnmatched(op, ctx, cmd, r);
     if (files)
-        proveDeleted(b, op, ctx, archive, *files, r);
+        proveDeleted(b, kind, ctx, archive, *files, r);
     return r;
 }
 
-OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx, const std::string &archive,
+OpResult run(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const std::string &archive,
              const FileList *files, const std::string &targetDir, const Options &options, bool onCopy) {
-    return runCommand(b, op, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive,
+    const Operation &op = b.operation(kind);
+    return runCommand(b, kind, ctx, operationCommand(b, op, ctx, archive, files, targetDir, options), archive,
                       files, onCopy);
 }
 

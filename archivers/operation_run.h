@@ -26,10 +26,10 @@ OpResult outOfSpace(const WriteLimits &limits, std::string command);
 mode_t currentUmask();
 std::string directoryOf(const std::string &path);
 
-OpResult runCommand(const Backend &b, const Operation &op, const ArchiverContext &ctx, const Command &cmd,
+OpResult runCommand(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, const FileList *files = nullptr, bool onCopy = false);
 // The operation's command made and run.
-OpResult run(const Backend &b, const Operation &op, const ArchiverContext &ctx, const std::string &archive,
+OpResult run(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const std::string &archive,
              const FileList *files = nullptr, const std::string &targetDir = {}, const Options &options = {},
              bool onCopy = false);
 

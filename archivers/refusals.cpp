@@ -30,12 +30,13 @@ OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
 }
 
 // What a back-end cannot do is refused before anything runs.
-OpResult refuseUnable(const Backend &b, bool able, std::string_view what) {
+OpResult refuseUnable(const Backend &b, OperationKind kind, bool alsoAble) {
     OpResult r;
-    if (able)
+    const OperationRow &row = operationRow(kind);
+    if (b.can.*row.can && alsoAble)
         return r;
     r.rc = 1;
-    r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be " + std::string(what) +
+    r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be " + std::string(row.refusal) +
                " here (" + std::string(b.name) + ").";
     if (!b.cannotChange.empty())
         r.detail += "\n" + std::string(b.cannotChange);

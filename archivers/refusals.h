@@ -8,7 +8,8 @@
 namespace archivers {
 
 OpResult refuseForeignFile(const Backend &b, const std::string &archive);
-OpResult refuseUnable(const Backend &b, bool able, std::string_view what);
+// The kind's operation, when the back-end has it and alsoAble holds.
+OpResult refuseUnable(const Backend &b, OperationKind kind, bool alsoAble = true);
 OpResult refuseEncrypting(const Backend &b, const ArchiverContext &ctx, const Options &options);
 
 } // namespace archivers

@@ -63,7 +63,7 @@ OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
-    if (OpResult refused = refuseUnable(*b, b->can.makeExe, "made self-extracting"); !refused.ok())
+    if (OpResult refused = refuseUnable(*b, OperationKind::MakeExe); !refused.ok())
         return refused;
     switch (b->makeExeKind) {
     case MakeExeKind::Unsupported: {
@@ -73,7 +73,7 @@ OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
         return r;
     }
     case MakeExeKind::Command:
-        return run(*b, b->makeExe, ctx, archive);
+        return run(*b, OperationKind::MakeExe, ctx, archive);
     case MakeExeKind::JoinStub:
         return joinStub(*b, ctx, archive);
     }

@@ -9,9 +9,9 @@ OpResult testArchive(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b)
         return unknownKind();
-    if (OpResult refused = refuseUnable(*b, b->can.test, "tested"); !refused.ok())
+    if (OpResult refused = refuseUnable(*b, OperationKind::Test); !refused.ok())
         return refused;
-    return run(*b, b->test, ctx, archive);
+    return run(*b, OperationKind::Test, ctx, archive);
 }
 
 } // namespace archivers

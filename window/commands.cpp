@@ -484,17 +484,16 @@ std::string_view menuHint(ULONG id) {
 
 namespace {
 
-// The commands a back-end may not be able to do, with its ability.
+// The commands a back-end may not be able to do, with the operation each runs.
 struct AbilityRow {
     Command id;
-    bool archivers::Capabilities::*can;
-    const char *doing; // "... cannot be <doing> here"
+    archivers::OperationKind kind;
 };
 
 constexpr AbilityRow kAbilities[] = {
-    {CMD_ADD, &archivers::Capabilities::add, "added to"},
-    {CMD_DELETE, &archivers::Capabilities::remove, "deleted from"},
-    {CMD_MAKE_EXE, &archivers::Capabilities::makeExe, "made self-extracting"},
+    {CMD_ADD, archivers::OperationKind::Add},
+    {CMD_DELETE, archivers::OperationKind::Delete},
+    {CMD_MAKE_EXE, archivers::OperationKind::MakeExe},
 };
 
 constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
@@ -510,11 +509,12 @@ std::string commandRefusal(const INFO &info, ULONG id) {
         if (row.id != id)
             continue;
         const archivers::Backend *b = archivers::backendFor(info.program->ini, info.szArchive);
-        if (!b || b->can.*row.can)
+        const archivers::OperationRow &operation = archivers::operationRow(row.kind);
+        if (!b || b->can.*operation.can)
             return {};
         if (!b->cannotChange.empty())
             return std::string(b->cannotChange);
-        return std::string(b->format->name) + " archives cannot be " + row.doing + " here.";
+        return std::string(b->format->name) + " archives cannot be " + std::string(operation.refusal) + " here.";
     }
     return {};
 }
