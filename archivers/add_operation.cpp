@@ -38,7 +38,7 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
     for (const FileList &part : parts) {
         Options each = options;
         each.collect = options.collect || holdsFolder(part);
-        r = b->changesACopy ? changeOnACopy(*b, OperationKind::Add, ctx, archive, part, each, named)
+        r = b->changeOn == ChangeOn::Copy ? changeOnACopy(*b, OperationKind::Add, ctx, archive, part, each, named)
                             : run(*b, OperationKind::Add, ctx, archive, &part, {}, each);
         if (!r.ok())
             return r;

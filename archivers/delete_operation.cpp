@@ -19,7 +19,7 @@ OpResult deleteFiles(const ArchiverContext &ctx, const std::string &named, FileL
         return refused;
     if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
         return refused;
-    if (b->changesACopy)
+    if (b->changeOn == ChangeOn::Copy)
         return changeOnACopy(*b, OperationKind::Delete, ctx, archive, files, {}, named);
     return runInRuns(*b, OperationKind::Delete, ctx, archive, withLineFeedsListed(*b, files));
 }

@@ -28,7 +28,7 @@ bool extractDropsPaths(const Backend &b) {
 
 OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::string &archive, const FileList &files,
                     const std::string &targetDir, const Options &options) {
-    if (b.extractsToStandardOutput)
+    if (b.extractTo == ExtractTo::StandardOutput)
         return extractToStandardOutput(b, ctx, archive, files, targetDir, options);
     ExtractRun ran{b,
                    ctx.capturePath,
@@ -50,7 +50,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
     if (OpResult refused = refuseNamesListedAlike(b, ctx, files); !refused.ok())
         return refused;
     OpResult r;
-    if (b.namesByIndex) {
+    if (b.entriesBy == EntriesBy::Index) {
         const std::optional<FileList> indexes = indexesOf(ctx, files, r);
         if (!indexes)
             return r;
@@ -71,7 +71,7 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         return unknownKind();
     // tar does not make its target directory; one that cannot be made is
     // reported by the extractor.
-    if (b->makeTargetDir && !targetDir.empty()) {
+    if (b->targetDir == TargetDir::MadeFirst && !targetDir.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(platform::unquoted(targetDir), ec);
     }

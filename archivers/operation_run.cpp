@@ -149,7 +149,7 @@ OpResult runWatched(const Backend &b, OperationKind kind, const ArchiverContext 
         // output was on covers a system without /proc.
         for (const std::string &path : watch.filesBeingWritten())
             removeUnfinishedEntry(path, watch.started());
-        if (b.outputNamesPaths)
+        if (b.extractOutputNames == OutputNames::Paths)
             removeUnfinishedEntry(watch.currentEntry(), watch.started());
     }
     return r;
@@ -225,7 +225,7 @@ OpResult runCommand(const Backend &b, OperationKind kind, const ArchiverContext 
     if (ctx.control && ctx.control->cancelRequested())
         return cancelledResult(cmd.text);
     const bool limited = ctx.limits.maxFileBytes > 0 || !ctx.limits.spaceOf.empty();
-    const bool changes = kind == OperationKind::Add || kind == OperationKind::Delete;
+    const bool changes = operationRow(kind).effect == Effect::Changes;
     const LeftoversNamedAfter leftovers(b, archive, !onCopy && changes);
     OpResult r = ctx.control || limited || answersPasswords(b, ctx) || onCopy
                      ? runWatched(b, kind, ctx, cmd, archive, onCopy)

@@ -22,7 +22,7 @@ bool isAbsentEmptyOrLha(const std::string &archive) {
 
 OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
     OpResult r;
-    if (b.onlyLhaArchivesChange && !isAbsentEmptyOrLha(archive)) {
+    if (b.changes == Changes::LhaArchivesOnly && !isAbsentEmptyOrLha(archive)) {
         r.rc = 1;
         r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
     }

@@ -69,9 +69,13 @@ std::vector<ProgramSetting> allProgramSettings() {
         if (std::none_of(settings.begin(), settings.end(), [&](const ProgramSetting &t) { return t.key == s.key; }))
             settings.push_back(s);
     };
+    // A back-end's programs that change archives come first (the order the
+    // settings table has always had).
     for (const Backend *b : allBackends()) {
-        for (const OperationRow &row : kOperations)
-            take(b->operation(row.runs).program);
+        for (const Effect effect : {Effect::Changes, Effect::Reads})
+            for (const OperationRow &row : kOperations)
+                if (row.effect == effect)
+                    take(b->operation(row.runs).program);
         take(b->stub);
     }
     return settings;

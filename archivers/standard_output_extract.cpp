@@ -19,7 +19,7 @@ namespace {
 // keeps exactly: not for bzip2 (it keeps none), gzip (modulo 4 GiB, and of
 // the last member only) or a zstd stream written through a pipe.
 bool sizeIsTrusted(const Backend &b, const ArchiverContext &ctx) {
-    if (!b.listsExactSizes)
+    if (b.listedSizes != ListedSizes::Exact)
         return false;
     const std::vector<std::string> rows = readContentsList(ctx.contentsListPath);
     const std::optional<ContentsFields> fields = rows.size() == 1 ? splitContentsFields(rows.front()) : std::nullopt;
