@@ -7,16 +7,15 @@
 
 namespace archivers {
 
-OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList files,
+OpResult addFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                   const Options &options) {
-    const std::string archive = archiveItself(named);
-    const Backend *b = backendFor(ctx.ini, named);
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, OperationKind::Add, !options.move || b->can.move);
         !refused.ok())
         return refused;
-    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+    if (OpResult refused = refuseForeignFile(*b, archive.itself()); !refused.ok())
         return refused;
     if (OpResult refused = refuseEncrypting(*b, ctx, options); !refused.ok())
         return refused;
@@ -38,8 +37,8 @@ OpResult addFiles(const ArchiverContext &ctx, const std::string &named, FileList
     for (const FileList &part : parts) {
         Options each = options;
         each.collect = options.collect || holdsFolder(part);
-        r = b->changeOn == ChangeOn::Copy ? changeOnACopy(*b, OperationKind::Add, ctx, archive, part, each, named)
-                            : run(*b, OperationKind::Add, ctx, archive, &part, {}, each);
+        r = b->changeOn == ChangeOn::Copy ? changeOnACopy(*b, OperationKind::Add, ctx, archive, part, each)
+                            : run(*b, OperationKind::Add, ctx, archive.itself(), &part, {}, each);
         if (!r.ok())
             return r;
         if (!r.notice.empty())

@@ -63,10 +63,9 @@ OpResult runStep(const ArchiverContext &ctx, const Command &cmd, const std::stri
 // compressed, compressed again afterwards) that replaces the archive only
 // when every step succeeded: a failure or a cancel leaves it byte for byte.
 OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
-                           const std::string &archive, const FileList &files, const Options &options,
-                           const std::string &named) {
+                           const ArchivePath &archive, const FileList &files, const Options &options) {
     namespace fs = std::filesystem;
-    const std::string path = platform::unquoted(archive);
+    const std::string &path = archive.itself();
     const ChangeCopy working(directoryOf(path));
     if (working.error())
         return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(working.error()) + ".");
@@ -74,7 +73,7 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
     const std::string packed = working.packed();
 
     // Known by the name it was opened by (a link's own name).
-    const Compressor *compressor = b.compressorFor ? b.compressorFor(platform::unquoted(named)) : nullptr;
+    const Compressor *compressor = b.compressorFor ? b.compressorFor(archive.named()) : nullptr;
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (!exists) {
@@ -87,9 +86,8 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
         return failedStep("Unable to copy " + path + ": " + ec.message() + ".");
     }
 
-    const std::string held = platform::quotedIfBlank(copy);
-    OpResult r = kind == OperationKind::Delete ? runInRuns(b, kind, ctx, held, files, {}, options, true)
-                                               : run(b, kind, ctx, held, &files, {}, options, true);
+    OpResult r = kind == OperationKind::Delete ? runInRuns(b, kind, ctx, copy, files, {}, options, true)
+                                               : run(b, kind, ctx, copy, &files, {}, options, true);
     if (!r.ok())
         return r;
     if (ctx.control && ctx.control->cancelRequested())
@@ -113,13 +111,10 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
 
 // The same, first removing what a change that Pelzor did not live to end
 // left beside it.
-// named: the archive as opened (its kind and compression go by that name),
-// archive: the file the change goes to.
 OpResult changeOnACopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
-                       const std::string &archive, const FileList &files, const Options &options,
-                       const std::string &named) {
-    const std::vector<std::string> abandoned = removeAbandonedCopies(directoryOf(platform::unquoted(archive)));
-    OpResult r = changeWorkingCopy(b, kind, ctx, archive, files, options, named);
+                       const ArchivePath &archive, const FileList &files, const Options &options) {
+    const std::vector<std::string> abandoned = removeAbandonedCopies(directoryOf(archive.itself()));
+    OpResult r = changeWorkingCopy(b, kind, ctx, archive, files, options);
     if (abandoned.empty() || r.cancelled)
         return r;
     std::string &told = r.ok() ? r.notice : r.detail;
@@ -127,29 +122,5 @@ OpResult changeOnACopy(const Backend &b, OperationKind kind, const ArchiverConte
     return r;
 }
 
-// A change goes to the file an archive that is a link names, resolved once
-// before it: the programs would write their new archive (or the copy) over
-// the link itself. A link that leads nowhere yet names where the new
-// archive goes.
-std::string archiveItself(const std::string &archive) {
-    namespace fs = std::filesystem;
-    const std::string path = platform::unquoted(archive);
-    std::error_code ec;
-    if (!fs::is_symlink(fs::symlink_status(path, ec)))
-        return archive;
-    if (char *real = ::realpath(path.c_str(), nullptr)) {
-        const std::string resolved(real);
-        std::free(real);
-        return platform::quotedIfBlank(resolved);
-    }
-    fs::path at(path);
-    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(at, ec)); ++hops) {
-        const fs::path to = fs::read_symlink(at, ec);
-        if (ec)
-            return archive;
-        at = to.is_absolute() ? to : at.parent_path() / to;
-    }
-    return platform::quotedIfBlank(at.string());
-}
 
 } // namespace archivers

@@ -7,9 +7,9 @@
 
 namespace archivers {
 
+// The change goes to the file itself; its kind and compression go by the
+// name it was opened by.
 OpResult changeOnACopy(const Backend &b, OperationKind kind, const ArchiverContext &ctx,
-                       const std::string &archive, const FileList &files, const Options &options,
-                       const std::string &named);
-std::string archiveItself(const std::string &archive);
+                       const ArchivePath &archive, const FileList &files, const Options &options);
 
 } // namespace archivers

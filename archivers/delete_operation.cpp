@@ -8,20 +8,19 @@
 
 namespace archivers {
 
-OpResult deleteFiles(const ArchiverContext &ctx, const std::string &named, FileList files) {
-    const std::string archive = archiveItself(named);
-    const Backend *b = backendFor(ctx.ini, named);
+OpResult deleteFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, OperationKind::Delete); !refused.ok())
         return refused;
-    if (OpResult refused = refuseForeignFile(*b, archive); !refused.ok())
+    if (OpResult refused = refuseForeignFile(*b, archive.itself()); !refused.ok())
         return refused;
     if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
         return refused;
     if (b->changeOn == ChangeOn::Copy)
-        return changeOnACopy(*b, OperationKind::Delete, ctx, archive, files, {}, named);
-    return runInRuns(*b, OperationKind::Delete, ctx, archive, withLineFeedsListed(*b, files));
+        return changeOnACopy(*b, OperationKind::Delete, ctx, archive, files, {});
+    return runInRuns(*b, OperationKind::Delete, ctx, archive.itself(), withLineFeedsListed(*b, files));
 }
 
 } // namespace archivers

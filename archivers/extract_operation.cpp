@@ -64,9 +64,9 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
 
 } // namespace
 
-OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+OpResult extractFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                       const std::string &targetDir, const Options &options) {
-    const Backend *b = backendFor(ctx.ini, archive);
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     // tar does not make its target directory; one that cannot be made is
@@ -90,7 +90,7 @@ OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, Fi
         return refused;
     const bool keepLinks = options.keepLinks || switchOf(ctx.ini, kExtractLinksSetting) != 0;
     const LinksMadeByRun links(targetDir, keepLinks ? std::vector<ExtractedPath>() : std::move(paths));
-    OpResult r = runExtract(*b, ctx, archive, files, targetDir, options);
+    OpResult r = runExtract(*b, ctx, archive.named(), files, targetDir, options);
     const std::vector<std::string> removed = links.removeNew();
     std::string notice = skipped.empty() ? std::string() : specialEntriesNotice(skipped);
     if (!removed.empty())

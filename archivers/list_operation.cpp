@@ -12,13 +12,13 @@
 
 namespace archivers {
 
-OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
-    const Backend *b = backendFor(ctx.ini, archive);
-    return b ? run(*b, OperationKind::List, ctx, archive) : unknownKind();
+OpResult listArchive(const ArchiverContext &ctx, const ArchivePath &archive) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
+    return b ? run(*b, OperationKind::List, ctx, archive.named()) : unknownKind();
 }
 
-bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
-    const Backend *b = backendFor(ctx.ini, archive);
+bool parseArchiveListing(const ArchiverContext &ctx, const ArchivePath &archive) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return false;
     if (b->parse)
@@ -37,9 +37,9 @@ std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const
 
 } // namespace
 
-Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
+Listing listContents(const ArchiverContext &ctx, const ArchivePath &archive) {
     Listing l;
-    const Backend *b = backendFor(ctx.ini, archive);
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b) {
         l.result = unknownKind();
         return l;
@@ -52,7 +52,7 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
         tap.emplace(b->pieces);
         listing.listing = &*tap;
     }
-    l.result = run(*b, OperationKind::List, listing, archive);
+    l.result = run(*b, OperationKind::List, listing, archive.named());
     if (l.result.cancelled)
         return l;
     // What a failed run printed before it failed is read as a whole one is:
@@ -71,8 +71,8 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
     return l;
 }
 
-OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive) {
-    const Backend *b = backendFor(ctx.ini, archive);
+OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &archive) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     if (!b->encryptedNames)
@@ -84,7 +84,7 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &arc
         std::string path;
         ~Removed() { std::remove(path.c_str()); }
     } removed{own.capturePath};
-    OpResult r = run(*b, OperationKind::ListEncrypted, own, archive);
+    OpResult r = run(*b, OperationKind::ListEncrypted, own, archive.named());
     if (!r.ok())
         return r;
     const std::vector<std::string> names = b->encryptedNames(platform::MappedFile(own.capturePath).text());

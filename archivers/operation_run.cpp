@@ -124,7 +124,7 @@ OpResult runAnswering(const Backend &b, OperationKind kind, const ArchiverContex
 OpResult runWatched(const Backend &b, OperationKind kind, const ArchiverContext &ctx, const Command &cmd,
                     const std::string &archive, bool onCopy) {
     const Operation &op = b.operation(kind);
-    const std::string path = platform::unquoted(archive);
+    const std::string &path = archive;
     const std::string dir = directoryOf(path);
     Unwatched unwatched;
     OutputWatch watch(ctx.control ? *ctx.control : unwatched, onCopy ? std::string() : path, b.progressPrefixes,
@@ -180,7 +180,7 @@ void notePasswordWanted(const Backend &b, const ArchiverContext &ctx, OpResult &
 class LeftoversNamedAfter {
 public:
     LeftoversNamedAfter(const Backend &b, const std::string &archive, bool changes)
-        : path_(platform::unquoted(archive)), isLeftover_(changes ? b.isLeftover : nullptr) {
+        : path_(archive), isLeftover_(changes ? b.isLeftover : nullptr) {
         if (isLeftover_)
             before_ = present();
     }

@@ -11,7 +11,7 @@ namespace archivers {
 namespace {
 
 bool isAbsentEmptyOrLha(const std::string &archive) {
-    const std::string file = platform::unquoted(archive);
+    const std::string &file = archive;
     std::ifstream in(file, std::ios::binary);
     if (!in.is_open() || in.peek() == std::ifstream::traits_type::eof())
         return true;
@@ -24,7 +24,7 @@ OpResult refuseForeignFile(const Backend &b, const std::string &archive) {
     OpResult r;
     if (b.changes == Changes::LhaArchivesOnly && !isAbsentEmptyOrLha(archive)) {
         r.rc = 1;
-        r.detail = platform::unquoted(archive) + "\nis not an LHA archive; it was left as it is.";
+        r.detail = archive + "\nis not an LHA archive; it was left as it is.";
     }
     return r;
 }

@@ -12,7 +12,7 @@ namespace archivers {
 
 namespace {
 
-// The archive path as held, cut at its last '.'.
+// The archive path cut at its last '.'.
 std::string baseName(const std::string &archive) {
     const auto dot = archive.rfind('.');
     return dot == std::string::npos ? archive : archive.substr(0, dot);
@@ -26,10 +26,11 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
         r.detail = "No self-extractor stub is set (\"LHSEFile\").";
         return r;
     }
-    r.command = "/C \"copy /b " + stub + " + " + archive + " " + baseName(archive) + ".exe\"";
+    const std::string shown = platform::quotedIfBlank(archive);
+    r.command = "/C \"copy /b " + stub + " + " + shown + " " + baseName(shown) + ".exe\"";
 
     namespace fs = std::filesystem;
-    const std::string plain = platform::unquoted(archive);
+    const std::string &plain = archive;
     const std::string target = baseName(plain) + ".exe";
     const std::string partial = target + ".part";
     {
@@ -59,8 +60,8 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
 
 } // namespace
 
-OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
-    const Backend *b = backendFor(ctx.ini, archive);
+OpResult makeExe(const ArchiverContext &ctx, const ArchivePath &archive) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, OperationKind::MakeExe); !refused.ok())
@@ -68,14 +69,14 @@ OpResult makeExe(const ArchiverContext &ctx, const std::string &archive) {
     switch (b->makeExeKind) {
     case MakeExeKind::Unsupported: {
         OpResult r;
-        r.notice = "Sorry, no InfoZIP facilities exist for making\n" + archive +
+        r.notice = "Sorry, no InfoZIP facilities exist for making\n" + platform::quotedIfBlank(archive.named()) +
                    "\na self-extracting file.";
         return r;
     }
     case MakeExeKind::Command:
-        return run(*b, OperationKind::MakeExe, ctx, archive);
+        return run(*b, OperationKind::MakeExe, ctx, archive.named());
     case MakeExeKind::JoinStub:
-        return joinStub(*b, ctx, archive);
+        return joinStub(*b, ctx, archive.named());
     }
     return unknownKind();
 }

@@ -78,7 +78,7 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     const std::string target = dir + "/" + listed.front();
     if (options.keepExisting && fs::exists(target, ec))
         return r;
-    if (fs::equivalent(target, platform::unquoted(archive), ec))
+    if (fs::equivalent(target, archive, ec))
         return failedStep(target + "\nis the compressed file itself; it was left as it is. Nothing was extracted.");
     std::string working = dir + "/.pelzor-extract-XXXXXX";
     const int fd = ::mkstemp(working.data());

@@ -5,13 +5,13 @@
 
 namespace archivers {
 
-OpResult testArchive(const ArchiverContext &ctx, const std::string &archive) {
-    const Backend *b = backendFor(ctx.ini, archive);
+OpResult testArchive(const ArchiverContext &ctx, const ArchivePath &archive) {
+    const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b)
         return unknownKind();
     if (OpResult refused = refuseUnable(*b, OperationKind::Test); !refused.ok())
         return refused;
-    return run(*b, OperationKind::Test, ctx, archive);
+    return run(*b, OperationKind::Test, ctx, archive.named());
 }
 
 } // namespace archivers
