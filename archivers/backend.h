@@ -105,6 +105,17 @@ struct Compressor {
     std::string_view package;
 };
 
+// The commands a back-end runs, each told apart by its kind.
+enum class OperationKind {
+    List,
+    Extract,
+    Add,
+    Delete,
+    Test,
+    MakeExe,
+    ListEncrypted, // the second listing that tells which entries are encrypted
+};
+
 // What a back-end can do with its archives.
 struct Capabilities {
     bool list = true;
@@ -116,6 +127,39 @@ struct Capabilities {
     bool makeExe = false;
     bool encrypted = false; // lists and extracts encrypted entries
 };
+
+// Whether an operation leaves the archive as it is or changes it.
+enum class Effect { Reads, Changes };
+
+// The operations a back-end may have, each once, in the order the README's
+// format table shows them; the registry, that table and the tests read them
+// from here.
+struct OperationRow {
+    std::string_view name;    // the format table's column: "delete"
+    bool Capabilities::*can;  // whether a back-end has it
+    OperationKind runs;       // the command it runs (a move is an add)
+    std::string_view refusal; // "deleted from": "ZIP archives cannot be deleted from here"; "": never refused
+    Effect effect;
+};
+
+inline constexpr OperationRow kOperations[] = {
+    {"list", &Capabilities::list, OperationKind::List, "", Effect::Reads},
+    {"extract", &Capabilities::extract, OperationKind::Extract, "", Effect::Reads},
+    {"add", &Capabilities::add, OperationKind::Add, "added to", Effect::Changes},
+    {"delete", &Capabilities::remove, OperationKind::Delete, "deleted from", Effect::Changes},
+    {"move", &Capabilities::move, OperationKind::Add, "added to", Effect::Changes},
+    {"test", &Capabilities::test, OperationKind::Test, "tested", Effect::Reads},
+    // Writes a new file beside the archive, which it leaves as it is.
+    {"self-extracting", &Capabilities::makeExe, OperationKind::MakeExe, "made self-extracting", Effect::Reads},
+};
+
+// The row of the operation that runs this kind's command (a move's: the add's).
+constexpr const OperationRow &operationRow(OperationKind kind) {
+    for (const OperationRow &row : kOperations)
+        if (row.runs == kind)
+            return row;
+    return kOperations[0];
+}
 
 // How a program asks for a password on its terminal.
 enum class PromptKind {
@@ -187,6 +231,17 @@ struct PieceParser {
     std::size_t (*parse)(std::string_view pieces, std::string &contents, PieceState &state, bool last) = nullptr;
 };
 
+// A back-end's choices where back-ends differ in how they work.
+enum class Changes { AnyFile, LhaArchivesOnly };
+enum class KeepExisting { BySwitch, ByLeavingOut };
+enum class EntriesBy { Name, Index };
+enum class OutputNames { Entries, Paths };
+enum class TargetDir { MadeByProgram, MadeFirst };
+enum class Folders { AsEveryName, AsPattern };
+enum class ChangeOn { Archive, Copy };
+enum class ExtractTo { TargetDir, StandardOutput };
+enum class ListedSizes { Exact, NotTrusted };
+
 struct Backend {
     std::string_view name;
     Operation list = {};
@@ -199,15 +254,16 @@ struct Backend {
     ProgramSetting stub = {};   // for JoinStub
     ListingFormat listing = {};
     int failureStatus = 1;      // the lowest exit status that is an error
-    // Add and delete change only a file that is absent, empty or an LHA
-    // archive (the adding program writes a new archive over anything else).
-    bool onlyLhaArchivesChange = false;
+    // Which files add and delete change: LhaArchivesOnly, only one that is
+    // absent, empty or an LHA archive (the adding program writes a new
+    // archive over anything else).
+    Changes changes = Changes::AnyFile;
     // For a program whose exit status does not tell: a run that prints a
     // line starting with one of these has failed.
     std::span<const std::string_view> failureOutput = {};
-    // The extract command has a switch that leaves existing files alone
-    // (Options::keepExisting); without one, such files are left out by name.
-    bool extractCanKeepExisting = false;
+    // How an extract leaves existing files alone (Options::keepExisting):
+    // by a switch of its command, or by leaving them out by name.
+    KeepExisting keepExisting = KeepExisting::ByLeavingOut;
 
     const Format *format = nullptr;
     Capabilities can;
@@ -228,29 +284,31 @@ struct Backend {
     PieceParser pieces = {};
     // Why a command it cannot do is off, for the tool tip and the refusal.
     std::string_view cannotChange = {};
-    // Entries are given to the extractor by their place in the listing
-    // (counting from 0), not by name.
-    bool namesByIndex = false;
+    // How entries are given to the extractor: by name, or by their place in
+    // the listing (counting from 0).
+    EntriesBy entriesBy = EntriesBy::Name;
     // Its listing prints a line feed in a name as this character ('\0': it
     // prints names as they are), so a listed name that holds it may be
     // spelled otherwise in the archive.
     char lineFeedListedAs = '\0';
-    // Its extract output names each file by the path it is written to (so
-    // the entry it was on when stopped can be found and removed).
-    bool outputNamesPaths = false;
+    // What its extract output names each file by: the entry, or the path it
+    // is written to (so the entry it was on when stopped can be found and
+    // removed).
+    OutputNames extractOutputNames = OutputNames::Entries;
     // How its extract output names an entry it could not write whole
     // (any that was written, not whole, is also found by its size).
     std::span<const BrokenEntryLine> brokenEntryLines = {};
-    // The extractor needs its target directory made first.
-    bool makeTargetDir = false;
-    // Extract and delete take a folder as one pattern: "dir/*" with the
-    // folder's own '*', '?', '[', ']' and '\\' escaped by a backslash, '*'
-    // matching across '/', the folder's own "dir/" entry matched too. Else
-    // a folder goes as every name beneath it.
-    bool takesFolderPatterns = false;
-    // Add and delete work on a copy beside the archive that replaces it only
-    // when they succeeded (the program changes the archive in place).
-    bool changesACopy = false;
+    // Whether the extractor makes its target directory or needs it made first.
+    TargetDir targetDir = TargetDir::MadeByProgram;
+    // How extract and delete take a folder: as every name beneath it, or as
+    // one pattern: "dir/*" with the folder's own '*', '?', '[', ']' and '\\'
+    // escaped by a backslash, '*' matching across '/', the folder's own
+    // "dir/" entry matched too.
+    Folders folders = Folders::AsEveryName;
+    // What add and delete change: the archive (the program keeps it whole
+    // until it ends well), or a copy beside it that replaces it only when they
+    // succeeded (the program changes the archive in place).
+    ChangeOn changeOn = ChangeOn::Archive;
     // Its programs' password prompts; none: they never ask.
     PasswordTalk password = {};
     // A second listing that tells which entries are encrypted, for a
@@ -263,12 +321,27 @@ struct Backend {
     // The programs that unpack and repack an archive of this name whole;
     // none: it is not compressed as a whole.
     const Compressor *(*compressorFor)(std::string_view archivePath) = nullptr;
-    // Its one entry is extracted by decompressing to standard output, into
-    // a working file that takes the entry's name once the run ended well.
-    bool extractsToStandardOutput = false;
-    // Its listing gives that entry's size exactly; else the size is not
-    // trusted and the extract is held to a floor of free space instead.
-    bool listsExactSizes = true;
+    // Where the extractor writes: into the target directory, or (its one
+    // entry) to standard output, into a working file that takes the entry's
+    // name once the run ended well.
+    ExtractTo extractTo = ExtractTo::TargetDir;
+    // Whether its listing gives that entry's size exactly; a size not
+    // trusted holds the extract to a floor of free space instead.
+    ListedSizes listedSizes = ListedSizes::Exact;
+
+    // The command of that kind.
+    const Operation &operation(OperationKind kind) const {
+        switch (kind) {
+        case OperationKind::List: return list;
+        case OperationKind::Extract: return extract;
+        case OperationKind::Add: return add;
+        case OperationKind::Delete: return remove;
+        case OperationKind::Test: return test;
+        case OperationKind::MakeExe: return makeExe;
+        case OperationKind::ListEncrypted: return encryption;
+        }
+        return list;
+    }
 };
 
 extern const Format kZipFormat;

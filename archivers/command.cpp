@@ -55,17 +55,18 @@ std::string prefixed(std::string_view prefix, std::string_view text) {
 }
 
 // A path that starts with '-' would be read as an option.
-std::string pathArgument(std::string_view held) {
-    std::string path = platform::unquoted(held);
+std::string notAnOption(std::string path) {
     if (!path.empty() && path.front() == '-')
         path = prefixed("./", path);
     return path;
 }
 
+std::string pathArgument(std::string_view held) { return notAnOption(platform::unquoted(held)); }
+
 // A relative archive path means the same in another working directory once
 // it is made absolute here.
-std::string archiveArgument(std::string_view held, ArchiveStyle style, const std::string &workingDir) {
-    std::string path = pathArgument(held);
+std::string archiveArgument(const std::string &archive, ArchiveStyle style, const std::string &workingDir) {
+    std::string path = notAnOption(archive);
     if (!workingDir.empty() && !path.empty() && path.front() != '/') {
         std::error_code ec;
         const std::filesystem::path full = std::filesystem::absolute(path, ec);
@@ -286,7 +287,7 @@ Command buildCommand(std::span<const Piece> pieces, NameStyle style, const Comma
             appendWords(piece.text, cmd.argv);
             break;
         case PieceKind::Archive:
-            cmd.text += in.archive;
+            cmd.text += platform::quotedIfBlank(in.archive);
             cmd.argv.push_back(archiveArgument(in.archive, in.archiveStyle, cmd.workingDir));
             break;
         case PieceKind::Names:

@@ -99,7 +99,7 @@ enum class ArchiveStyle {
 
 struct CommandInput {
     std::string program;
-    std::string archive; // as held: in double quotes when it holds a blank
+    std::string archive; // the file, as it is (the shown text quotes it when it holds a blank)
     ArchiveStyle archiveStyle = ArchiveStyle::Plain;
     const FileList *files = nullptr;
     std::string targetDir;

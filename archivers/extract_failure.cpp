@@ -98,7 +98,7 @@ std::string pathOfEntry(const ExtractRun &run, std::string_view entry) {
 }
 
 std::string pathOfPrinted(const ExtractRun &run, const std::string &printed) {
-    return run.backend.outputNamesPaths ? printed : pathOfEntry(run, printed);
+    return run.backend.extractOutputNames == OutputNames::Paths ? printed : pathOfEntry(run, printed);
 }
 
 // A regular file this run changed (written, or given its time): its

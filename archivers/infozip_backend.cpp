@@ -163,15 +163,15 @@ const Backend kInfoZip{
     .listing = {.startMarkers = kStart, .endMarkers = kEnd, .skipAfterOrigSize = 9,
                 .skipAfterSixth = 2}, // two blanks between the CRC and the name
     .failureStatus = 2, // 1 is a warning for both zip and unzip
-    .extractCanKeepExisting = true,
+    .keepExisting = KeepExisting::BySwitch,
     .format = &kZipFormat,
     .can = {.add = true, .remove = true, .move = true, .makeExe = true, .encrypted = true},
     .chosen = infoZipChosen,
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isZipTemporaryName,
-    .outputNamesPaths = true,
+    .extractOutputNames = OutputNames::Paths,
     .brokenEntryLines = kBrokenEntryLines,
-    .takesFolderPatterns = true,
+    .folders = Folders::AsPattern,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .noAnswerWords = kNoAnswerWords},
     .encryption = {kUnZipper, kEncryption, NameStyle::Plain, ArchiveStyle::UnzipPattern},
     .encryptedNames = zipinfoEncryptedNames,

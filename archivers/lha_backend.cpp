@@ -70,7 +70,7 @@ const Backend kLha{
     .failureStatus = 1,
     .format = &kLhaFormat,
     .can = {.add = true, .remove = true, .move = true, .makeExe = true},
-    .outputNamesPaths = true,
+    .extractOutputNames = OutputNames::Paths,
 };
 
 } // namespace

@@ -103,12 +103,12 @@ const Backend kLhaUnix{
                 .columns = kColumns,
                 .ratioIsPackedShare = true},
     .failureStatus = 1,
-    .onlyLhaArchivesChange = true,
+    .changes = Changes::LhaArchivesOnly,
     .failureOutput = kFailureOutput,
     .format = &kLhaFormat,
     .can = {.add = true, .remove = true, .move = true, .makeExe = true},
     .chosen = unixLhaChosen,
-    .outputNamesPaths = true,
+    .extractOutputNames = OutputNames::Paths,
     .brokenEntryLines = kBrokenEntryLines,
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "archivers/archive_path.h"
 #include "archivers/archiver_runner.h"
 #include "archivers/backend.h"
 #include "archivers/file_list.h"
@@ -42,10 +43,10 @@ struct ArchiverContext {
 // table when the "LHAer" setting names one of its programs, else the LH one.
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive);
 
-OpResult listArchive(const ArchiverContext &ctx, const std::string &archive);
+OpResult listArchive(const ArchiverContext &ctx, const ArchivePath &archive);
 // Builds the contents list file from the last listing; false when it could
 // not be built.
-bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive);
+bool parseArchiveListing(const ArchiverContext &ctx, const ArchivePath &archive);
 
 // A listing run and the contents list made from it.
 struct Listing {
@@ -58,26 +59,27 @@ struct Listing {
     std::vector<std::string> rows; // the contents list's lines, when built
 };
 // listArchive and parseArchiveListing in one; a cancelled run builds nothing.
-Listing listContents(const ArchiverContext &ctx, const std::string &archive);
+Listing listContents(const ArchiverContext &ctx, const ArchivePath &archive);
 
-OpResult addFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+OpResult addFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                   const Options &options);
-OpResult deleteFiles(const ArchiverContext &ctx, const std::string &archive, FileList files);
-OpResult extractFiles(const ArchiverContext &ctx, const std::string &archive, FileList files,
+OpResult deleteFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files);
+OpResult extractFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                       const std::string &targetDir, const Options &options);
-OpResult makeExe(const ArchiverContext &ctx, const std::string &archive);
+OpResult makeExe(const ArchiverContext &ctx, const ArchivePath &archive);
 // Marks the encrypted entries in the contents list, for a back-end whose
 // listing does not show them (Info-ZIP: one more run, `unzip -Z`, into a
 // capture file of its own); nothing runs for the others.
-OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &archive);
+OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &archive);
 // Why the back-end's add cannot encrypt ("" when it can), and whether it can
 // hide the names too.
 std::string cannotEncrypt(const Backend &backend);
 bool encryptsNames(const Backend &backend);
 // Has the archiver check the archive whole.
-OpResult testArchive(const ArchiverContext &ctx, const std::string &archive);
+OpResult testArchive(const ArchiverContext &ctx, const ArchivePath &archive);
 
-// The command an operation of a back-end would run, for showing and tests.
+// The command an operation of a back-end would run, for showing and tests;
+// archive: the file the program is given, as it is.
 Command operationCommand(const Backend &backend, const Operation &op, const ArchiverContext &ctx,
                          const std::string &archive, const FileList *files = nullptr,
                          const std::string &targetDir = {}, const Options &options = {});

@@ -76,7 +76,7 @@ const Backend kPkzip{
     .can = {.add = true, .remove = true, .move = true, .makeExe = true},
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isZipTemporaryName,
-    .outputNamesPaths = true,
+    .extractOutputNames = OutputNames::Paths,
 };
 
 } // namespace

@@ -69,9 +69,13 @@ std::vector<ProgramSetting> allProgramSettings() {
         if (std::none_of(settings.begin(), settings.end(), [&](const ProgramSetting &t) { return t.key == s.key; }))
             settings.push_back(s);
     };
+    // A back-end's programs that change archives come first (the order the
+    // settings table has always had).
     for (const Backend *b : allBackends()) {
-        for (const Operation *op : {&b->add, &b->list, &b->extract, &b->remove, &b->test, &b->makeExe})
-            take(op->program);
+        for (const Effect effect : {Effect::Changes, Effect::Reads})
+            for (const OperationRow &row : kOperations)
+                if (row.effect == effect)
+                    take(b->operation(row.runs).program);
         take(b->stub);
     }
     return settings;
@@ -110,10 +114,12 @@ std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini) {
         const Backend *b = backendOfKind(ini, format->kind);
         if (!b)
             continue;
-        // Making a self-extracting archive is no format's everyday work: its
-        // programs are not asked for.
-        for (const Operation *op : {&b->list, &b->add, &b->remove, &b->extract, &b->test}) {
-            const ProgramSetting &s = op->program;
+        for (const OperationRow &row : kOperations) {
+            // Making a self-extracting archive is no format's everyday work:
+            // its programs are not asked for.
+            if (row.runs == OperationKind::MakeExe)
+                continue;
+            const ProgramSetting &s = b->operation(row.runs).program;
             if (s.key.empty() || !platform::findProgram(programOf(ini, s)).empty())
                 continue;
             if (std::none_of(missing.begin(), missing.end(), [&](const ProgramSetting &t) { return t.key == s.key; }))
@@ -125,9 +131,9 @@ std::vector<ProgramSetting> programsNotFound(const platform::Profile &ini) {
 
 const ProgramSetting *programSetting(std::string_view key) {
     for (const Backend *b : allBackends()) {
-        for (const Operation *op : {&b->add, &b->list, &b->extract, &b->remove, &b->test, &b->makeExe})
-            if (op->program.key == key)
-                return &op->program;
+        for (const OperationRow &row : kOperations)
+            if (const Operation &op = b->operation(row.runs); op.program.key == key)
+                return &op.program;
         if (b->stub.key == key)
             return &b->stub;
     }
@@ -139,11 +145,11 @@ namespace {
 bool canDo(const Capabilities &can, DesktopUse use) {
     switch (use) {
     case DesktopUse::Open:
-        return can.list;
+        return can.*operationRow(OperationKind::List).can;
     case DesktopUse::Extract:
-        return can.extract;
+        return can.*operationRow(OperationKind::Extract).can;
     case DesktopUse::Add:
-        return can.add;
+        return can.*operationRow(OperationKind::Add).can;
     }
     return false;
 }

@@ -302,7 +302,7 @@ const Backend kSevenZip{
     .brokenEntryLines = kBrokenEntryLines,
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
-    .takesFolderPatterns = false,
+    .folders = Folders::AsEveryName,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .wrongEndsRun = true,
                  .readsStandardInput = true, .noAnswerWords = kNoAnswerWords},
     .addEncryption = "7z encrypts with AES-256.",

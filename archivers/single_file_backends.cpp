@@ -3,7 +3,7 @@
 // entry is the file's own name without its ending, taken from the path the
 // program prints (bytes as they are: blanks, '\\', bytes that are not
 // UTF-8). Extract decompresses to standard output into a file of that name
-// (Backend::extractsToStandardOutput). One row per compressor: they differ
+// (Backend::extractTo). One row per compressor: they differ
 // only in how their program lists.
 #include <algorithm>
 #include <cctype>
@@ -165,20 +165,20 @@ struct Compressed {
     ListingParser parse;
     // The listed size is the data's (xz and zstd check it as they
     // decompress); gzip keeps it modulo 4 GiB and of its last member only.
-    bool exactSize;
+    ListedSizes sizes;
 };
 
 // No content signatures: a compressed tar under another name starts alike
 // and would be taken for one file.
 constexpr Compressed kRows[] = {
     {ARCHIVE_GZIP, "gzip file", {".gz"}, {"application/gzip", "application/x-gzip"}, {"Gzip", "gzip", "gzip"},
-     "-l -- ", parseGzipListing, false},
+     "-l -- ", parseGzipListing, ListedSizes::NotTrusted},
     {ARCHIVE_BZIP2, "bzip2 file", {".bz2"}, {"application/x-bzip2", "application/x-bzip"},
-     {"Bzip2", "bzip2", "bzip2"}, "-tv -- ", parseBzip2Listing, false},
+     {"Bzip2", "bzip2", "bzip2"}, "-tv -- ", parseBzip2Listing, ListedSizes::NotTrusted},
     {ARCHIVE_XZ, "xz file", {".xz"}, {"application/x-xz", {}}, {"Xz", "xz", "xz-utils"}, "--robot -l -- ",
-     parseXzListing, true},
+     parseXzListing, ListedSizes::Exact},
     {ARCHIVE_ZSTD, "zstd file", {".zst"}, {"application/zstd", {}}, {"Zstd", "zstd", "zstd"}, "-lv -- ",
-     parseZstdListing, true},
+     parseZstdListing, ListedSizes::Exact},
 };
 
 constexpr std::size_t kGzip = 0, kBzip2 = 1, kXz = 2, kZstd = 3;
@@ -222,9 +222,9 @@ constexpr Backend backendOf(std::size_t i) {
         .can = {.test = true},
         .parse = c.parse,
         .cannotChange = "A compressed file holds one file: there is nothing to add or delete.",
-        .namesByIndex = true,
-        .extractsToStandardOutput = true,
-        .listsExactSizes = c.exactSize,
+        .entriesBy = EntriesBy::Index,
+        .extractTo = ExtractTo::StandardOutput,
+        .listedSizes = c.sizes,
     };
 }
 

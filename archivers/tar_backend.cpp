@@ -235,11 +235,11 @@ const Backend kGnuTar{
     .cannotChange = "tar has no way to move files into an archive and remove them only once the "
                     "archive is written.",
     .brokenEntryLines = kBrokenEntryLines,
-    .makeTargetDir = true,
+    .targetDir = TargetDir::MadeFirst,
     // tar --wildcards takes "dir/*" escaped and extracts everything beneath,
     // but its --delete leaves the folder's own "dir/" entry: names instead.
-    .takesFolderPatterns = false,
-    .changesACopy = true,
+    .folders = Folders::AsEveryName,
+    .changeOn = ChangeOn::Copy,
     .compressorFor = compressorFor,
 };
 

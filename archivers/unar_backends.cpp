@@ -294,7 +294,7 @@ constexpr Backend unarBackend(std::string_view name, const Format &format, std::
         .progressPrefixes = kProgressPrefixes,
         .parse = parseLsarListing,
         .cannotChange = why,
-        .namesByIndex = true,
+        .entriesBy = EntriesBy::Index,
         .password = {.cannotAsk = "unar takes a password only on its command line, where every user of the "
                                   "machine could read it while it runs."},
     };

@@ -485,17 +485,17 @@ std::string_view menuHint(ULONG id) {
 
 namespace {
 
-// The commands a back-end may not be able to do, with its ability.
+// The commands a back-end may not be able to do, with the operation each runs.
 struct AbilityRow {
     Command id;
-    bool archivers::Capabilities::*can;
-    const char *refusal; // %1: the format's name
+    archivers::OperationKind kind;
+    const char *refusal; // %1: the format's name (one sentence, to translate whole)
 };
 
 constexpr AbilityRow kAbilities[] = {
-    {CMD_ADD, &archivers::Capabilities::add, PELZOR_TEXT("%1 archives cannot be added to here.")},
-    {CMD_DELETE, &archivers::Capabilities::remove, PELZOR_TEXT("%1 archives cannot be deleted from here.")},
-    {CMD_MAKE_EXE, &archivers::Capabilities::makeExe, PELZOR_TEXT("%1 archives cannot be made self-extracting here.")},
+    {CMD_ADD, archivers::OperationKind::Add, PELZOR_TEXT("%1 archives cannot be added to here.")},
+    {CMD_DELETE, archivers::OperationKind::Delete, PELZOR_TEXT("%1 archives cannot be deleted from here.")},
+    {CMD_MAKE_EXE, archivers::OperationKind::MakeExe, PELZOR_TEXT("%1 archives cannot be made self-extracting here.")},
 };
 
 constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
@@ -511,7 +511,8 @@ std::string commandRefusal(const INFO &info, ULONG id) {
         if (row.id != id)
             continue;
         const archivers::Backend *b = archivers::backendFor(info.program->ini, info.szArchive);
-        if (!b || b->can.*row.can)
+        const archivers::OperationRow &operation = archivers::operationRow(row.kind);
+        if (!b || b->can.*operation.can)
             return {};
         if (!b->cannotChange.empty())
             return std::string(b->cannotChange);

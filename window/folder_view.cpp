@@ -727,7 +727,7 @@ std::optional<archivers::FileList> selectedFolderPatterns(INFO &info) {
     // A back-end that reads an escaped pattern exactly gets one per folder;
     // the others every name beneath it.
     const archivers::Backend *backend = archivers::backendFor(info.program->ini, unquoted(info.szArchive));
-    if (!backend || !backend->takesFolderPatterns)
+    if (!backend || backend->folders != archivers::Folders::AsPattern)
         return std::nullopt;
     return pane->patterns();
 }

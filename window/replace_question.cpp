@@ -105,7 +105,7 @@ bool askBeforeReplacing(INFO &info, ExtractRequest &request) {
         return false;
     if (answers.skipped.empty())
         return true;
-    if (backend->extractCanKeepExisting) {
+    if (backend->keepExisting == archivers::KeepExisting::BySwitch) {
         request.options.keepExisting = true;
         if (!answers.replaced.empty())
             request.replaceFirst = FileList::literal(answers.replaced);

@@ -103,6 +103,10 @@ const TextCase kTextCases[] = {
     {"InfoZipDeleteQuotedArchiveAndBlankName", Family::InfoZip, Op::Delete,
      "\"C:\\MY ARC\\A.ZIP\"", "\"MY NOTES.TXT\" B.TXT", "", {},
      R"(/C "ZIP.EXE -d "C:\MY ARC\A.ZIP" "MY NOTES.TXT" B.TXT > c:\fv.cap")"},
+    // The archive's path is kept without quotes; the shown text alone adds them.
+    {"InfoZipDeleteArchiveWithBlankGivenPlainIsShownQuoted", Family::InfoZip, Op::Delete,
+     "C:\\MY ARC\\A.ZIP", "\"MY NOTES.TXT\" B.TXT", "", {},
+     R"(/C "ZIP.EXE -d "C:\MY ARC\A.ZIP" "MY NOTES.TXT" B.TXT > c:\fv.cap")"},
     {"InfoZipExtractAllRestoringDirs", Family::InfoZip, Op::Extract, "C:\\A.ZIP", "", "C:\\OUT",
      extractOpts(false, true), R"(/C "UNZIP.EXE -o C:\A.ZIP  -d C:\OUT > c:\fv.cap")"},
     {"InfoZipExtractNewerOnlyFlat", Family::InfoZip, Op::Extract, "C:\\A.ZIP", "A.TXT", "C:\\OUT",

@@ -15,8 +15,8 @@ std::string yesNo(bool can) { return can ? "yes" : "-"; }
 std::string programsOf(const archivers::Backend &b) {
     std::vector<std::string> seen;
     std::string text;
-    for (const archivers::Operation *op : {&b.list, &b.extract, &b.add, &b.remove, &b.test, &b.makeExe}) {
-        const archivers::ProgramSetting &p = op->program;
+    for (const archivers::OperationRow &row : archivers::kOperations) {
+        const archivers::ProgramSetting &p = b.operation(row.runs).program;
         if (p.fallback.empty() || std::find(seen.begin(), seen.end(), p.fallback) != seen.end())
             continue;
         seen.emplace_back(p.fallback);
@@ -35,17 +35,22 @@ std::string programsOf(const archivers::Backend &b) {
 }
 
 std::string formatTable() {
-    std::string table = "| format | names | back-end: programs (setting, Debian package) | list | extract | add | "
-                        "delete | move | test | self-extracting |\n"
-                        "|---|---|---|---|---|---|---|---|---|---|\n";
+    std::string table = "| format | names | back-end: programs (setting, Debian package) |";
+    std::string rule = "|---|---|---|";
+    for (const archivers::OperationRow &row : archivers::kOperations) {
+        table.append(" ").append(row.name).append(" |");
+        rule += "---|";
+    }
+    table += "\n" + rule + "\n";
     for (const archivers::Backend *b : archivers::allBackends()) {
         std::string names;
         for (std::string_view ext : b->format->extensions)
             names += (names.empty() ? "`" : ", `") + std::string(ext) + "`";
         table += "| " + std::string(b->format->name) + " | " + names + " | " + std::string(b->name) + ": " +
-                 programsOf(*b) + " | " + yesNo(b->can.list) + " | " + yesNo(b->can.extract) + " | " +
-                 yesNo(b->can.add) + " | " + yesNo(b->can.remove) + " | " + yesNo(b->can.move) + " | " +
-                 yesNo(b->can.test) + " | " + yesNo(b->can.makeExe) + " |\n";
+                 programsOf(*b) + " |";
+        for (const archivers::OperationRow &row : archivers::kOperations)
+            table += " " + yesNo(b->can.*row.can) + " |";
+        table += "\n";
     }
     return table;
 }

@@ -176,7 +176,8 @@ TEST_F(SettingsTest, AFirstStartProposesDesktopKeysAndExtendedSelection) {
 TEST_F(SettingsTest, EveryBackEndRunsTheOneDefault) {
     for (const archivers::Backend *b : archivers::allBackends()) {
         SCOPED_TRACE(std::string(b->name));
-        for (const archivers::Operation *op : {&b->add, &b->list, &b->extract, &b->remove, &b->test, &b->makeExe}) {
+        for (const archivers::OperationRow &operation : archivers::kOperations) {
+            const archivers::Operation *op = &b->operation(operation.runs);
             if (op->program.key.empty())
                 continue;
             const app::SettingRow *row = app::settingRow(op->program.key);
