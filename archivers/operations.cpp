@@ -375,6 +375,12 @@ OpResult runInRuns(const Backend &b, const Operation &op, const ArchiverContext 
     return r;
 }
 
+// The entries last listed; none before a listing.
+const Listing &listedOf(const ArchiverContext &ctx) {
+    static const Listing none;
+    return ctx.listed && ctx.listed->entries ? *ctx.listed->entries : none;
+}
+
 // How the Unix LHa lister matches names: '*' any run of characters ('/'
 // too), '?' any one character, everything else itself.
 bool lhaPatternMatches(std::string_view pattern, std::string_view name) {
@@ -411,8 +417,8 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
         if (!n.literal || n.name.find_first_of("*?") == std::string::npos)
             continue;
         if (!read) {
-            for (const std::string &line : readContentsList(ctx.contentsListPath))
-                entries.push_back(entryNameOf(line));
+            for (const Entry &e : listedOf(ctx))
+                entries.emplace_back(e.name);
             read = true;
         }
         for (const std::string &other : entries) {
@@ -473,11 +479,13 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     return r;
 }
 
-// The entries of the contents list, in its order.
+// The names of the listed entries, in their order.
 std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
     std::vector<std::string> entries;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        entries.push_back(entryNameOf(line));
+    const Listing &listed = listedOf(ctx);
+    entries.reserve(listed.size());
+    for (const Entry &e : listed)
+        entries.emplace_back(e.name);
     return entries;
 }
 
@@ -735,15 +743,14 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
     if (b.password.cannotAsk.empty())
         return r;
     std::vector<std::string> encrypted;
-    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
-        const std::optional<ContentsRow> row = splitContentsLine(line);
-        if (!row || !row->encrypted)
+    for (const Entry &row : listedOf(ctx)) {
+        if (!row.encrypted)
             continue;
-        const auto named = [&](const FileName &n) { return n.name == row->name; };
+        const auto named = [&](const FileName &n) { return n.name == row.name; };
         const bool asked =
             files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(), named);
         if (asked)
-            encrypted.push_back(row->name);
+            encrypted.emplace_back(row.name);
     }
     if (encrypted.empty())
         return r;
@@ -782,19 +789,34 @@ OpResult listArchive(const ArchiverContext &ctx, const std::string &archive) {
     return b ? run(*b, b->list, ctx, archive) : unknownKind();
 }
 
+namespace {
+
+// The entries become the ones listed; the contents list file is written
+// from them for other programs. False when it could not be written.
+bool keepListed(const ArchiverContext &ctx, Listing entries) {
+    auto shared = std::make_shared<const Listing>(std::move(entries));
+    if (ctx.listed)
+        ctx.listed->entries = shared;
+    return writeContentsList(*shared, ctx.contentsListPath);
+}
+
+// The entries of the last listing in the capture file.
+Listing parsedCapture(const Backend &b, const ArchiverContext &ctx) {
+    const platform::MappedFile listing(ctx.capturePath);
+    return b.parse ? parseListingWith(b.parse, listing.text()) : parseListing(b.listing, listing.text());
+}
+
+} // namespace
+
 bool parseArchiveListing(const ArchiverContext &ctx, const std::string &archive) {
     const Backend *b = backendFor(ctx.ini, archive);
-    if (!b)
-        return false;
-    if (b->parse)
-        return parseListingFileWith(b->parse, ctx.capturePath, ctx.contentsListPath);
-    return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+    return b && keepListed(ctx, parsedCapture(*b, ctx));
 }
 
 namespace {
 
 // What the tap parsed as the listing came, when it took all of the capture.
-std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const std::string &capturePath) {
+std::optional<Listing> tappedListing(std::optional<ListingTap> &tap, const std::string &capturePath) {
     if (!tap)
         return std::nullopt;
     return tap->finish(static_cast<std::uint64_t>(FileStamp::of(capturePath).size));
@@ -802,8 +824,8 @@ std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const
 
 } // namespace
 
-Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
-    Listing l;
+ListingRun listContents(const ArchiverContext &ctx, const std::string &archive) {
+    ListingRun l;
     const Backend *b = backendFor(ctx.ini, archive);
     if (!b) {
         l.result = unknownKind();
@@ -822,17 +844,14 @@ Listing listContents(const ArchiverContext &ctx, const std::string &archive) {
         return l;
     // What a failed run printed before it failed is read as a whole one is:
     // the parsers take only entries that arrived whole.
-    if (std::optional<ParsedListing> parsed = tappedListing(tap, ctx.capturePath)) {
-        l.built = writeContentsList(parsed->contents, ctx.contentsListPath);
-        if (l.built)
-            l.rows = std::move(parsed->rows);
-    } else {
-        l.built = parseArchiveListing(ctx, archive);
-        if (l.built)
-            l.rows = readContentsList(ctx.contentsListPath);
-    }
-    if (!l.result.ok() && l.rows.empty())
+    std::optional<Listing> parsed = tappedListing(tap, ctx.capturePath);
+    l.built = keepListed(ctx, parsed ? std::move(*parsed) : parsedCapture(*b, ctx));
+    if (l.built)
+        l.entries = ctx.listed->entries;
+    if (!l.result.ok() && (!l.entries || l.entries->empty())) {
         l.built = false;
+        l.entries = nullptr;
+    }
     return l;
 }
 
@@ -931,10 +950,9 @@ namespace {
 bool sizeIsTrusted(const Backend &b, const ArchiverContext &ctx) {
     if (!b.listsExactSizes)
         return false;
-    const std::vector<std::string> rows = readContentsList(ctx.contentsListPath);
-    const std::optional<ContentsFields> fields = rows.size() == 1 ? splitContentsFields(rows.front()) : std::nullopt;
-    return fields && !fields->origSize.empty() &&
-           fields->origSize.find_first_not_of("0123456789") == std::string_view::npos;
+    const Listing &listed = listedOf(ctx);
+    return listed.size() == 1 && !listed[0].origSize.empty() &&
+           listed[0].origSize.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // A decompressor's words, quoted whole up to this many lines.
@@ -1028,9 +1046,9 @@ bool extractDropsPaths(const Backend &b) {
 std::vector<std::string> leaveOutSpecialEntries(const ArchiverContext &ctx, FileList &files,
                                                 std::vector<std::string> &entries) {
     std::set<std::string> special;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        if (const std::optional<ContentsFields> row = splitContentsFields(line); row && row->special)
-            special.emplace(row->name);
+    for (const Entry &row : listedOf(ctx))
+        if (row.special)
+            special.emplace(row.name);
     if (special.empty() ||
         std::none_of(entries.begin(), entries.end(), [&](const std::string &e) { return special.contains(e); }))
         return {};
@@ -1061,7 +1079,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
         return extractToStandardOutput(b, ctx, archive, files, targetDir, options);
     ExtractRun ran{b,
                    ctx.capturePath,
-                   ctx.contentsListPath,
+                   ctx.listed ? ctx.listed->entries : nullptr,
                    platform::unquoted(targetDir),
                    files.everyListedEntry() ? listedFiles(ctx) : namesOf(files),
                    !options.restoreDirs && extractDropsPaths(b),
@@ -1170,19 +1188,12 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const std::string &arc
     const std::vector<std::string> names = b->encryptedNames(platform::MappedFile(own.capturePath).text());
     if (names.empty())
         return r;
-    const std::set<std::string> encrypted(names.begin(), names.end());
-    std::string contents;
-    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
-        std::optional<ContentsRow> row = splitContentsLine(line);
-        if (row && encrypted.contains(row->name))
-            row->encrypted = true;
-        contents += row ? contentsLine(*row) : line;
-        contents += '\n';
-    }
-    std::ofstream out(ctx.contentsListPath, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.flush();
-    if (!out) {
+    const std::set<std::string, std::less<>> encrypted(names.begin(), names.end());
+    Listing marked = listedOf(ctx);
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (encrypted.contains(marked[i].name))
+            marked.markEncrypted(i);
+    if (!keepListed(ctx, std::move(marked))) {
         r.rc = 1;
         r.detail = "Unable to write " + ctx.contentsListPath + ".";
     }

@@ -97,12 +97,20 @@ void placeContentsList(INFO &info, int width, int height) {
     placeFolderView(info);
 }
 
-void fillContentsList(INFO &info, std::vector<std::string> rows) {
+void fillContentsList(INFO &info, archivers::SharedListing entries) {
+    info.listed = std::move(entries);
+    std::vector<std::string> rows;
+    if (info.listed) {
+        rows.reserve(info.listed->size());
+        for (const archivers::Entry &e : *info.listed)
+            archivers::appendContentsLine(rows.emplace_back(), e);
+    }
     WinSetListRows(info.hList, std::move(rows));
     refillFolderView(info);
 }
 
 void clearContentsList(INFO &info) {
+    info.listed = nullptr;
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
     refillFolderView(info);
 }
@@ -116,31 +124,24 @@ void selectAllEntries(INFO &info, bool select) {
         WinSendMsg(info.hList, LM_SELECTITEM, row, select ? 1 : 0);
 }
 
-std::string entryNameOfRow(INFO &info, int row) {
-    ItemTextBuffer buffer;
-    WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
-    return archivers::entryNameOf(buffer.text);
+const archivers::Listing &listedEntries(const INFO &info) {
+    static const archivers::Listing none;
+    return info.listed ? *info.listed : none;
 }
 
-std::vector<std::string> contentsRows(INFO &info) {
-    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    ItemTextBuffer buffer;
-    for (int row = 0; row < count; ++row) {
-        WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
-        rows.push_back(std::move(buffer.text));
-    }
-    return rows;
+std::string entryNameOfRow(INFO &info, int row) {
+    const archivers::Listing &listed = listedEntries(info);
+    return row >= 0 && static_cast<std::size_t>(row) < listed.size()
+               ? std::string(listed[static_cast<std::size_t>(row)].name)
+               : std::string();
 }
 
 std::size_t topLevelEntries(INFO &info, std::size_t enough) {
-    const int count = info.hList ? static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0)) : 0;
-    std::set<std::string> top;
-    for (int row = 0; row < count && top.size() < enough; ++row) {
-        std::string name = entryNameOfRow(info, row);
-        name.erase(std::min(name.find('/'), name.size()));
-        top.insert(std::move(name));
+    std::set<std::string, std::less<>> top;
+    for (const archivers::Entry &e : listedEntries(info)) {
+        if (top.size() >= enough)
+            break;
+        top.emplace(e.name.substr(0, std::min(e.name.find('/'), e.name.size())));
     }
     return top.size();
 }
