@@ -54,6 +54,29 @@ MRESULT listSubclassProc(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return dispatchMessage(kListSubclass, ownProc, list, msg, mp1, mp2);
 }
 
+// The list's rows are the listed entries themselves.
+class ListedRows : public RowSource {
+public:
+    explicit ListedRows(archivers::SharedListing entries) : entries_(std::move(entries)) {}
+
+    std::size_t size() const override { return entries_->size(); }
+    std::string_view column(std::size_t row, int column) const override {
+        return archivers::fieldOf((*entries_)[row], static_cast<archivers::ContentsColumn>(column));
+    }
+    std::string_view mark(std::size_t row) const override {
+        const archivers::Entry e = (*entries_)[row];
+        if (e.encrypted)
+            return archivers::kEncryptedMark.substr(1);
+        return e.special ? archivers::kSpecialMark.substr(1) : std::string_view();
+    }
+    std::vector<int> order(int column, bool descending) const override {
+        return archivers::contentsOrder(*entries_, static_cast<archivers::ContentsColumn>(column), descending);
+    }
+
+private:
+    archivers::SharedListing entries_;
+};
+
 } // namespace
 
 std::span<const RowMark> contentsRowMarks() {
@@ -99,13 +122,10 @@ void placeContentsList(INFO &info, int width, int height) {
 
 void fillContentsList(INFO &info, archivers::SharedListing entries) {
     info.listed = std::move(entries);
-    std::vector<std::string> rows;
-    if (info.listed) {
-        rows.reserve(info.listed->size());
-        for (const archivers::Entry &e : *info.listed)
-            archivers::appendContentsLine(rows.emplace_back(), e);
-    }
-    WinSetListRows(info.hList, std::move(rows));
+    if (info.listed)
+        WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
+    else
+        WinSetListRows(info.hList, std::vector<std::string>());
     refillFolderView(info);
 }
 
