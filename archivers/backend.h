@@ -10,6 +10,7 @@
 
 #include "archivers/archive_type.h"
 #include "archivers/command.h"
+#include "archivers/listing.h"
 #include "archivers/listing_parser.h"
 
 namespace platform {
@@ -209,9 +210,9 @@ struct BrokenEntryLine {
 // encryption run (Backend::encryption).
 using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
 
-// Turns a listing of a format that is not a table into contents lines
-// (appended to contents); the number of entries.
-using ListingParser = std::size_t (*)(std::string_view listing, std::string &contents);
+// Turns a listing of a format that is not a table into entries (added to
+// entries); the number of entries.
+using ListingParser = std::size_t (*)(std::string_view listing, Listing &entries);
 
 // What a piece parser keeps from one piece to the next.
 struct PieceState {
@@ -228,7 +229,7 @@ struct PieceState {
 // nothing stays held.
 struct PieceParser {
     std::string_view end;
-    std::size_t (*parse)(std::string_view pieces, std::string &contents, PieceState &state, bool last) = nullptr;
+    std::size_t (*parse)(std::string_view pieces, Listing &entries, PieceState &state, bool last) = nullptr;
 };
 
 // A back-end's choices where back-ends differ in how they work.

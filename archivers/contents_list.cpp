@@ -1,6 +1,8 @@
 #include "archivers/contents_list.h"
 
 #include <algorithm>
+#include <fstream>
+#include <unistd.h>
 
 #include "platform/file_helpers.h"
 
@@ -45,6 +47,29 @@ std::string contentsLine(const ContentsRow &row) {
     return line;
 }
 
+std::string contentsText(const Listing &listing) {
+    std::string text;
+    for (const Entry &e : listing) {
+        appendContentsLine(text, e);
+        text += '\n';
+    }
+    return text;
+}
+
+bool writeContentsList(const Listing &listing, const std::string &contentsListPath) {
+    const std::string contents = contentsText(listing);
+    // A new file rather than the old one truncated: ext4 starts writing a
+    // file that was truncated and written again to disk when it is closed,
+    // and truncating it once more waits for that (milliseconds for a big list).
+    ::unlink(contentsListPath.c_str());
+    std::ofstream file(contentsListPath, std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    file.flush();
+    return static_cast<bool>(file);
+}
+
 namespace {
 
 // The four fields after the name never hold the separator: a line is read
@@ -64,7 +89,7 @@ void appendField(std::string &out, std::string_view field) {
 
 } // namespace
 
-void appendContentsLine(std::string &out, const ContentsFields &fields) {
+void appendContentsLine(std::string &out, const Entry &fields) {
     out.append(fields.name) += kContentsSeparator;
     appendField(out, fields.date);
     out += kContentsSeparator;
@@ -83,7 +108,7 @@ bool isEntryName(std::string_view name) {
     return !name.empty() && name.find('\0') == std::string_view::npos && name.find('\n') == std::string_view::npos;
 }
 
-std::optional<ContentsFields> splitContentsFields(std::string_view line) {
+std::optional<Entry> splitContentsFields(std::string_view line) {
     std::size_t cuts[4];
     std::size_t end = line.size();
     for (int i = 3; i >= 0; --i) {
@@ -98,7 +123,7 @@ std::optional<ContentsFields> splitContentsFields(std::string_view line) {
     auto field = [&](std::size_t from, std::size_t to) { return line.substr(from, to - from); };
     // The last field ends at a tab: the marks follow it.
     const std::size_t marks = std::min(line.find('\t', cuts[3] + 1), line.size());
-    return ContentsFields{field(0, cuts[0]),          field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
+    return Entry{field(0, cuts[0]),          field(cuts[0] + 1, cuts[1]), field(cuts[1] + 1, cuts[2]),
                           field(cuts[2] + 1, cuts[3]), field(cuts[3] + 1, marks),
                           line.substr(marks) == kEncryptedMark, line.substr(marks) == kSpecialMark};
 }
@@ -116,14 +141,6 @@ std::string entryNameOf(std::string_view line) {
     return std::string(fields ? fields->name : line);
 }
 
-std::vector<std::string> readContentsList(const std::string &path) {
-    const std::string text = platform::readWholeFile(path);
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    appendContentsRows(text, rows);
-    return rows;
-}
-
 namespace {
 
 // Calls take(offset, length) for each line of the text that is not empty.
@@ -138,6 +155,14 @@ template <typename Take> void forEachLine(std::string_view text, Take take) {
 }
 
 } // namespace
+
+std::vector<std::string> readContentsList(const std::string &path) {
+    const std::string text = platform::readWholeFile(path);
+    std::vector<std::string> rows;
+    rows.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    forEachLine(text, [&](std::size_t offset, std::size_t length) { rows.push_back(text.substr(offset, length)); });
+    return rows;
+}
 
 void appendContentsRows(std::string_view lines, std::vector<std::string> &rows) {
     forEachLine(lines,

@@ -1,7 +1,7 @@
 #pragma once
 // The contents list file: one line per archive entry, five fields joined by
-// '*': Name*Date*Size*Orig. size*Ratio. The list shows these very lines,
-// and later operations take entry names back from them. An encrypted
+// '*': Name*Date*Size*Orig. size*Ratio. It is written from the listing for
+// other programs to read; Pelzor itself keeps the Listing. An encrypted
 // entry's line ends in a tab and "encrypted" after the ratio: a reader
 // that knows nothing of it sees it as part of the last field, whose text
 // ends at a tab (the list shows nothing of it). A device, FIFO or socket
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "archivers/listing.h"
 
 namespace archivers {
 
@@ -23,17 +25,6 @@ struct ContentsRow {
     bool special = false;   // a device, FIFO or socket: never extracted
 
     bool operator==(const ContentsRow &) const = default;
-};
-
-// The same five fields as views into text held elsewhere.
-struct ContentsFields {
-    std::string_view name;
-    std::string_view date;
-    std::string_view size;
-    std::string_view origSize;
-    std::string_view ratio;
-    bool encrypted = false;
-    bool special = false;
 };
 
 inline constexpr char kContentsSeparator = '*';
@@ -51,8 +42,14 @@ std::string spelledName(std::string_view name);
 std::string unspelledName(std::string_view spelled);
 
 std::string contentsLine(const ContentsRow &row);
-// The line of these fields (without a line end), appended to out.
-void appendContentsLine(std::string &out, const ContentsFields &fields);
+// The entry's line (without a line end), appended to out.
+void appendContentsLine(std::string &out, const Entry &entry);
+
+// Every entry's line, each ended by a line feed.
+std::string contentsText(const Listing &listing);
+// Writes the listing as the contents list file, anew; false when it could
+// not be written.
+bool writeContentsList(const Listing &listing, const std::string &contentsListPath);
 
 // Whether a listing's name can be an entry's: not empty, without a NUL
 // (handed back to its program the name would end there, and could name
@@ -60,11 +57,13 @@ void appendContentsLine(std::string &out, const ContentsFields &fields);
 // (it would end the contents line).
 bool isEntryName(std::string_view name);
 
+// Reading the file back, as another program would (Pelzor keeps its
+// Listing and never does; its tests and benches check what was written).
 // A name may hold '*', the four other fields never do: the name is
 // everything before the last four separators. nullopt when the line does
 // not have five fields.
 std::optional<ContentsRow> splitContentsLine(std::string_view line);
-std::optional<ContentsFields> splitContentsFields(std::string_view line);
+std::optional<Entry> splitContentsFields(std::string_view line);
 std::string entryNameOf(std::string_view line);
 
 // The non-empty lines of the file, whole, however long; none when the file

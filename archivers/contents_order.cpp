@@ -78,19 +78,7 @@ std::string_view fieldOf(std::string_view line, ContentsColumn column) {
     const auto fields = splitContentsFields(line);
     if (!fields)
         return column == ContentsColumn::Name ? line : std::string_view();
-    switch (column) {
-    case ContentsColumn::Name:
-        return fields->name;
-    case ContentsColumn::Date:
-        return fields->date;
-    case ContentsColumn::Size:
-        return fields->size;
-    case ContentsColumn::OrigSize:
-        return fields->origSize;
-    case ContentsColumn::Ratio:
-        return fields->ratio;
-    }
-    return {};
+    return archivers::fieldOf(*fields, column);
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -212,24 +200,56 @@ std::optional<std::uint32_t> dateValue(std::string_view text) {
     return year * 10000 + month * 100 + day;
 }
 
-std::vector<int> contentsOrder(const std::vector<std::string> &lines, ContentsColumn column, bool descending) {
-    std::vector<int> order(lines.size());
+std::string_view fieldOf(const Entry &entry, ContentsColumn column) {
+    switch (column) {
+    case ContentsColumn::Name:
+        return entry.name;
+    case ContentsColumn::Date:
+        return entry.date;
+    case ContentsColumn::Size:
+        return entry.size;
+    case ContentsColumn::OrigSize:
+        return entry.origSize;
+    case ContentsColumn::Ratio:
+        return entry.ratio;
+    }
+    return {};
+}
+
+namespace {
+
+// The order of count rows by the column, field(row) giving each one's text.
+template <typename Field>
+std::vector<int> orderOf(std::size_t count, ContentsColumn column, bool descending, const Field &field) {
+    std::vector<int> order(count);
     std::iota(order.begin(), order.end(), 0);
     if (column == ContentsColumn::Name) {
         std::vector<std::string_view> names;
-        names.reserve(lines.size());
-        for (const std::string &line : lines)
-            names.push_back(fieldOf(line, column));
+        names.reserve(count);
+        for (std::size_t row = 0; row < count; ++row)
+            names.push_back(field(row));
         sortBy(order, names, descending,
                [](std::string_view a, std::string_view b) { return compareNaturally(a, b) < 0; });
         return order;
     }
     std::vector<NumberKey> keys;
-    keys.reserve(lines.size());
-    for (const std::string &line : lines)
-        keys.push_back(numberKey(fieldOf(line, column), column));
+    keys.reserve(count);
+    for (std::size_t row = 0; row < count; ++row)
+        keys.push_back(numberKey(field(row), column));
     sortBy(order, keys, descending, [](const NumberKey &a, const NumberKey &b) { return a < b; });
     return order;
+}
+
+} // namespace
+
+std::vector<int> contentsOrder(const std::vector<std::string> &lines, ContentsColumn column, bool descending) {
+    return orderOf(lines.size(), column, descending,
+                   [&](std::size_t row) { return fieldOf(std::string_view(lines[row]), column); });
+}
+
+std::vector<int> contentsOrder(const Listing &entries, ContentsColumn column, bool descending) {
+    return orderOf(entries.size(), column, descending,
+                   [&](std::size_t row) { return fieldOf(entries[row], column); });
 }
 
 } // namespace archivers

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "archivers/listing.h"
+
 namespace archivers {
 
 enum class ContentsColumn { Name = 0, Date = 1, Size = 2, OrigSize = 3, Ratio = 4 };
@@ -34,5 +36,9 @@ std::optional<std::uint32_t> dateValue(std::string_view text);
 // stay in their own order, either way; lines whose field is blank or not
 // a value of the column come first in ascending order.
 std::vector<int> contentsOrder(const std::vector<std::string> &lines, ContentsColumn column, bool descending);
+// The same of listed entries.
+std::vector<int> contentsOrder(const Listing &entries, ContentsColumn column, bool descending);
+// An entry's text in the column.
+std::string_view fieldOf(const Entry &entry, ContentsColumn column);
 
 } // namespace archivers

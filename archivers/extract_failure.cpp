@@ -128,14 +128,13 @@ std::optional<std::uint64_t> numberOf(std::string_view text) {
 std::vector<std::string> entriesNotWhole(const ExtractRun &run) {
     std::map<std::string, std::uint64_t> sizes;
     std::map<std::string, int> bareNames;
-    for (const std::string &line : readContentsList(run.contentsListPath)) {
-        const std::optional<ContentsFields> fields = splitContentsFields(line);
-        if (!fields)
-            continue;
-        ++bareNames[std::string(bareNameOf(fields->name))];
+    if (!run.listed)
+        return {};
+    for (const Entry &fields : *run.listed) {
+        ++bareNames[std::string(bareNameOf(fields.name))];
         // A link's listed size is not its file's: a size of 0 tells nothing.
-        if (const auto size = numberOf(fields->origSize); size && *size > 0)
-            sizes.emplace(std::string(fields->name), *size);
+        if (const auto size = numberOf(fields.origSize); size && *size > 0)
+            sizes.emplace(std::string(fields.name), *size);
     }
     std::vector<std::string> notWhole;
     for (const auto &[entry, size] : sizes) {

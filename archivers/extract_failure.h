@@ -13,6 +13,7 @@
 
 #include "archivers/archiver_runner.h"
 #include "archivers/backend.h"
+#include "archivers/listing.h"
 
 namespace archivers {
 
@@ -20,7 +21,7 @@ namespace archivers {
 struct ExtractRun {
     const Backend &backend;
     std::string capturePath;
-    std::string contentsListPath;
+    SharedListing listed; // the entries as listed (none: not listed)
     std::string targetDir; // as the user gave it ("" : the working directory)
     // The entries asked for, as listed (folders and patterns as given).
     std::vector<std::string> asked;

@@ -32,7 +32,7 @@ OpResult runExtract(const Backend &b, const ArchiverContext &ctx, const std::str
         return extractToStandardOutput(b, ctx, archive, files, targetDir, options);
     ExtractRun ran{b,
                    ctx.capturePath,
-                   ctx.contentsListPath,
+                   ctx.listed ? ctx.listed->entries : nullptr,
                    platform::unquoted(targetDir),
                    files.everyListedEntry() ? listedFiles(ctx) : namesOf(files),
                    !options.restoreDirs && extractDropsPaths(b),

@@ -3,8 +3,6 @@
 #include <fnmatch.h>
 #include <sys/stat.h>
 
-#include "archivers/contents_list.h"
-
 namespace archivers {
 namespace {
 
@@ -40,19 +38,19 @@ std::string targetOf(const std::string &dir, std::string entry, bool restoreDirs
 
 } // namespace
 
-ExtractPlan planExtract(const std::vector<std::string> &contentsLines, const FileList &files,
+ExtractPlan planExtract(const Listing &listed, const FileList &files,
                         const std::string &targetDir, bool restoreDirs, NameStyle style) {
     ExtractPlan plan;
-    for (const std::string &line : contentsLines) {
-        const std::optional<ContentsRow> row = splitContentsLine(line);
-        if (!row || row->name.empty() || row->name.ends_with('/') || !picked(files, row->name, style))
+    for (const Entry &row : listed) {
+        const std::string name(row.name);
+        if (name.empty() || row.isFolder() || !picked(files, name, style))
             continue;
-        plan.entries.push_back(row->name);
-        const std::string target = targetOf(targetDir, row->name, restoreDirs);
+        plan.entries.push_back(name);
+        const std::string target = targetOf(targetDir, name, restoreDirs);
         struct stat st {};
         if (::lstat(target.c_str(), &st) != 0 || S_ISDIR(st.st_mode))
             continue;
-        plan.existing.push_back({row->name, row->date, row->origSize, target,
+        plan.existing.push_back({name, std::string(row.date), std::string(row.origSize), target,
                                  static_cast<std::uintmax_t>(st.st_size), st.st_mtime});
     }
     return plan;

@@ -1,7 +1,7 @@
 #pragma once
 // What an extract would write: the listed entries its names pick, where
 // each one lands, and which of those places already hold a file. Read from
-// the contents list before the archiver runs, so the user can be asked
+// the listed entries before the archiver runs, so the user can be asked
 // before anything is written over.
 #include <cstdint>
 #include <ctime>
@@ -10,6 +10,7 @@
 
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "archivers/listing.h"
 
 namespace archivers {
 
@@ -31,7 +32,7 @@ struct ExtractPlan {
 // entry of exactly that name, a typed one the entries it matches as the
 // extracting program reads patterns (style). Directory entries write no
 // file and are left out.
-ExtractPlan planExtract(const std::vector<std::string> &contentsLines, const FileList &files,
+ExtractPlan planExtract(const Listing &listed, const FileList &files,
                         const std::string &targetDir, bool restoreDirs, NameStyle style);
 
 } // namespace archivers

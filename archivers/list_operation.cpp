@@ -6,6 +6,7 @@
 #include <set>
 
 #include "archivers/contents_list.h"
+#include "archivers/listed_names.h"
 #include "archivers/listing_tap.h"
 #include "archivers/operation_run.h"
 #include "platform/file_helpers.h"
@@ -17,19 +18,34 @@ OpResult listArchive(const ArchiverContext &ctx, const ArchivePath &archive) {
     return b ? run(*b, OperationKind::List, ctx, archive.named()) : unknownKind();
 }
 
+namespace {
+
+// The entries become the ones listed; the contents list file is written
+// from them for other programs. False when it could not be written.
+bool keepListed(const ArchiverContext &ctx, Listing entries) {
+    auto shared = std::make_shared<const Listing>(std::move(entries));
+    if (ctx.listed)
+        ctx.listed->entries = shared;
+    return writeContentsList(*shared, ctx.contentsListPath);
+}
+
+// The entries of the last listing in the capture file.
+Listing parsedCapture(const Backend &b, const ArchiverContext &ctx) {
+    const platform::MappedFile listing(ctx.capturePath);
+    return b.parse ? parseListingWith(b.parse, listing.text()) : parseListing(b.listing, listing.text());
+}
+
+} // namespace
+
 bool parseArchiveListing(const ArchiverContext &ctx, const ArchivePath &archive) {
     const Backend *b = backendFor(ctx.ini, archive.named());
-    if (!b)
-        return false;
-    if (b->parse)
-        return parseListingFileWith(b->parse, ctx.capturePath, ctx.contentsListPath);
-    return parseListingFile(b->listing, ctx.capturePath, ctx.contentsListPath);
+    return b && keepListed(ctx, parsedCapture(*b, ctx));
 }
 
 namespace {
 
 // What the tap parsed as the listing came, when it took all of the capture.
-std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const std::string &capturePath) {
+std::optional<Listing> tappedListing(std::optional<ListingTap> &tap, const std::string &capturePath) {
     if (!tap)
         return std::nullopt;
     return tap->finish(static_cast<std::uint64_t>(FileStamp::of(capturePath).size));
@@ -37,8 +53,8 @@ std::optional<ParsedListing> tappedListing(std::optional<ListingTap> &tap, const
 
 } // namespace
 
-Listing listContents(const ArchiverContext &ctx, const ArchivePath &archive) {
-    Listing l;
+ListingRun listContents(const ArchiverContext &ctx, const ArchivePath &archive) {
+    ListingRun l;
     const Backend *b = backendFor(ctx.ini, archive.named());
     if (!b) {
         l.result = unknownKind();
@@ -57,17 +73,14 @@ Listing listContents(const ArchiverContext &ctx, const ArchivePath &archive) {
         return l;
     // What a failed run printed before it failed is read as a whole one is:
     // the parsers take only entries that arrived whole.
-    if (std::optional<ParsedListing> parsed = tappedListing(tap, ctx.capturePath)) {
-        l.built = writeContentsList(parsed->contents, ctx.contentsListPath);
-        if (l.built)
-            l.rows = std::move(parsed->rows);
-    } else {
-        l.built = parseArchiveListing(ctx, archive);
-        if (l.built)
-            l.rows = readContentsList(ctx.contentsListPath);
-    }
-    if (!l.result.ok() && l.rows.empty())
+    std::optional<Listing> parsed = tappedListing(tap, ctx.capturePath);
+    l.built = keepListed(ctx, parsed ? std::move(*parsed) : parsedCapture(*b, ctx));
+    if (l.built)
+        l.entries = ctx.listed->entries;
+    if (!l.result.ok() && (!l.entries || l.entries->empty())) {
         l.built = false;
+        l.entries = nullptr;
+    }
     return l;
 }
 
@@ -90,19 +103,12 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &arc
     const std::vector<std::string> names = b->encryptedNames(platform::MappedFile(own.capturePath).text());
     if (names.empty())
         return r;
-    const std::set<std::string> encrypted(names.begin(), names.end());
-    std::string contents;
-    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
-        std::optional<ContentsRow> row = splitContentsLine(line);
-        if (row && encrypted.contains(row->name))
-            row->encrypted = true;
-        contents += row ? contentsLine(*row) : line;
-        contents += '\n';
-    }
-    std::ofstream out(ctx.contentsListPath, std::ios::binary | std::ios::trunc);
-    out << contents;
-    out.flush();
-    if (!out) {
+    const std::set<std::string, std::less<>> encrypted(names.begin(), names.end());
+    Listing marked = listedOf(ctx);
+    for (std::size_t i = 0; i < marked.size(); ++i)
+        if (encrypted.contains(marked[i].name))
+            marked.markEncrypted(i);
+    if (!keepListed(ctx, std::move(marked))) {
         r.rc = 1;
         r.detail = "Unable to write " + ctx.contentsListPath + ".";
     }

@@ -8,6 +8,11 @@
 
 namespace archivers {
 
+const Listing &listedOf(const ArchiverContext &ctx) {
+    static const Listing none;
+    return ctx.listed && ctx.listed->entries ? *ctx.listed->entries : none;
+}
+
 namespace {
 
 // How the Unix LHa lister matches names: '*' any run of characters ('/'
@@ -48,8 +53,8 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
         if (!n.literal || n.name.find_first_of("*?") == std::string::npos)
             continue;
         if (!read) {
-            for (const std::string &line : readContentsList(ctx.contentsListPath))
-                entries.push_back(entryNameOf(line));
+            for (const Entry &e : listedOf(ctx))
+                entries.emplace_back(e.name);
             read = true;
         }
         for (const std::string &other : entries) {
@@ -68,8 +73,10 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
 // The entries of the contents list, in its order.
 std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
     std::vector<std::string> entries;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        entries.push_back(entryNameOf(line));
+    const Listing &listed = listedOf(ctx);
+    entries.reserve(listed.size());
+    for (const Entry &e : listed)
+        entries.emplace_back(e.name);
     return entries;
 }
 
@@ -170,15 +177,14 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
     if (b.password.cannotAsk.empty())
         return r;
     std::vector<std::string> encrypted;
-    for (const std::string &line : readContentsList(ctx.contentsListPath)) {
-        const std::optional<ContentsRow> row = splitContentsLine(line);
-        if (!row || !row->encrypted)
+    for (const Entry &row : listedOf(ctx)) {
+        if (!row.encrypted)
             continue;
-        const auto named = [&](const FileName &n) { return n.name == row->name; };
+        const auto named = [&](const FileName &n) { return n.name == row.name; };
         const bool asked =
             files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(), named);
         if (asked)
-            encrypted.push_back(row->name);
+            encrypted.emplace_back(row.name);
     }
     if (encrypted.empty())
         return r;
@@ -199,9 +205,9 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
 std::vector<std::string> leaveOutSpecialEntries(const ArchiverContext &ctx, FileList &files,
                                                 std::vector<std::string> &entries) {
     std::set<std::string> special;
-    for (const std::string &line : readContentsList(ctx.contentsListPath))
-        if (const std::optional<ContentsFields> row = splitContentsFields(line); row && row->special)
-            special.emplace(row->name);
+    for (const Entry &row : listedOf(ctx))
+        if (row.special)
+            special.emplace(row.name);
     if (special.empty() ||
         std::none_of(entries.begin(), entries.end(), [&](const std::string &e) { return special.contains(e); }))
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 // The names an operation is given, checked against and turned into what
-// the contents list holds.
+// the listing holds.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +9,8 @@
 
 namespace archivers {
 
+// The entries last listed; none before a listing.
+const Listing &listedOf(const ArchiverContext &ctx);
 OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, const FileList &files);
 std::vector<std::string> listedEntries(const ArchiverContext &ctx);
 OpResult refuseNamesListedAlike(const Backend &b, const ArchiverContext &ctx, const FileList &files);

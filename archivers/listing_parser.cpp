@@ -86,7 +86,7 @@ std::string rotateFirstPart(std::string_view date) {
 // One entry line into its fields (the date not yet adjusted); false when it
 // is not a complete entry. The name is the rest of the line exactly: blanks
 // at its ends belong to it.
-bool cutEntry(const ListingFormat &f, std::string_view line, ContentsFields &e) {
+bool cutEntry(const ListingFormat &f, std::string_view line, Entry &e) {
     std::string_view time, sixth;
     std::size_t pos = 0;
     if (!cutField(line, pos, f.skipAfterOrigSize, e.origSize) || !cutField(line, pos, 1, e.size) ||
@@ -121,7 +121,7 @@ long dayIndex(int year, int month, int day) { return (year * 12L + month) * 31L 
 
 // The words of an entry line cut by the format's columns; the name is the
 // rest of the untrimmed line. False when it is not a complete entry.
-bool cutColumns(const ListingFormat &f, std::string_view line, ContentsFields &e,
+bool cutColumns(const ListingFormat &f, std::string_view line, Entry &e,
                 std::string &date, const std::tm &today) {
     std::string_view month, day, yearOrTime, word;
     std::size_t pos = 0;
@@ -152,7 +152,7 @@ bool cutColumns(const ListingFormat &f, std::string_view line, ContentsFields &e
 }
 
 // The ratio the contents list holds: the space saved.
-void adjustRatio(const ListingFormat &f, ContentsFields &e, std::string &ratio) {
+void adjustRatio(const ListingFormat &f, Entry &e, std::string &ratio) {
     if (!f.ratioIsPackedShare)
         return;
     ratio = spaceSavedFromPackedShare(e.ratio);
@@ -166,9 +166,8 @@ std::tm localToday() {
     return today;
 }
 
-// Appends one contents line per entry of the listing; the number of entries.
-std::size_t parseListingText(const ListingFormat &format, std::string_view listing,
-                             std::string &contents) {
+// Adds the entries of the listing; their number.
+std::size_t parseListingText(const ListingFormat &format, std::string_view listing, Listing &entriesOut) {
     LineWalker lines(listing);
     std::string_view line;
     bool started = false;
@@ -177,8 +176,6 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
     if (!started)
         return 0;
 
-    // A contents line is never longer than the listing line it comes from.
-    contents.reserve(contents.size() + listing.size());
     std::size_t entries = 0;
     std::string date;  // an adjusted date
     std::string ratio; // an adjusted ratio
@@ -187,12 +184,11 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
         const std::string_view entry = withoutCarriageReturn(line);
         if (startsWithAny(trimmed(entry), format.endMarkers))
             break;
-        ContentsFields fields;
+        Entry fields;
         if (!format.columns.empty()) {
             if (cutColumns(format, withoutCarriageReturn(line), fields, date, today)) {
                 adjustRatio(format, fields, ratio);
-                appendContentsLine(contents, fields);
-                contents += '\n';
+                entriesOut.add(fields);
                 ++entries;
             }
             continue;
@@ -204,8 +200,7 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
             fields.date = date;
         }
         adjustRatio(format, fields, ratio);
-        appendContentsLine(contents, fields);
-        contents += '\n';
+        entriesOut.add(fields);
         ++entries;
     }
     return entries;
@@ -268,42 +263,39 @@ std::string unixStampDate(std::string_view month, std::string_view day, std::str
     return text;
 }
 
-std::size_t parseListing(const ListingFormat &format, std::istream &listing, std::ostream &contents) {
-    const std::string text{std::istreambuf_iterator<char>(listing), {}};
-    std::string out;
-    const std::size_t entries = parseListingText(format, text, out);
-    contents.write(out.data(), static_cast<std::streamsize>(out.size()));
+Listing parseListing(const ListingFormat &format, std::string_view listing) {
+    Listing entries;
+    // No entry's texts are longer than the listing line they come from.
+    entries.reserve(0, listing.size());
+    parseListingText(format, listing, entries);
     return entries;
 }
 
-bool writeContentsList(std::string_view contents, const std::string &contentsListPath) {
-    // A new file rather than the old one truncated: ext4 starts writing a
-    // file that was truncated and written again to disk when it is closed,
-    // and truncating it once more waits for that (milliseconds for a big list).
-    ::unlink(contentsListPath.c_str());
-    std::ofstream file(contentsListPath, std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
-    file.flush();
-    return static_cast<bool>(file);
+std::size_t parseListing(const ListingFormat &format, std::istream &listing, std::ostream &contents) {
+    const std::string text{std::istreambuf_iterator<char>(listing), {}};
+    const Listing entries = parseListing(format, text);
+    const std::string out = contentsText(entries);
+    contents.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return entries.size();
 }
 
-bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
-                          const std::string &capturePath, const std::string &contentsListPath) {
-    const platform::MappedFile listing(capturePath);
-    std::string out;
-    out.reserve(listing.text().size());
-    parse(listing.text(), out);
-    return writeContentsList(out, contentsListPath);
+Listing parseListingWith(std::size_t (*parse)(std::string_view listing, Listing &entries), std::string_view listing) {
+    Listing entries;
+    entries.reserve(0, listing.size());
+    parse(listing, entries);
+    return entries;
 }
 
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath) {
     const platform::MappedFile listing(capturePath);
-    std::string out;
-    parseListingText(format, listing.text(), out);
-    return writeContentsList(out, contentsListPath);
+    return writeContentsList(parseListing(format, listing.text()), contentsListPath);
+}
+
+bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, Listing &entries),
+                          const std::string &capturePath, const std::string &contentsListPath) {
+    const platform::MappedFile listing(capturePath);
+    return writeContentsList(parseListingWith(parse, listing.text()), contentsListPath);
 }
 
 } // namespace archivers

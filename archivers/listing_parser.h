@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "archivers/listing.h"
+
 namespace archivers {
 
 enum class DateAdjust {
@@ -65,24 +67,24 @@ std::string spaceSavedFromPackedShare(std::string_view ratio);
 std::string unixStampDate(std::string_view month, std::string_view day, std::string_view yearOrTime,
                           const std::tm &today);
 
-// Reads the listing, writes one contents line per entry. Lines that are not
-// complete entries (an archiver's warning between the markers, a line cut
-// short) are left out, and so is an unterminated last line when the table
-// never ended: the input was cut off there. Returns the number of entries.
+// The entries of the listing. Lines that are not complete entries (an
+// archiver's warning between the markers, a line cut short) are left out,
+// and so is an unterminated last line when the table never ended: the input
+// was cut off there.
+Listing parseListing(const ListingFormat &format, std::string_view listing);
+// The same as contents lines, from a stream to a stream; the number of
+// entries.
 std::size_t parseListing(const ListingFormat &format, std::istream &listing, std::ostream &contents);
+
+// The entries a back-end's own parser makes of the listing.
+Listing parseListingWith(std::size_t (*parse)(std::string_view listing, Listing &entries), std::string_view listing);
 
 // The same from the capture file to the contents list file, which is always
 // written anew (empty when nothing was recognised). False when the contents
 // list file could not be written.
 bool parseListingFile(const ListingFormat &format, const std::string &capturePath,
                       const std::string &contentsListPath);
-
-// The same with a back-end's own parser.
-bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, std::string &contents),
+bool parseListingFileWith(std::size_t (*parse)(std::string_view listing, Listing &entries),
                           const std::string &capturePath, const std::string &contentsListPath);
-
-// Writes contents lines as the contents list file, anew; false when it
-// could not be written.
-bool writeContentsList(std::string_view contents, const std::string &contentsListPath);
 
 } // namespace archivers

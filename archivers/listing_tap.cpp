@@ -1,12 +1,10 @@
 #include "archivers/listing_tap.h"
 
-#include "archivers/contents_list.h"
-
 namespace archivers {
 
 void ListingTap::restart() {
     pending_.clear();
-    parsed_ = ParsedListing();
+    parsed_ = Listing();
     taken_ = 0;
     state_ = PieceState();
 }
@@ -26,14 +24,9 @@ void ListingTap::take(std::string_view output) {
     pending_.erase(0, whole);
 }
 
-// The rows are made as the lines come too, while the program still runs.
-void ListingTap::parse(std::string_view pieces, bool last) {
-    const std::size_t from = parsed_.contents.size();
-    parser_.parse(pieces, parsed_.contents, state_, last);
-    appendContentsRows(std::string_view(parsed_.contents).substr(from), parsed_.rows);
-}
+void ListingTap::parse(std::string_view pieces, bool last) { parser_.parse(pieces, parsed_, state_, last); }
 
-std::optional<ParsedListing> ListingTap::finish(std::uint64_t captureBytes) {
+std::optional<Listing> ListingTap::finish(std::uint64_t captureBytes) {
     if (taken_ != captureBytes)
         return std::nullopt;
     parse(pending_, true);

@@ -14,12 +14,6 @@
 
 namespace archivers {
 
-// Contents lines, and the same lines as the window's rows.
-struct ParsedListing {
-    std::string contents;
-    std::vector<std::string> rows;
-};
-
 class ListingTap {
 public:
     explicit ListingTap(const PieceParser &parser) : parser_(parser) {}
@@ -28,16 +22,16 @@ public:
     void restart();
     // The output as it comes: every whole piece in it is parsed now.
     void take(std::string_view output);
-    // Once the run has ended: the whole listing's contents lines, or none
-    // when what was taken is not the capture file of captureBytes bytes.
-    std::optional<ParsedListing> finish(std::uint64_t captureBytes);
+    // Once the run has ended: the whole listing's entries, or none when
+    // what was taken is not the capture file of captureBytes bytes.
+    std::optional<Listing> finish(std::uint64_t captureBytes);
 
 private:
     void parse(std::string_view pieces, bool last);
 
     const PieceParser &parser_;
     std::string pending_; // since the last whole piece
-    ParsedListing parsed_;
+    Listing parsed_;
     std::uint64_t taken_ = 0;
     PieceState state_;
 };

@@ -2,6 +2,7 @@
 // The archive operations. Each picks the back-end from the registry by the
 // archive's kind and the settings (read anew on every call), refuses what
 // that back-end cannot do, and returns 0 (ok()) when the archiver did its work.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,7 @@
 #include "archivers/archiver_runner.h"
 #include "archivers/backend.h"
 #include "archivers/file_list.h"
+#include "archivers/listing.h"
 #include "archivers/password.h"
 #include "archivers/progress.h"
 
@@ -19,6 +21,13 @@ class Profile;
 namespace archivers {
 
 class ListingTap;
+
+// The entries last listed through a context or a copy of it (none before a
+// listing): what the operations check names against, as the window shows
+// them.
+struct LastListing {
+    SharedListing entries;
+};
 
 struct ArchiverContext {
     const platform::Profile &ini;
@@ -37,6 +46,9 @@ struct ArchiverContext {
     // Given the output of watched runs as it comes, to parse a listing while
     // its program writes it; none: a listing is parsed after its run.
     ListingTap *listing = nullptr;
+    // Shared by the context's copies: a listing made through one is what
+    // the next operation through another checks names against.
+    std::shared_ptr<LastListing> listed = std::make_shared<LastListing>();
 };
 
 // nullptr for an archive of unknown kind. LHA archives get the Unix LHa
@@ -44,22 +56,22 @@ struct ArchiverContext {
 const Backend *backendFor(const platform::Profile &ini, std::string_view archive);
 
 OpResult listArchive(const ArchiverContext &ctx, const ArchivePath &archive);
-// Builds the contents list file from the last listing; false when it could
-// not be built.
+// Parses the last listing into the context's listed entries and writes the
+// contents list file from them; false when the file could not be written.
 bool parseArchiveListing(const ArchiverContext &ctx, const ArchivePath &archive);
 
-// A listing run and the contents list made from it.
-struct Listing {
+// A listing run and the entries made from it.
+struct ListingRun {
     OpResult result;
-    // The contents list file holds the entries listed: all of them after a
-    // run that ended well; after one that failed part way (a damaged
-    // archive), those it printed before it failed, with its words in
-    // result.detail (none: nothing was listed).
+    // The entries listed, written as the contents list file too: all of
+    // them after a run that ended well; after one that failed part way (a
+    // damaged archive), those it printed before it failed, with its words
+    // in result.detail (not built: nothing was listed).
     bool built = false;
-    std::vector<std::string> rows; // the contents list's lines, when built
+    SharedListing entries; // when built
 };
 // listArchive and parseArchiveListing in one; a cancelled run builds nothing.
-Listing listContents(const ArchiverContext &ctx, const ArchivePath &archive);
+ListingRun listContents(const ArchiverContext &ctx, const ArchivePath &archive);
 
 OpResult addFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                   const Options &options);
@@ -67,9 +79,10 @@ OpResult deleteFiles(const ArchiverContext &ctx, const ArchivePath &archive, Fil
 OpResult extractFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,
                       const std::string &targetDir, const Options &options);
 OpResult makeExe(const ArchiverContext &ctx, const ArchivePath &archive);
-// Marks the encrypted entries in the contents list, for a back-end whose
-// listing does not show them (Info-ZIP: one more run, `unzip -Z`, into a
-// capture file of its own); nothing runs for the others.
+// Marks the encrypted entries in the context's listed entries and the
+// contents list, for a back-end whose listing does not show them (Info-ZIP:
+// one more run, `unzip -Z`, into a capture file of its own); nothing runs
+// for the others.
 OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &archive);
 // Why the back-end's add cannot encrypt ("" when it can), and whether it can
 // hide the names too.

@@ -88,7 +88,7 @@ bool isSevenZipTemporaryName(std::string_view name) {
 }
 
 // Views into the listing, which outlives the parse.
-struct Entry {
+struct BlockEntry {
     std::string_view name, date, size, packed, block;
     bool folder = false;
     bool encrypted = false;
@@ -100,14 +100,14 @@ struct HeldEntry {
     bool folder = false;
     bool encrypted = false;
 
-    explicit HeldEntry(const Entry &e)
+    explicit HeldEntry(const BlockEntry &e)
         : name(e.name), date(e.date), size(e.size), packed(e.packed), block(e.block), folder(e.folder),
           encrypted(e.encrypted) {}
-    Entry view() const { return {name, date, size, packed, block, folder, encrypted}; }
+    BlockEntry view() const { return {name, date, size, packed, block, folder, encrypted}; }
 };
 
 // A size 7z leaves empty stays unknown: an empty field.
-void appendEntry(const Entry &e, std::string &contents) {
+void appendEntry(const BlockEntry &e, Listing &entries) {
     std::string_view name = e.name;
     std::string folderName;
     if (e.folder) {
@@ -115,8 +115,7 @@ void appendEntry(const Entry &e, std::string &contents) {
         folderName.append(name) += '/';
         name = folderName;
     }
-    appendContentsLine(contents, {name, e.date.substr(0, 10), e.packed, e.size, "", e.encrypted});
-    contents += '\n';
+    entries.add({name, e.date.substr(0, 10), e.packed, e.size, "", e.encrypted});
 }
 
 // In a solid archive a block's packed size stands on its first file and
@@ -126,13 +125,13 @@ void appendEntry(const Entry &e, std::string &contents) {
 // that follow it, until the next file shows whether its block goes on.
 class BlockSizes {
 public:
-    BlockSizes(std::string &contents, PieceState &state) : contents_(contents), state_(state) {
+    BlockSizes(Listing &entries, PieceState &state) : listing_(entries), state_(state) {
         if (const auto *held = std::any_cast<std::vector<HeldEntry>>(&state_.held))
             for (const HeldEntry &h : *held)
                 held_.push_back(h.view());
     }
 
-    void take(const Entry &e) {
+    void take(const BlockEntry &e) {
         if (!held_.empty() && e.block.empty()) {
             held_.push_back(e);
             return;
@@ -159,7 +158,7 @@ public:
         }
         std::vector<HeldEntry> kept;
         kept.reserve(held_.size());
-        for (const Entry &e : held_)
+        for (const BlockEntry &e : held_)
             kept.emplace_back(e);
         state_.held = std::move(kept);
     }
@@ -167,19 +166,19 @@ public:
     std::size_t entries() const { return entries_; }
 
 private:
-    void write(const Entry &e) {
-        appendEntry(e, contents_);
+    void write(const BlockEntry &e) {
+        appendEntry(e, listing_);
         ++entries_;
     }
     void writeHeld() {
-        for (const Entry &e : held_)
+        for (const BlockEntry &e : held_)
             write(e);
         held_.clear();
     }
 
-    std::string &contents_;
+    Listing &listing_;
     PieceState &state_;
-    std::vector<Entry> held_;
+    std::vector<BlockEntry> held_;
     std::size_t entries_ = 0;
 };
 
@@ -193,7 +192,7 @@ std::optional<std::string_view> valueOf(std::string_view line, std::string_view 
 // One line of a block into the entry. Most lines (CRC, Method...)
 // are passed over on their first letter: a listing of 100,000 entries has a
 // million lines.
-void takeLine(std::string_view line, Entry &e) {
+void takeLine(std::string_view line, BlockEntry &e) {
     switch (line.front()) {
     case 'S':
         if (const auto v = valueOf(line, "Size = "))
@@ -231,14 +230,14 @@ void takeLine(std::string_view line, Entry &e) {
 // The blocks after the line of ten dashes; the archive's own block before
 // it. Given in pieces, each ends at a blank line, where one block has ended
 // and the next has not begun.
-std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents, PieceState &state, bool last) {
-    BlockSizes sizes(contents, state);
-    Entry e;
+std::size_t parseTechnicalBlocks(std::string_view listing, Listing &entries, PieceState &state, bool last) {
+    BlockSizes sizes(entries, state);
+    BlockEntry e;
     bool inEntry = false;
     const auto finish = [&] {
         if (inEntry && isEntryName(e.name))
             sizes.take(e);
-        e = Entry();
+        e = BlockEntry();
         inEntry = false;
     };
     while (!listing.empty()) {
@@ -270,9 +269,9 @@ std::size_t parseTechnicalBlocks(std::string_view listing, std::string &contents
     return sizes.entries();
 }
 
-std::size_t parseTechnicalListing(std::string_view listing, std::string &contents) {
+std::size_t parseTechnicalListing(std::string_view listing, Listing &entries) {
     PieceState state;
-    return parseTechnicalBlocks(listing, contents, state, true);
+    return parseTechnicalBlocks(listing, entries, state, true);
 }
 
 constexpr std::string_view kExtensions[] = {".7z"};

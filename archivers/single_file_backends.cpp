@@ -29,11 +29,10 @@ std::string_view entryOfPath(std::string_view path, std::string_view ending) {
     return matches ? name.substr(0, name.size() - ending.size()) : name;
 }
 
-std::size_t oneEntry(std::string &contents, std::string_view name, std::string_view packed, std::string_view size) {
+std::size_t oneEntry(Listing &entries, std::string_view name, std::string_view packed, std::string_view size) {
     if (!isEntryName(name))
         return 0;
-    appendContentsLine(contents, {name, "", packed, size, ""});
-    contents += '\n';
+    entries.add({name, "", packed, size, ""});
     return 1;
 }
 
@@ -52,7 +51,7 @@ template <class F> void eachWholeLine(std::string_view listing, F &&line) {
 
 // gzip -l: a heading, then "COMPRESSED UNCOMPRESSED RATIO% NAME", the name
 // being the path without ".gz". gzip keeps the size modulo 4 GiB.
-std::size_t parseGzipListing(std::string_view listing, std::string &contents) {
+std::size_t parseGzipListing(std::string_view listing, Listing &entries) {
     std::string_view name, packed, size;
     eachWholeLine(listing, [&](std::string_view l) {
         const auto first = l.find_first_not_of(' ');
@@ -70,12 +69,12 @@ std::size_t parseGzipListing(std::string_view listing, std::string &contents) {
         name = entryOfPath(l.substr(ratioEnd + 2), ".gz");
         return false;
     });
-    return oneEntry(contents, name, packed, size);
+    return oneEntry(entries, name, packed, size);
 }
 
 // xz --robot -l: "name<TAB>PATH", then "file<TAB>streams<TAB>blocks<TAB>
 // compressed<TAB>uncompressed<TAB>...".
-std::size_t parseXzListing(std::string_view listing, std::string &contents) {
+std::size_t parseXzListing(std::string_view listing, Listing &entries) {
     std::string_view name, packed, size;
     bool filed = false;
     eachWholeLine(listing, [&](std::string_view l) {
@@ -97,12 +96,12 @@ std::size_t parseXzListing(std::string_view listing, std::string &contents) {
         filed = true;
         return false;
     });
-    return filed ? oneEntry(contents, name, packed, size) : 0;
+    return filed ? oneEntry(entries, name, packed, size) : 0;
 }
 
 // bzip2 keeps no sizes: its listing is a test run, "  PATH: ok" (blanks
 // after the colon line the results up). The size stays unknown.
-std::size_t parseBzip2Listing(std::string_view listing, std::string &contents) {
+std::size_t parseBzip2Listing(std::string_view listing, Listing &entries) {
     std::string_view name;
     eachWholeLine(listing, [&](std::string_view l) {
         if (!l.starts_with("  ") || !l.ends_with(" ok"))
@@ -116,7 +115,7 @@ std::size_t parseBzip2Listing(std::string_view listing, std::string &contents) {
         name = entryOfPath(path, ".bz2");
         return false;
     });
-    return oneEntry(contents, name, "", "");
+    return oneEntry(entries, name, "", "");
 }
 
 // "575 KiB (588895 B)": the exact figure in brackets.
@@ -131,7 +130,7 @@ std::string_view exactBytes(std::string_view value) {
 // zstd -lv: the file's line ("PATH ") stands right before the frame count,
 // and its block ends with the check line; a listing without them names no
 // entry (zstd said why). A stream written through a pipe has no size.
-std::size_t parseZstdListing(std::string_view listing, std::string &contents) {
+std::size_t parseZstdListing(std::string_view listing, Listing &entries) {
     std::string_view previous, name, size, packed;
     bool found = false, ended = false;
     eachWholeLine(listing, [&](std::string_view line) {
@@ -151,7 +150,7 @@ std::size_t parseZstdListing(std::string_view listing, std::string &contents) {
     if (!ended || !name.ends_with(' '))
         return 0;
     name.remove_suffix(1);
-    return oneEntry(contents, entryOfPath(name, ".zst"), packed, size);
+    return oneEntry(entries, entryOfPath(name, ".zst"), packed, size);
 }
 
 // What sets one compressor's row apart.

@@ -21,10 +21,9 @@ namespace {
 bool sizeIsTrusted(const Backend &b, const ArchiverContext &ctx) {
     if (b.listedSizes != ListedSizes::Exact)
         return false;
-    const std::vector<std::string> rows = readContentsList(ctx.contentsListPath);
-    const std::optional<ContentsFields> fields = rows.size() == 1 ? splitContentsFields(rows.front()) : std::nullopt;
-    return fields && !fields->origSize.empty() &&
-           fields->origSize.find_first_not_of("0123456789") == std::string_view::npos;
+    const Listing &listed = listedOf(ctx);
+    return listed.size() == 1 && !listed[0].origSize.empty() &&
+           listed[0].origSize.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 // A decompressor's words, quoted whole up to this many lines.

@@ -144,8 +144,8 @@ bool isSpecialMode(std::string_view mode) { return std::string_view("cbps").find
 
 // "-rw-r--r-- 0/0   12 2024-01-02 03:04 "name"" (a link goes on with
 // " -> "target"" or " link to "target"", a device shows "major,minor").
-std::size_t parseTarListing(std::string_view listing, std::string &contents) {
-    std::size_t entries = 0;
+std::size_t parseTarListing(std::string_view listing, Listing &entries) {
+    std::size_t count = 0;
     std::string name;
     while (!listing.empty()) {
         const auto lf = listing.find('\n');
@@ -170,11 +170,10 @@ std::size_t parseTarListing(std::string_view listing, std::string &contents) {
         // tar lists no stored size: in a compressed tar no entry has one
         // of its own, so it stays unknown (an empty field).
         const std::string_view bytes = allDigits(size) ? size : std::string_view("0");
-        appendContentsLine(contents, {spelled, date, "", bytes, "", false, isSpecialMode(mode)});
-        contents += '\n';
-        ++entries;
+        entries.add({spelled, date, "", bytes, "", false, isSpecialMode(mode)});
+        ++count;
     }
-    return entries;
+    return count;
 }
 
 constexpr std::string_view kTarExtensions[] = {

@@ -244,8 +244,8 @@ std::string_view memberOf(const std::vector<JsonReader::Member> &members, std::s
     return {};
 }
 
-std::size_t parseLsarListing(std::string_view listing, std::string &contents) {
-    std::size_t entries = 0;
+std::size_t parseLsarListing(std::string_view listing, Listing &entries) {
+    std::size_t count = 0;
     JsonReader reader(listing);
     reader.readContents([&](const std::vector<JsonReader::Member> &members) {
         std::string name(memberOf(members, "XADFileName"));
@@ -258,13 +258,12 @@ std::size_t parseLsarListing(std::string_view listing, std::string &contents) {
         const std::string_view packed = memberOf(members, "XADCompressedSize");
         const std::string_view date = memberOf(members, "XADLastModificationDate");
         const std::string_view encrypted = memberOf(members, "XADIsEncrypted");
-        appendContentsLine(contents, {name, date.substr(0, std::min<std::size_t>(10, date.size())),
+        entries.add({name, date.substr(0, std::min<std::size_t>(10, date.size())),
                                       packed, size, "", // a packed size not given stays unknown
                                       encrypted == "1" || encrypted == "true"});
-        contents += '\n';
-        ++entries;
+        ++count;
     });
-    return entries;
+    return count;
 }
 
 constexpr std::string_view kRarExtensions[] = {".rar"};

@@ -41,28 +41,26 @@ int main(int argc, char **argv) {
     if (argc == 3 && std::string(argv[1]) == "--runs")
         runs = std::max(1, std::atoi(argv[2]));
     // As the listing of the generated archive gives them.
-    std::vector<std::string> lines;
-    lines.reserve(kEntries);
+    archivers::Listing entries;
     for (int i = 0; i < kEntries; ++i) {
         std::string name = "dir";
         name.append(std::to_string(i / kPerFolder)).append("/file ").append(std::to_string(i)).append(".txt");
-        lines.push_back(archivers::contentsLine({name, "2024-05-06", "12", "12", "0%"}));
+        entries.add({name, "2024-05-06", "12", "12", "0%"});
     }
-    const std::vector<std::string_view> views(lines.begin(), lines.end());
 
     std::vector<double> build, enter, sort;
     std::size_t heap = 0;
     for (int run = 0; run < runs; ++run) {
         const std::size_t before = heapInUse();
         const auto start = Clock::now();
-        const app::FolderTree tree = app::FolderTree::fromContentsLines(views);
+        const app::FolderTree tree = app::FolderTree::fromListing(entries);
         build.push_back(msSince(start));
         heap = heapInUse() - before;
 
         const int folder = tree.find("dir50/");
         const auto entering = Clock::now();
         const app::FolderRows shown =
-            app::folderRows(tree, folder, [&](int row) -> std::string_view { return views[static_cast<std::size_t>(row)]; });
+            app::folderRows(tree, folder, entries);
         enter.push_back(msSince(entering));
 
         const auto sorting = Clock::now();

@@ -130,7 +130,7 @@ int main(int argc, char **argv) {
     app::createContentsList(info);
     app::placeContentsList(info, 720, 480);
     client.show();
-    app::fillContentsList(info, archivers::readContentsList(ctx.contentsListPath));
+    app::fillContentsList(info, ctx.listed->entries);
     platform::ListBox *list = folderList(client);
     if (!list || list->rows()->rowCount() == 0) {
         std::fprintf(stderr, "no folder view\n");

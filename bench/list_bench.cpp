@@ -107,9 +107,12 @@ int main(int argc, char **argv) {
     client.show();
     QApplication::processEvents();
 
+    // The entries as an open's report brings them, then into the list.
+    auto entries = std::make_shared<archivers::Listing>();
+    for (const std::string &line : archivers::readContentsList(file))
+        entries->add(*archivers::splitContentsFields(line));
     auto start = Clock::now();
-    // The rows as an open's report brings them, then into the list.
-    app::fillContentsList(info, archivers::readContentsList(file));
+    app::fillContentsList(info, std::move(entries));
     const double fill = millisecondsSince(start);
 
     auto *list = dynamic_cast<platform::ListBox *>(info.hList);

@@ -17,17 +17,10 @@ FolderTree::FolderTree() {
     byPath_.emplace(std::string(), kTop);
 }
 
-FolderTree FolderTree::fromContentsLines(const std::vector<std::string_view> &lines) {
+FolderTree FolderTree::fromListing(const archivers::Listing &entries) {
     FolderTree tree;
-    for (const std::string_view line : lines) {
-        const auto fields = archivers::splitContentsFields(line);
-        if (!fields) {
-            // Kept as a file of the top, so that rows and tree stay in step.
-            tree.addRow(line, std::nullopt, std::nullopt);
-            continue;
-        }
-        tree.addRow(fields->name, archivers::sizeValue(fields->size), archivers::sizeValue(fields->origSize));
-    }
+    for (const archivers::Entry &e : entries)
+        tree.addRow(e.name, archivers::sizeValue(e.size), archivers::sizeValue(e.origSize));
     tree.finish();
     return tree;
 }
@@ -194,6 +187,25 @@ std::string folderLine(const FolderTree &tree, int folder) {
     std::string line;
     archivers::appendContentsLine(line, {name, count, size, origSize, ratio});
     return line;
+}
+
+FolderRows folderRows(const FolderTree &tree, int folder, const archivers::Listing &entries) {
+    FolderRows shown;
+    const FolderTree::Folder &f = tree.folder(folder);
+    shown.lines.reserve(f.folders.size() + f.files.size());
+    shown.rows.reserve(f.folders.size() + f.files.size());
+    for (const int sub : f.folders) {
+        shown.lines.push_back(folderLine(tree, sub));
+        shown.rows.push_back(FolderRows::folderMark(sub));
+    }
+    for (const int row : f.files) {
+        // Under its own name: the folder's path cut from the front.
+        archivers::Entry e = entries[static_cast<std::size_t>(row)];
+        e.name.remove_prefix(std::min(f.path.size(), e.name.size()));
+        archivers::appendContentsLine(shown.lines.emplace_back(), e);
+        shown.rows.push_back(row);
+    }
+    return shown;
 }
 
 std::string folderPattern(std::string_view path) {

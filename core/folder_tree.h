@@ -13,6 +13,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "archivers/listing.h"
+
 namespace app {
 
 class FolderTree {
@@ -45,8 +47,8 @@ public:
     static constexpr int kTop = 0;
 
     FolderTree();
-    // From the contents list lines (Name*Date*Size*Orig. size*Ratio).
-    static FolderTree fromContentsLines(const std::vector<std::string_view> &lines);
+    // From the listed entries, one row each.
+    static FolderTree fromListing(const archivers::Listing &entries);
 
     // Adds the next row: its entry name and sizes (none where unknown).
     void addRow(std::string_view name, std::optional<std::uint64_t> size, std::optional<std::uint64_t> origSize);
@@ -95,12 +97,11 @@ struct FolderRows {
     static constexpr int folderOf(int row) { return -1 - row; }
 };
 
-// The lines of the folder; line(row) is the flat list's line of a row. A
+// The lines of the folder, its files' from their listed entries. A
 // folder's line holds its entry count in the date column ("12 entries")
 // and the sizes of everything beneath it: each column empty where no row
 // beneath lists it, the ratio of the rows that list both.
-template <typename LineOf>
-FolderRows folderRows(const FolderTree &tree, int folder, const LineOf &line);
+FolderRows folderRows(const FolderTree &tree, int folder, const archivers::Listing &entries);
 
 // A folder's line for the list.
 std::string folderLine(const FolderTree &tree, int folder);
@@ -123,24 +124,5 @@ std::vector<std::string> folderPatterns(const std::vector<std::string> &paths);
 // The order of shown lines by a column, folders (names ending in '/')
 // first in either direction, as a file manager shows them.
 std::vector<int> foldersFirstOrder(const std::vector<std::string> &lines, int column, bool descending);
-
-template <typename LineOf>
-FolderRows folderRows(const FolderTree &tree, int folder, const LineOf &line) {
-    FolderRows shown;
-    const FolderTree::Folder &f = tree.folder(folder);
-    shown.lines.reserve(f.folders.size() + f.files.size());
-    shown.rows.reserve(f.folders.size() + f.files.size());
-    for (const int sub : f.folders) {
-        shown.lines.push_back(folderLine(tree, sub));
-        shown.rows.push_back(FolderRows::folderMark(sub));
-    }
-    for (const int row : f.files) {
-        // The name starts with the folder's path; the other fields follow it.
-        const std::string_view text = line(row);
-        shown.lines.emplace_back(text.substr(std::min(f.path.size(), text.size())));
-        shown.rows.push_back(row);
-    }
-    return shown;
-}
 
 } // namespace app

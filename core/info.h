@@ -8,6 +8,7 @@
 
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "archivers/listing.h"
 #include "core/password_handover.h"
 #include "platform/key_scheme.h"
 #include "platform/messages.h"
@@ -32,6 +33,9 @@ struct INFO {
     HWND hWndStatusbar = nullptr;
     HWND hWndStatus = nullptr;
     HWND hList = nullptr;
+    // The entries the list shows, in its row order (none: an empty list);
+    // shared read-only with the worker that listed them.
+    archivers::SharedListing listed;
     HWND hWndProgress = nullptr; // the bar and Cancel button of a running request
     bool fExSel = false;
     bool fExtProgram = false;

@@ -28,6 +28,7 @@
 #include "core/info.h"
 #include "archivers/command.h"
 #include "archivers/file_list.h"
+#include "archivers/listing.h"
 #include "core/dragging.h"
 #include "core/password_handover.h"
 #include "core/viewing.h"
@@ -247,10 +248,11 @@ struct WorkResult {
     std::string output;     // what it printed
     // The status text once the report is handled, when the worker has one.
     std::optional<std::string> status;
-    // An open's entries, as the contents list holds them (one row each).
-    std::vector<std::string> rows;
-    // WMP_FAILED of an open: the listing failed part way; rows holds the
-    // entries it gave before it failed.
+    // An open's entries (after marking encrypted ones: them again, marked),
+    // shared with the worker's checks; none when there are none to show.
+    archivers::SharedListing entries;
+    // WMP_FAILED of an open: the listing failed part way; entries holds
+    // those it gave before it failed.
     bool listedInPart = false;
     // How many entries the archiver named as it ran (its progress lines).
     std::size_t entriesNamed = 0;

@@ -9,7 +9,6 @@
 #include <functional>
 #include <sstream>
 
-#include "archivers/contents_list.h"
 #include "archivers/list_file.h"
 #include "core/command_line.h"
 #include "core/change_lock.h"
@@ -61,7 +60,7 @@ template <typename Kind> Outcome finished(const OpResult &r) {
 Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (!archivers::backendFor(ctx.ini, request.archive))
         return failed(kUnknownArchiveType, {}, std::nullopt);
-    archivers::Listing listing = archivers::listContents(ctx, request.archive);
+    archivers::ListingRun listing = archivers::listContents(ctx, request.archive);
     const OpResult &r = listing.result;
     if (r.cancelled)
         return finished<OpenRequest>(r);
@@ -72,7 +71,7 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
         o.result.command = r.command;
         if (listing.built) {
             o.result.listedInPart = true;
-            o.result.rows = std::move(listing.rows);
+            o.result.entries = std::move(listing.entries);
         }
         return o;
     }
@@ -81,9 +80,8 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
         return failed(kUnableToBuildFileList, {}, std::string(kUnableToBuildFileList));
     Outcome o = done();
     o.result.command = r.command;
-    // The rows go to the window as values; the file stays for what reads it
-    // on this side (the operations' name checks).
-    o.result.rows = std::move(listing.rows);
+    // The window shows the entries the worker's checks read: one listing.
+    o.result.entries = std::move(listing.entries);
     return o;
 }
 
@@ -102,12 +100,11 @@ Outcome handle(const ArchiverContext &ctx, MarkEncryptedRequest &request) {
         o.result.status = std::move(why);
         return o;
     }
-    std::vector<std::string> rows = archivers::readContentsList(ctx.contentsListPath);
-    const bool any = std::any_of(rows.begin(), rows.end(), [](const std::string &row) {
-        return row.ends_with(archivers::kEncryptedMark);
-    });
+    archivers::SharedListing entries = ctx.listed->entries;
+    const bool any = entries && std::any_of(entries->begin(), entries->end(),
+                                            [](const archivers::Entry &e) { return e.encrypted; });
     if (any)
-        o.result.rows = std::move(rows);
+        o.result.entries = std::move(entries);
     return o;
 }
 

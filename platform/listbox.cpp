@@ -76,14 +76,56 @@ RowModel::Span RowModel::columnSpan(const std::string &row, int column) const {
     return column < kMaxColumns ? spans[column] : Span{0, 0};
 }
 
-const RowMark *RowModel::markOf(const std::string &row) const {
+std::string_view RowModel::columnText(int row, int column) const {
+    const auto at = static_cast<std::size_t>(row);
+    if (source_)
+        return source_->column(at, column);
+    const Span span = columnSpan(rows_[at], column);
+    return std::string_view(rows_[at]).substr(span.start, span.length);
+}
+
+std::string RowModel::text(int row) const {
+    if (!source_)
+        return rows_[static_cast<std::size_t>(row)];
+    std::string text;
+    const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
+    for (int column = 0; column < columns; ++column) {
+        if (column > 0)
+            text += separator_;
+        text.append(source_->column(static_cast<std::size_t>(row), column));
+    }
+    if (const std::string_view mark = source_->mark(static_cast<std::size_t>(row)); !mark.empty())
+        text.append(1, '\t').append(mark);
+    return text;
+}
+
+void RowModel::takeSourceAsTexts() {
+    if (!source_)
+        return;
+    std::vector<std::string> texts;
+    texts.reserve(source_->size());
+    for (std::size_t row = 0; row < source_->size(); ++row)
+        texts.push_back(text(static_cast<int>(row)));
+    source_.reset();
+    rows_ = std::move(texts);
+}
+
+const RowMark *RowModel::markOf(int row) const {
     if (rowMarks_.empty())
         return nullptr;
-    const Span last = columnSpan(row, std::min(static_cast<int>(titles_.size()), kMaxColumns) - 1);
-    const std::size_t tab = last.start + last.length;
-    if (tab >= row.size())
+    std::string_view word;
+    if (source_) {
+        word = source_->mark(static_cast<std::size_t>(row));
+    } else {
+        const std::string &text = rows_[static_cast<std::size_t>(row)];
+        const Span last = columnSpan(text, std::min(static_cast<int>(titles_.size()), kMaxColumns) - 1);
+        const std::size_t tab = last.start + last.length;
+        if (tab >= text.size())
+            return nullptr;
+        word = std::string_view(text).substr(tab + 1);
+    }
+    if (word.empty())
         return nullptr;
-    const std::string_view word = std::string_view(row).substr(tab + 1);
     for (const RowMark &mark : rowMarks_)
         if (mark.word == word)
             return &mark;
@@ -113,9 +155,7 @@ bool allDigits(std::string_view text) {
 } // namespace
 
 QString RowModel::shownColumn(int row, int column) const {
-    const std::string &text = rows_[static_cast<std::size_t>(row)];
-    const Span span = columnSpan(text, column);
-    const std::string_view field = std::string_view(text).substr(span.start, span.length);
+    const std::string_view field = columnText(row, column);
     if ((groupedColumns_ >> column & 1u) && allDigits(field))
         return QLocale().toString(std::stoull(std::string(field)));
     return shownText(field);
@@ -136,17 +176,15 @@ std::vector<RowModel::Widest> RowModel::widestRows() const {
     std::vector<Widest> widest(static_cast<std::size_t>(columns));
     std::vector<std::size_t> figureLengths(static_cast<std::size_t>(columns), 0);
     std::vector<std::size_t> wordLengths(static_cast<std::size_t>(columns), 0);
-    Span spans[kMaxColumns];
     for (int row = 0; row < shownRows_; ++row) {
-        const std::string &text = rows_[static_cast<std::size_t>(row)];
-        columnSpans(text, spans);
         for (int column = 0; column < columns; ++column) {
             const auto c = static_cast<std::size_t>(column);
-            const bool words = holdsLetters(std::string_view(text).substr(spans[column].start, spans[column].length));
+            const std::string_view field = columnText(row, column);
+            const bool words = holdsLetters(field);
             int &best = words ? widest[c].words : widest[c].figures;
             std::size_t &length = words ? wordLengths[c] : figureLengths[c];
-            if (best < 0 || spans[column].length > length) {
-                length = spans[column].length;
+            if (best < 0 || field.size() > length) {
+                length = field.size();
                 best = row;
             }
         }
@@ -163,7 +201,7 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
     if (index.column() == 0 && !rowMarks_.empty() &&
         (role == Qt::DecorationRole || role == Qt::ToolTipRole || role == Qt::AccessibleTextRole ||
          role == Qt::AccessibleDescriptionRole)) {
-        if (const RowMark *mark = markOf(rows_[static_cast<std::size_t>(row)])) {
+        if (const RowMark *mark = markOf(row)) {
             if (role == Qt::AccessibleTextRole)
                 return mark->spoken.empty() ? QVariant()
                                             : QVariant(shownColumn(row, 0) + QStringLiteral(", ") + shownText(mark->spoken));
@@ -179,9 +217,8 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
             folderIcon_ = QIcon::fromTheme("folder", style->standardIcon(QStyle::SP_DirIcon));
             fileIcon_ = QIcon::fromTheme("text-x-generic", style->standardIcon(QStyle::SP_FileIcon));
         }
-        const std::string &text = rows_[static_cast<std::size_t>(row)];
-        const Span name = columnSpan(text, 0);
-        const bool folder = name.length > 0 && text[name.start + name.length - 1] == folderMark_;
+        const std::string_view name = columnText(row, 0);
+        const bool folder = !name.empty() && name.back() == folderMark_;
         return folder ? folderIcon_ : fileIcon_;
     }
     return {};
@@ -212,7 +249,7 @@ void RowModel::makeOrder() {
     order_.clear();
     if (sortColumn_ < 0 || !orderFunction_)
         return;
-    order_ = orderFunction_(rows_, sortColumn_, descending_);
+    order_ = source_ ? source_->order(sortColumn_, descending_) : orderFunction_(rows_, sortColumn_, descending_);
     // Rows held back are not shown yet, so have no place.
     std::erase_if(order_, [this](int row) { return row < 0 || row >= shownRows_; });
 }
@@ -226,6 +263,7 @@ void RowModel::sortBy(int column, bool descending) {
 }
 
 void RowModel::append(std::string row) {
+    takeSourceAsTexts();
     if (held_) {
         rows_.push_back(std::move(row));
         return;
@@ -242,15 +280,27 @@ void RowModel::append(std::string row) {
 
 void RowModel::assign(std::vector<std::string> rows) {
     beginResetModel();
+    source_.reset();
     rows_ = std::move(rows);
     shownRows_ = held_ ? 0 : static_cast<int>(rows_.size());
     makeOrder();
     endResetModel();
 }
 
+void RowModel::assign(std::shared_ptr<const RowSource> source) {
+    beginResetModel();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    source_ = std::move(source);
+    shownRows_ = held_ ? 0 : static_cast<int>(rowTotal());
+    makeOrder();
+    endResetModel();
+}
+
 void RowModel::removeRow(int row) {
-    if (row < 0 || row >= static_cast<int>(rows_.size()))
+    if (row < 0 || row >= static_cast<int>(rowTotal()))
         return;
+    takeSourceAsTexts();
     const bool shown = row < shownRows_;
     const int place = shown ? placeOf(row) : -1;
     if (shown)
@@ -270,6 +320,7 @@ void RowModel::removeRow(int row) {
 void RowModel::clear() {
     beginResetModel();
     rows_.clear();
+    source_.reset();
     order_.clear();
     shownRows_ = 0;
     endResetModel();
@@ -277,10 +328,10 @@ void RowModel::clear() {
 
 void RowModel::hold(bool held) {
     held_ = held;
-    if (held || shownRows_ == static_cast<int>(rows_.size()))
+    if (held || shownRows_ == static_cast<int>(rowTotal()))
         return;
     beginResetModel();
-    shownRows_ = static_cast<int>(rows_.size());
+    shownRows_ = static_cast<int>(rowTotal());
     makeOrder();
     endResetModel();
 }
@@ -435,6 +486,13 @@ void ListBox::setRows(std::vector<std::string> rows) {
     // None of the new rows is selected, whatever the old ones were.
     selected_.clear();
     model_->assign(std::move(rows));
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+void ListBox::setRows(std::shared_ptr<const RowSource> source) {
+    selected_.clear();
+    model_->assign(std::move(source));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
 }
@@ -608,6 +666,14 @@ void WinSetListOrder(HWND hwnd, RowOrder order, int column) {
 }
 
 bool WinSetListRows(HWND hwnd, std::vector<std::string> rows) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list)
+        return false;
+    list->setRows(std::move(rows));
+    return true;
+}
+
+bool WinSetListRows(HWND hwnd, std::shared_ptr<const RowSource> rows) {
     auto *list = dynamic_cast<ListBox *>(hwnd);
     if (!list)
         return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The multi-column list box: rows of several titled columns, each row
 // given and read back as one text whose column texts are joined by a
-// separator. It answers the list box messages, reports Enter and double
+// separator, or kept by their owner (a RowSource) and asked for column by
+// column. It answers the list box messages, reports Enter and double
 // clicks to its owner as LN_ENTER, and stays quick at 100,000 rows: rows
 // are kept as their texts and cut into columns only when shown.
 //
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QTreeView>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -73,6 +75,20 @@ struct ListBoxData {
     std::span<const RowMark> rowMarks = {};
 };
 
+// Rows kept by their owner rather than as texts: the list asks for what it
+// shows. As the list messages read it, a row's text is its columns joined
+// by the separator, with a tab and its mark word after the last.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    virtual std::size_t size() const = 0;
+    virtual std::string_view column(std::size_t row, int column) const = 0;
+    // The word that marks the row ("" for none).
+    virtual std::string_view mark(std::size_t row) const = 0;
+    // The indexes of the rows in the order of the column.
+    virtual std::vector<int> order(int column, bool descending) const = 0;
+};
+
 // The indexes of the rows in the order that sorts them by the column,
 // ascending or descending.
 using RowOrder = std::function<std::vector<int>(const std::vector<std::string> &rows, int column, bool descending)>;
@@ -101,11 +117,14 @@ public:
     // All rows at once in place of the ones there were, shown in one step
     // (in the chosen order).
     void assign(std::vector<std::string> rows);
+    // The same from their owner, who keeps them.
+    void assign(std::shared_ptr<const RowSource> source);
     void removeRow(int row);
     void clear();
     // While held, appended rows are gathered and shown in one step.
     void hold(bool held);
-    const std::string &text(int row) const { return rows_[static_cast<std::size_t>(row)]; }
+    // The row's text as the list messages give it.
+    std::string text(int row) const;
 
     // Shown rows in the order of the column (-1: the order they were added
     // in); kept for rows added later.
@@ -137,8 +156,12 @@ private:
     // Where each column's text stands in a row.
     void columnSpans(const std::string &row, Span *spans) const;
     Span columnSpan(const std::string &row, int column) const;
+    std::string_view columnText(int row, int column) const;
     // The row's mark, if it carries one of rowMarks_.
-    const RowMark *markOf(const std::string &row) const;
+    const RowMark *markOf(int row) const;
+    std::size_t rowTotal() const { return source_ ? source_->size() : rows_.size(); }
+    // Rows added or removed one by one are kept as texts.
+    void takeSourceAsTexts();
     QVariant markData(const RowMark &mark, int role) const;
     void makeOrder();
 
@@ -149,6 +172,7 @@ private:
     std::span<const RowMark> rowMarks_;
     mutable std::vector<QIcon> markIcons_; // by rowMarks_ index, made when first shown
     std::vector<std::string> rows_;
+    std::shared_ptr<const RowSource> source_; // when set, rows_ is empty
     bool held_ = false;
     int shownRows_ = 0;
     RowOrder orderFunction_;
@@ -188,6 +212,7 @@ public:
     // Puts these rows in place of all there were, none selected, from the
     // top: one step for the view however many rows there are.
     void setRows(std::vector<std::string> rows);
+    void setRows(std::shared_ptr<const RowSource> source);
 
     // Widths the user gave columns by dragging ("0" where a column fits
     // its contents), as saved with the list's position.
@@ -239,6 +264,7 @@ void WinSetListOrder(HWND list, RowOrder order, int column = -1);
 // and an LM_INSERTITEM per row would, but in one step); false for a window
 // that is no list.
 bool WinSetListRows(HWND list, std::vector<std::string> rows);
+bool WinSetListRows(HWND list, std::shared_ptr<const RowSource> rows);
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value);
 bool WinEnableWindowUpdate(HWND hwnd, bool enable);

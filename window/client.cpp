@@ -311,8 +311,8 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     info.keptPassword.archiveIs(request.archive);
     setStatus(info, readyText(request.readyText));
     setTitle(info, info.szArchive);
-    const bool listed = !result.rows.empty();
-    fillContentsList(info, std::move(result.rows));
+    const bool listed = result.entries && !result.entries->empty();
+    fillContentsList(info, std::move(result.entries));
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
     if (listed && b && b->encryptedNames)
@@ -322,8 +322,8 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
 }
 
 bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
-    if (!result.rows.empty())
-        fillContentsList(info, std::move(result.rows));
+    if (result.entries && !result.entries->empty())
+        fillContentsList(info, std::move(result.entries));
     setStatus(info, readyText(request.readyText));
     runPendingStartup(info);
     return true;
@@ -409,7 +409,7 @@ MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
 void forgetUnlistedArchive(INFO &info, WorkResult *result) {
     if (result && result->listedInPart) {
         setTitle(info, info.szArchive);
-        fillContentsList(info, std::move(result->rows));
+        fillContentsList(info, std::move(result->entries));
         return;
     }
     clearContentsList(info);

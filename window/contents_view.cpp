@@ -55,6 +55,29 @@ MRESULT listSubclassProc(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
     return dispatchMessage(kListSubclass, ownProc, list, msg, mp1, mp2);
 }
 
+// The list's rows are the listed entries themselves.
+class ListedRows : public RowSource {
+public:
+    explicit ListedRows(archivers::SharedListing entries) : entries_(std::move(entries)) {}
+
+    std::size_t size() const override { return entries_->size(); }
+    std::string_view column(std::size_t row, int column) const override {
+        return archivers::fieldOf((*entries_)[row], static_cast<archivers::ContentsColumn>(column));
+    }
+    std::string_view mark(std::size_t row) const override {
+        const archivers::Entry e = (*entries_)[row];
+        if (e.encrypted)
+            return archivers::kEncryptedMark.substr(1);
+        return e.special ? archivers::kSpecialMark.substr(1) : std::string_view();
+    }
+    std::vector<int> order(int column, bool descending) const override {
+        return archivers::contentsOrder(*entries_, static_cast<archivers::ContentsColumn>(column), descending);
+    }
+
+private:
+    archivers::SharedListing entries_;
+};
+
 } // namespace
 
 std::span<const RowMark> contentsRowMarks() {
@@ -98,12 +121,17 @@ void placeContentsList(INFO &info, int width, int height) {
     placeFolderView(info);
 }
 
-void fillContentsList(INFO &info, std::vector<std::string> rows) {
-    WinSetListRows(info.hList, std::move(rows));
+void fillContentsList(INFO &info, archivers::SharedListing entries) {
+    info.listed = std::move(entries);
+    if (info.listed)
+        WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
+    else
+        WinSetListRows(info.hList, std::vector<std::string>());
     refillFolderView(info);
 }
 
 void clearContentsList(INFO &info) {
+    info.listed = nullptr;
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
     refillFolderView(info);
 }
@@ -117,31 +145,24 @@ void selectAllEntries(INFO &info, bool select) {
         WinSendMsg(info.hList, LM_SELECTITEM, row, select ? 1 : 0);
 }
 
-std::string entryNameOfRow(INFO &info, int row) {
-    ItemTextBuffer buffer;
-    WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
-    return archivers::entryNameOf(buffer.text);
+const archivers::Listing &listedEntries(const INFO &info) {
+    static const archivers::Listing none;
+    return info.listed ? *info.listed : none;
 }
 
-std::vector<std::string> contentsRows(INFO &info) {
-    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<std::size_t>(count));
-    ItemTextBuffer buffer;
-    for (int row = 0; row < count; ++row) {
-        WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
-        rows.push_back(std::move(buffer.text));
-    }
-    return rows;
+std::string entryNameOfRow(INFO &info, int row) {
+    const archivers::Listing &listed = listedEntries(info);
+    return row >= 0 && static_cast<std::size_t>(row) < listed.size()
+               ? std::string(listed[static_cast<std::size_t>(row)].name)
+               : std::string();
 }
 
 std::size_t topLevelEntries(INFO &info, std::size_t enough) {
-    const int count = info.hList ? static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0)) : 0;
-    std::set<std::string> top;
-    for (int row = 0; row < count && top.size() < enough; ++row) {
-        std::string name = entryNameOfRow(info, row);
-        name.erase(std::min(name.find('/'), name.size()));
-        top.insert(std::move(name));
+    std::set<std::string, std::less<>> top;
+    for (const archivers::Entry &e : listedEntries(info)) {
+        if (top.size() >= enough)
+            break;
+        top.emplace(e.name.substr(0, std::min(e.name.find('/'), e.name.size())));
     }
     return top.size();
 }

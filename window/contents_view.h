@@ -1,6 +1,6 @@
 #pragma once
-// The main window's list of archive entries: five columns filled from the
-// contents list file, entry names read back from the selected rows.
+// The main window's list of archive entries: five columns showing the
+// listed entries, one row each in the listing's order.
 #include <optional>
 #include <span>
 #include <string>
@@ -27,16 +27,16 @@ platform::ULONG listStyle(bool extendedSelection);
 void createContentsList(INFO &info);
 // Places it between the tool bar and the status bar and gives it the focus.
 void placeContentsList(INFO &info, int width, int height);
-// Replaces the rows with an open's rows (contents list lines).
-void fillContentsList(INFO &info, std::vector<std::string> rows);
+// Shows these entries in place of the rows there were (none: no rows).
+void fillContentsList(INFO &info, archivers::SharedListing entries);
 void clearContentsList(INFO &info);
 void selectAllEntries(INFO &info, bool select);
 // The names of the selected rows, taken literally; nullopt (after "No files
 // selected.") when there is no selection.
 std::optional<archivers::FileList> selectedEntries(INFO &info);
 std::string entryNameOfRow(INFO &info, int row);
-// Every row's text (a contents list line), in the archive's order.
-std::vector<std::string> contentsRows(INFO &info);
+// The entries shown, in the archive's order (an empty listing when none).
+const archivers::Listing &listedEntries(const INFO &info);
 // How many entries the archive holds at its top (a folder counts once,
 // whether or not it has an entry of its own), counted up to `enough`.
 std::size_t topLevelEntries(INFO &info, std::size_t enough);

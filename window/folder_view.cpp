@@ -154,11 +154,7 @@ public:
         if (info_.szArchive != archive_)
             path_.clear(); // another archive starts at its top
         archive_ = info_.szArchive;
-        std::vector<std::string_view> lines;
-        lines.reserve(static_cast<std::size_t>(flat->rows()->rowCount()));
-        for (int row = 0; row < flat->rows()->rowCount(); ++row)
-            lines.push_back(flat->rows()->text(row));
-        tree_ = FolderTree::fromContentsLines(lines);
+        tree_ = FolderTree::fromListing(listedEntries(info_));
         int folder = tree_.find(path_);
         while (folder < 0 && !path_.empty()) {
             path_.pop_back();
@@ -178,9 +174,7 @@ public:
     void enter(int folder) {
         folder_ = folder;
         path_ = tree_.folder(folder).path;
-        ListBox *flat = flatList(info_);
-        shown_ = folderRows(tree_, folder,
-                            [flat](int row) -> std::string_view { return flat->rows()->text(row); });
+        shown_ = folderRows(tree_, folder, listedEntries(info_));
         WinSetListRows(list_, shown_.lines);
         showPath();
         showTitle();
@@ -251,7 +245,7 @@ public:
             if (FolderRows::isFolder(target))
                 folders.push_back(tree_.folder(FolderRows::folderOf(target)).path);
             else
-                files.add({archivers::entryNameOf(flat->rows()->text(target)), true});
+                files.add({entryNameOfRow(info_, target), true});
         }
         // The archiver matches each pattern against every entry: sibling
         // folders go in as few patterns as match exactly them.
@@ -362,10 +356,9 @@ public:
             return;
         }
         pathBar_->hide();
-        ListBox *flat = flatList(info_);
-        if (!flat)
+        if (!flatList(info_))
             return;
-        foldNames(*flat);
+        foldNames();
         std::vector<int> matches;
         const bool narrower = !shownFilter_.isEmpty() && wanted.contains(shownFilter_);
         if (narrower) {
@@ -449,15 +442,14 @@ private:
 
     // Each row's own name (the last part of its path), case folded, made
     // once per filter and list.
-    void foldNames(const ListBox &flat) {
-        const int count = flat.rows()->rowCount();
-        if (static_cast<int>(foldedNames_.size()) == count)
+    void foldNames() {
+        const archivers::Listing &listed = listedEntries(info_);
+        if (foldedNames_.size() == listed.size())
             return;
         foldedNames_.clear();
-        foldedNames_.reserve(static_cast<std::size_t>(count));
-        for (int row = 0; row < count; ++row) {
-            const std::string entry = archivers::entryNameOf(flat.rows()->text(row));
-            std::string_view name = entry;
+        foldedNames_.reserve(listed.size());
+        for (const archivers::Entry &e : listed) {
+            std::string_view name = e.name;
             if (name.ends_with('/'))
                 name.remove_suffix(1);
             const auto slash = name.rfind('/');

@@ -96,7 +96,7 @@ bool askBeforeReplacing(INFO &info, ExtractRequest &request) {
         return true; // the worker says what is wrong
     const FileList files = request.files ? *request.files : FileList();
     const archivers::ExtractPlan plan =
-        archivers::planExtract(contentsRows(info), files, platform::unquoted(request.targetDir),
+        archivers::planExtract(listedEntries(info), files, platform::unquoted(request.targetDir),
                                request.options.restoreDirs, backend->extract.names);
     if (plan.existing.empty())
         return true;

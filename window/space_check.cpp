@@ -10,7 +10,6 @@
 #include "window/contents_view.h"
 #include "window/run_summary.h"
 #include "core/program.h"
-#include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 #include "platform/listbox.h"
 #include "platform/message_box.h"
@@ -43,10 +42,10 @@ bool extractWrites(INFO &info, const std::optional<archivers::FileList> &files, 
 } // namespace
 
 std::uint64_t listedSizeOfRow(INFO &info, int row) {
-    ItemTextBuffer buffer;
-    WinSendMsg(info.hList, LM_QUERYITEMTEXT, row, MPFROMP(&buffer));
-    const auto fields = archivers::splitContentsFields(buffer.text);
-    return fields ? std::strtoull(std::string(fields->origSize).c_str(), nullptr, 10) : 0;
+    const archivers::Listing &listed = listedEntries(info);
+    if (row < 0 || static_cast<std::size_t>(row) >= listed.size())
+        return 0;
+    return std::strtoull(std::string(listed[static_cast<std::size_t>(row)].origSize).c_str(), nullptr, 10);
 }
 
 std::uint64_t freeSpaceFor(const std::string &path) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "archivers/backend.h"
 #include "archivers/contents_list.h"
 #include "archivers/operations.h"
 #include "platform/process.h"
@@ -111,13 +112,50 @@ inline std::vector<std::string> listedNames(const archivers::ArchiverContext &ct
     archivers::ArchiverContext watched = ctx;
     if (!watched.control)
         watched.control = &watching;
-    const archivers::Listing l = archivers::listContents(watched, archive);
+    const archivers::ListingRun l = archivers::listContents(watched, archive);
     EXPECT_TRUE(l.result.ok()) << l.result.detail;
     EXPECT_TRUE(l.built);
     std::vector<std::string> names;
     for (const auto &line : archivers::readContentsList(ctx.contentsListPath))
         names.push_back(archivers::entryNameOf(line));
+    // The window gets the same entries as the file holds.
+    std::vector<std::string> shown;
+    if (l.entries)
+        for (const archivers::Entry &e : *l.entries)
+            shown.emplace_back(e.name);
+    EXPECT_EQ(shown, names);
     return names;
+}
+
+// A back-end parser's entries as the contents list file holds them, added
+// to contents; the number of entries.
+inline std::size_t parseToText(archivers::ListingParser parse, std::string_view listing, std::string &contents) {
+    archivers::Listing entries;
+    const std::size_t count = parse(listing, entries);
+    contents += archivers::contentsText(entries);
+    return count;
+}
+
+// The entries' contents lines.
+inline std::vector<std::string> linesOf(const archivers::Listing &entries) {
+    std::vector<std::string> lines;
+    for (const archivers::Entry &e : entries)
+        archivers::appendContentsLine(lines.emplace_back(), e);
+    return lines;
+}
+
+// Gives the context these entries (contents lines) as the last listed, as
+// a listing of an archive would.
+inline void setListed(const archivers::ArchiverContext &ctx, std::string_view contentsLines) {
+    auto entries = std::make_shared<archivers::Listing>();
+    std::size_t from = 0;
+    while (from < contentsLines.size()) {
+        const std::size_t lf = std::min(contentsLines.find('\n', from), contentsLines.size());
+        if (const auto e = archivers::splitContentsFields(contentsLines.substr(from, lf - from)))
+            entries->add(*e);
+        from = lf + 1;
+    }
+    ctx.listed->entries = std::move(entries);
 }
 
 inline std::vector<std::string> sorted(std::vector<std::string> v) {

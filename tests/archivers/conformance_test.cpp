@@ -595,6 +595,7 @@ TEST_P(ConformanceTest, ACancelLeavesTheArchiveAsItWasAndNoPartialFile) {
 
     CancelOnceStarted addControl;
     archivers::ArchiverContext watched{profile.ini(), runner, work.capturePath(), work.contentsListPath(), &addControl};
+    watched.listed = ctx.listed; // the entries listed above
     std::string before = readFile(archive);
     const OpResult add = archivers::addFiles(watched, archive, FileList::literal({"-dash.txt"}), {});
     expectKeptOrDone(add, backend().can.add, archive, before, around, dir.path());

@@ -138,7 +138,7 @@ TEST_F(LhaUnixCommandTest, TheArchiverSettingPicksTheTable) {
 // lhasa reads '*' and '?' in names as wildcards and has no escape: a
 // listed name holding them goes on only while it matches no other entry.
 TEST_F(LhaUnixCommandTest, WildcardNamesExtractOnlyTheirOwnEntry) {
-    writeFile(ctx.contentsListPath, "a*b*1995-01-02*4*4*100.0%\n"
+    archivers_tests::setListed(ctx, "a*b*1995-01-02*4*4*100.0%\n"
                                     "axb*1995-01-02*4*4*100.0%\n"
                                     "q?*1995-01-02*3*3*100.0%\n"
                                     "dir/x*y*1995-01-02*3*3*100.0%\n"

@@ -464,7 +464,7 @@ protected:
             for (const std::string &name : b.encryptedNames(listing))
                 out += name + "\n";
         } else if (b.parse) {
-            b.parse(listing, out);
+            archivers_tests::parseToText(b.parse, listing, out);
         } else {
             out = parse(b, listing);
         }
@@ -524,7 +524,7 @@ TEST(LsarListingTest, LineFeedInAFieldKeepsTheEntryOneLine) {
     ASSERT_NE(at, std::string::npos);
     listing.insert(at + date.size(), "\n");
     std::string contents;
-    const std::size_t entries = archivers::rarBackend().parse(listing, contents);
+    const std::size_t entries = archivers_tests::parseToText(archivers::rarBackend().parse, listing, contents);
     std::vector<std::string> rows;
     archivers::appendContentsRows(contents, rows);
     ASSERT_EQ(rows.size(), entries);

@@ -56,7 +56,7 @@ class OwnParserTest : public ::testing::TestWithParam<RecordedCase> {
 protected:
     std::string parse(const std::string &listing) {
         std::string out;
-        GetParam().backend().parse(listing, out);
+        archivers_tests::parseToText(GetParam().backend().parse, listing, out);
         return out;
     }
     std::string listing() { return readFile(dataPath(GetParam().listing)); }
@@ -158,7 +158,7 @@ TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
     const Backend &b = archivers::sevenZipBackend();
     for (const std::string &listing : {recorded, crlf, recorded.substr(0, recorded.size() * 2 / 3)}) {
         std::string whole;
-        b.parse(listing, whole);
+        archivers_tests::parseToText(b.parse, listing, whole);
         V lines;
         for (std::size_t at = 0, lf; (lf = whole.find('\n', at)) != std::string::npos; at = lf + 1)
             lines.push_back(whole.substr(at, lf - at));
@@ -167,10 +167,10 @@ TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
             archivers::ListingTap tap(b.pieces);
             for (std::size_t at = 0; at < listing.size(); at += piece)
                 tap.take(std::string_view(listing).substr(at, piece));
-            const std::optional<archivers::ParsedListing> parsed = tap.finish(listing.size());
+            const std::optional<archivers::Listing> parsed = tap.finish(listing.size());
             ASSERT_TRUE(parsed) << "pieces of " << piece;
-            EXPECT_EQ(parsed->contents, whole) << "pieces of " << piece;
-            EXPECT_EQ(parsed->rows, lines) << "pieces of " << piece;
+            EXPECT_EQ(archivers::contentsText(*parsed), whole) << "pieces of " << piece;
+            EXPECT_EQ(archivers_tests::linesOf(*parsed), lines) << "pieces of " << piece;
         }
     }
 }
@@ -181,7 +181,7 @@ TEST(ListingTap, ThePiecesGiveWhatTheWholeListingGives) {
 TEST(ListingTap, OnlyTheWholeCaptureOfTheLastRunCounts) {
     const std::string listing = readFile(dataPath("7z-names.txt"));
     std::string whole;
-    archivers::sevenZipBackend().parse(listing, whole);
+    archivers_tests::parseToText(archivers::sevenZipBackend().parse, listing, whole);
     archivers::ListingTap tap(archivers::sevenZipBackend().pieces);
     tap.take(listing.substr(0, listing.size() / 2));
     EXPECT_FALSE(tap.finish(listing.size()));
@@ -190,9 +190,9 @@ TEST(ListingTap, OnlyTheWholeCaptureOfTheLastRunCounts) {
     again.take(listing);
     again.restart();
     again.take(listing);
-    const std::optional<archivers::ParsedListing> parsed = again.finish(listing.size());
+    const std::optional<archivers::Listing> parsed = again.finish(listing.size());
     ASSERT_TRUE(parsed);
-    EXPECT_EQ(parsed->contents, whole);
+    EXPECT_EQ(archivers::contentsText(*parsed), whole);
 }
 
 // In a solid 7z a block's packed size stands on its first file and its
@@ -219,15 +219,15 @@ TEST(SevenZipListing, APackedSizeIsShownOnlyWhereItIsTheFilesOwn) {
                                  "last*2024-05-06*30*40*\n";
     const Backend &b = archivers::sevenZipBackend();
     std::string whole;
-    EXPECT_EQ(b.parse(listing, whole), 7u);
+    EXPECT_EQ(archivers_tests::parseToText(b.parse, listing, whole), 7u);
     EXPECT_EQ(whole, expected);
     for (const std::size_t piece : {std::size_t{1}, std::size_t{13}, std::size_t{100}}) {
         archivers::ListingTap tap(b.pieces);
         for (std::size_t at = 0; at < listing.size(); at += piece)
             tap.take(std::string_view(listing).substr(at, piece));
-        const std::optional<archivers::ParsedListing> parsed = tap.finish(listing.size());
+        const std::optional<archivers::Listing> parsed = tap.finish(listing.size());
         ASSERT_TRUE(parsed);
-        EXPECT_EQ(parsed->contents, expected) << "pieces of " << piece;
+        EXPECT_EQ(archivers::contentsText(*parsed), expected) << "pieces of " << piece;
     }
 }
 
@@ -239,7 +239,7 @@ TEST(LsarListing, EscapesAndNestedValuesAreRead) {
   {"XADFileName": "new\nline", "XADFileSize": 1}
 ], "lsarFormatName": "RAR 5"})";
     std::string out;
-    EXPECT_EQ(archivers::rarBackend().parse(listing, out), 3u);
+    EXPECT_EQ(archivers_tests::parseToText(archivers::rarBackend().parse, listing, out), 3u);
     // A packed size lsar does not give stays unknown.
     EXPECT_EQ(out, "caf\xc3\xa9 \"q\" a\\b \xf0\x9f\x98\x80*2001-02-03*3*5*\n"
                    "dir/***0*\n"
@@ -563,14 +563,17 @@ TEST_P(DamagedHalfWayTest, ListsTheEntriesBeforeTheDamageAndTheProgramsWords) {
     const std::string archive = dir / ("damaged" + std::string(GetParam()));
     const std::string bytes = readFile(whole);
     writeFile(archive, bytes.substr(0, bytes.size() / 2));
-    const archivers::Listing l = archivers::listContents(ctx, archive);
+    const archivers::ListingRun l = archivers::listContents(ctx, archive);
     EXPECT_FALSE(l.result.ok());
     EXPECT_NE(l.result.detail.find("ended with exit status"), std::string::npos) << l.result.detail;
     // tar's own words about the end it met, or its decompressor's.
     EXPECT_NE(l.result.detail.find("tar: "), std::string::npos) << l.result.detail;
     ASSERT_TRUE(l.built) << l.result.detail;
     const V rows = archivers::readContentsList(work.contentsListPath());
-    EXPECT_EQ(l.rows, rows); // the window gets the contents list's lines
+    V shown;
+    for (const archivers::Entry &e : *l.entries)
+        archivers::appendContentsLine(shown.emplace_back(), e);
+    EXPECT_EQ(shown, rows); // the window gets the contents list's entries
     V listed;
     for (const std::string &line : rows)
         listed.push_back(archivers::entryNameOf(line));
@@ -644,9 +647,9 @@ TEST_P(DamagedHalfWayTest, ExtractRemovesTheEntryThatDidNotComeOutWhole) {
     const std::string archive = dir / ("damaged" + std::string(GetParam()));
     const std::string bytes = readFile(whole);
     writeFile(archive, bytes.substr(0, bytes.size() * 6 / 10));
-    const archivers::Listing l = archivers::listContents(ctx, archive);
+    const archivers::ListingRun l = archivers::listContents(ctx, archive);
     ASSERT_TRUE(l.built) << l.result.detail;
-    ASSERT_EQ(l.rows.size(), 2u) << l.result.detail;
+    ASSERT_EQ(l.entries->size(), 2u) << l.result.detail;
 
     FileList every;
     every.setEveryListedEntry(true);
@@ -663,10 +666,10 @@ TEST_P(DamagedHalfWayTest, ExtractRemovesTheEntryThatDidNotComeOutWhole) {
 // A run that lists nothing before it fails builds no list.
 TEST_F(DamagedHalfWayTest, NothingListedIsNoList) {
     writeFile(dir / "a.tar.gz", "not gzip at all");
-    const archivers::Listing l = archivers::listContents(ctx, dir / "a.tar.gz");
+    const archivers::ListingRun l = archivers::listContents(ctx, dir / "a.tar.gz");
     EXPECT_FALSE(l.result.ok());
     EXPECT_FALSE(l.built);
-    EXPECT_TRUE(l.rows.empty());
+    EXPECT_TRUE(!l.entries || l.entries->empty());
 }
 
 } // namespace

@@ -445,7 +445,7 @@ TEST(RarPasswords, EncryptedEntriesAreRefusedWithoutRunningAnything) {
     archivers_tests::RecordingRunner runner;
     ScriptedPasswords source;
     archivers::ArchiverContext ctx{profile.ini(), runner, dir / "out.cap", dir / "list.lst", nullptr, {}, &source};
-    writeFile(ctx.contentsListPath,
+    archivers_tests::setListed(ctx,
               archivers::contentsLine({"open.txt", "2024-05-06", "5", "5", ""}) + "\n" +
                   archivers::contentsLine({"locked.txt", "2024-05-06", "9", "5", "", true}) + "\n");
     FileList every;

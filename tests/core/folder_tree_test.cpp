@@ -30,10 +30,15 @@ std::vector<std::string> linesOf(const std::vector<std::string> &names) {
     return lines;
 }
 
-FolderTree treeOf(const std::vector<std::string> &lines) {
-    std::vector<std::string_view> views(lines.begin(), lines.end());
-    return FolderTree::fromContentsLines(views);
+// The entries of contents lines, as a listing gives them.
+archivers::Listing listingOf(const std::vector<std::string> &lines) {
+    archivers::Listing entries;
+    for (const std::string &l : lines)
+        entries.add(*archivers::splitContentsFields(l));
+    return entries;
 }
+
+FolderTree treeOf(const std::vector<std::string> &lines) { return FolderTree::fromListing(listingOf(lines)); }
 
 // What a folder holds, by name, as a test reads it.
 struct Holds {
@@ -148,8 +153,7 @@ TEST(FolderTreeTest, AFoldersSumsUseOnlyTheSizesListed) {
 TEST(FolderTreeTest, AFoldersLinesAreItsSubFoldersThenItsFilesUnderTheirOwnNames) {
     const std::vector<std::string> lines = linesOf({"d/z.txt", "d/", "d/sub/f", "d/a.txt", "other"});
     const FolderTree tree = treeOf(lines);
-    const FolderRows shown =
-        app::folderRows(tree, tree.find("d/"), [&](int row) -> std::string_view { return lines[row]; });
+    const FolderRows shown = app::folderRows(tree, tree.find("d/"), listingOf(lines));
     std::vector<std::string> names;
     for (const std::string &l : shown.lines)
         names.push_back(archivers::entryNameOf(l));

@@ -77,7 +77,9 @@ protected:
                 entry.text = result->failure;
             entry.lastError = result->detail;
             entry.notice = result->notice;
-            entry.rows = result->rows;
+            if (result->entries)
+                for (const archivers::Entry &e : *result->entries)
+                    archivers::appendContentsLine(entry.rows.emplace_back(), e);
         }
         log_.push_back(entry);
         // The status text the report carries is set after it.

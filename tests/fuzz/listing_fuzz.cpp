@@ -22,6 +22,23 @@ namespace {
 
 using namespace archivers;
 
+// A back-end parser's entries as the contents list file holds them, added
+// to contents; the number of entries.
+inline std::size_t parseToText(ListingParser parse, std::string_view listing, std::string &contents) {
+    Listing entries;
+    const std::size_t count = parse(listing, entries);
+    contents += contentsText(entries);
+    return count;
+}
+
+// The entries' contents lines.
+inline std::vector<std::string> linesOf(const Listing &entries) {
+    std::vector<std::string> lines;
+    for (const Entry &e : entries)
+        appendContentsLine(lines.emplace_back(), e);
+    return lines;
+}
+
 // Which parser entry point a target drives.
 enum class Entry {
     Table,     // parseListing with the back-end's ListingFormat
@@ -247,7 +264,7 @@ void checkContents(std::string_view listing, const std::string &contents, std::s
 
 std::size_t parseWhole(const Backend &b, std::string_view listing, std::string &contents) {
     if (b.parse)
-        return b.parse(listing, contents);
+        return parseToText(b.parse, listing, contents);
     std::istringstream in{std::string(listing)};
     std::ostringstream out;
     const std::size_t entries = parseListing(b.listing, in, out);
@@ -276,10 +293,8 @@ std::uint64_t hashOf(std::string_view text) {
 // The listing fed to a tap in pieces gives what a parse of it whole gives.
 void checkPieces(const Backend &b, std::string_view listing) {
     std::string whole;
-    const std::size_t entries = b.parse(listing, whole);
+    const std::size_t entries = parseToText(b.parse, listing, whole);
     checkContents(listing, whole, entries);
-    std::vector<std::string> wholeRows;
-    appendContentsRows(whole, wholeRows);
 
     ListingTap tap(b.pieces);
     Lengths lengths{hashOf(listing)};
@@ -292,8 +307,8 @@ void checkPieces(const Backend &b, std::string_view listing) {
             at += n;
         }
         const auto parsed = tap.finish(listing.size());
-        if (!parsed || parsed->contents != whole || parsed->rows != wholeRows)
-            fail("pieces parsed unlike the whole listing", parsed ? parsed->contents : "(none)");
+        if (!parsed || contentsText(*parsed) != whole)
+            fail("pieces parsed unlike the whole listing", parsed ? contentsText(*parsed) : "(none)");
     }
     tap.restart();
     tap.take(listing);
