@@ -175,9 +175,11 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
     // The icon in every size the hicolor theme looks in.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})
         expected.insert("share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/pelzor.png");
-    for (const auto &e : fs::directory_iterator(fs::path(SOURCE_DIR) / "resources/help"))
+    // The help pages, with their translations in a folder per language.
+    const fs::path help = fs::path(SOURCE_DIR) / "resources/help";
+    for (const auto &e : fs::recursive_directory_iterator(help))
         if (e.path().extension() == ".html")
-            expected.insert("share/pelzor/help/" + e.path().filename().string());
+            expected.insert("share/pelzor/help/" + fs::relative(e.path(), help).string());
     EXPECT_EQ(filesUnder(prefix), expected);
 
     const auto mode = [](const fs::path &p) { return fs::status(p).permissions() & fs::perms::all; };
