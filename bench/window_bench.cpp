@@ -141,6 +141,11 @@ bool runChild(const std::string &self, const std::string &archive, const fs::pat
     return true;
 }
 
+// GCC 12 at -O2 and above takes the context's write limits for
+// uninitialised once make_shared is inlined into its brace initialisation;
+// they are not (a false warning, seen only here).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 // The program's own listing of the archive, as Pelzor runs it (unzip -v
 // for a ZIP archive, as before).
 std::vector<std::string> ownListing(const std::string &archive, const fs::path &scratch) {
@@ -152,6 +157,7 @@ std::vector<std::string> ownListing(const std::string &archive, const fs::path &
     const archivers::ArchiverContext ctx{ini, runner, (scratch / "own.out").string(), (scratch / "own.lst").string()};
     return archivers::operationCommand(*b, b->list, ctx, archive).argv;
 }
+#pragma GCC diagnostic pop
 
 std::string shown(const std::vector<std::string> &argv) {
     std::string text;
