@@ -2,6 +2,8 @@
 // A viewer as the main window opens one: by its class name, with a real
 // user profile in a temporary directory; message boxes recorded.
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QPointer>
 #include <QTimer>
@@ -63,6 +65,15 @@ protected:
         return path;
     }
     static WINDATA &record(FrameWindow *frame) { return *recordOf(frame->client()); }
+    // The menu's items as "text | key", top to bottom.
+    static QStringList menuItems(FrameWindow *frame) {
+        QStringList items;
+        for (QAction *menu : frame->menuBar()->actions())
+            for (QAction *a : menu->menu()->actions())
+                if (!a->isSeparator())
+                    items << a->text() + " | " + a->shortcut().toString();
+        return items;
+    }
     static HWND text(FrameWindow *frame) { return record(frame).hwndMLE; }
     static std::string status(FrameWindow *frame) { return WinQueryWindowText(record(frame).hwndStatus); }
     static void command(FrameWindow *frame, ULONG id) { WinSendMsg(frame->client(), WM_COMMAND, MPFROMLONG(id), 0); }

@@ -212,12 +212,7 @@ TEST_F(ViewerTest, CtrlCAndCtrlAAreTheViewersCommandsInTheText) {
 TEST_F(ViewerTest, DesktopKeysFindAgainSelectAllAndClose) {
     FrameWindow *frame = open(write("d.txt", "one two one two"), app::kViewerDesktopResources);
     ASSERT_NE(frame, nullptr);
-    QStringList items;
-    for (QAction *menu : frame->menuBar()->actions())
-        for (QAction *a : menu->menu()->actions())
-            if (!a->isSeparator())
-                items << a->text() + " | " + a->shortcut().toString();
-    EXPECT_EQ(items, QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+F", "&Again | F3", "E&xit | Esc"}));
+    EXPECT_EQ(menuItems(frame), QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+F", "&Again | F3", "E&xit | Esc"}));
 
     QApplication::setActiveWindow(frame);
     auto *view = dynamic_cast<QWidget *>(text(frame));
@@ -245,13 +240,8 @@ TEST_F(ViewerTest, DesktopKeysFindAgainSelectAllAndClose) {
 TEST_F(ViewerTest, MenuHasTheViewerCommands) {
     FrameWindow *frame = open(write("m.txt", "m"));
     ASSERT_NE(frame, nullptr);
-    QStringList items;
-    for (QAction *menu : frame->menuBar()->actions())
-        for (QAction *a : menu->menu()->actions())
-            if (!a->isSeparator())
-                items << a->text() + " | " + a->shortcut().toString();
     // The key is the item's shortcut, not part of its name.
-    EXPECT_EQ(items, QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+S", "&Again | Ctrl+A", "E&xit | Alt+X"}));
+    EXPECT_EQ(menuItems(frame), QStringList({"&Copy | Ctrl+C", "&Search... | Ctrl+S", "&Again | Ctrl+A", "E&xit | Alt+X"}));
     WinSendMsg(frame->client(), WM_MENUSELECT, MPFROM2SHORT(102, 0), 0);
     EXPECT_EQ(status(frame), "Search for text");
     WinSendMsg(frame->client(), WM_MENUSELECT, MPFROM2SHORT(0xFFFF, 0), 0);
