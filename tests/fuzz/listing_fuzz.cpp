@@ -31,16 +31,9 @@ inline std::size_t parseToText(ListingParser parse, std::string_view listing, st
     return count;
 }
 
-// The entries' contents lines.
-inline std::vector<std::string> linesOf(const Listing &entries) {
-    std::vector<std::string> lines;
-    for (const Entry &e : entries)
-        appendContentsLine(lines.emplace_back(), e);
-    return lines;
-}
 
 // Which parser entry point a target drives.
-enum class Entry {
+enum class ParserEntry {
     Table,     // parseListing with the back-end's ListingFormat
     Own,       // the back-end's own parser of a whole listing
     Pieces,    // the back-end's piece parser through a ListingTap
@@ -57,25 +50,25 @@ enum class Spelling {
 struct Target {
     std::string_view name;
     const Backend &(*backend)();
-    Entry entry;
+    ParserEntry entry;
     Spelling spelling;
     bool sizesAreDigits; // the parser takes only digits as a size
 };
 
 constexpr Target kTargets[] = {
-    {"infozip", infoZipBackend, Entry::Table, Spelling::Literal, true},
-    {"zipinfo", infoZipBackend, Entry::Encrypted, Spelling::Literal, false},
-    {"pkzip", pkzipBackend, Entry::Table, Spelling::Literal, true},
-    {"lha", lhaBackend, Entry::Table, Spelling::Literal, true},
-    {"lha_unix", lhaUnixBackend, Entry::Table, Spelling::Literal, true},
-    {"tar", gnuTarBackend, Entry::Own, Spelling::CQuoted, true},
-    {"sevenzip", sevenZipBackend, Entry::Own, Spelling::Literal, false},
-    {"sevenzip_pieces", sevenZipBackend, Entry::Pieces, Spelling::Literal, false},
-    {"lsar", rarBackend, Entry::Own, Spelling::Json, false},
-    {"gzip", gzipBackend, Entry::Own, Spelling::Literal, false},
-    {"bzip2", bzip2Backend, Entry::Own, Spelling::Literal, false},
-    {"xz", xzBackend, Entry::Own, Spelling::Literal, false},
-    {"zstd", zstdBackend, Entry::Own, Spelling::Literal, false},
+    {"infozip", infoZipBackend, ParserEntry::Table, Spelling::Literal, true},
+    {"zipinfo", infoZipBackend, ParserEntry::Encrypted, Spelling::Literal, false},
+    {"pkzip", pkzipBackend, ParserEntry::Table, Spelling::Literal, true},
+    {"lha", lhaBackend, ParserEntry::Table, Spelling::Literal, true},
+    {"lha_unix", lhaUnixBackend, ParserEntry::Table, Spelling::Literal, true},
+    {"tar", gnuTarBackend, ParserEntry::Own, Spelling::CQuoted, true},
+    {"sevenzip", sevenZipBackend, ParserEntry::Own, Spelling::Literal, false},
+    {"sevenzip_pieces", sevenZipBackend, ParserEntry::Pieces, Spelling::Literal, false},
+    {"lsar", rarBackend, ParserEntry::Own, Spelling::Json, false},
+    {"gzip", gzipBackend, ParserEntry::Own, Spelling::Literal, false},
+    {"bzip2", bzip2Backend, ParserEntry::Own, Spelling::Literal, false},
+    {"xz", xzBackend, ParserEntry::Own, Spelling::Literal, false},
+    {"zstd", zstdBackend, ParserEntry::Own, Spelling::Literal, false},
 };
 
 const Target &target() {
@@ -328,15 +321,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Target &t = target();
     const Backend &b = t.backend();
     switch (t.entry) {
-    case Entry::Table:
-    case Entry::Own: {
+    case ParserEntry::Table:
+    case ParserEntry::Own: {
         std::string contents;
         const std::size_t entries = parseWhole(b, listing, contents);
         checkContents(listing, contents, entries);
         break;
     }
-    case Entry::Pieces: checkPieces(b, listing); break;
-    case Entry::Encrypted: checkEncrypted(b, listing); break;
+    case ParserEntry::Pieces: checkPieces(b, listing); break;
+    case ParserEntry::Encrypted: checkEncrypted(b, listing); break;
     }
     return 0;
 }
