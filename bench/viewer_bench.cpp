@@ -29,7 +29,7 @@
 #include <unistd.h>
 
 #include "core/viewing.h"
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
 #include "platform/frame.h"
 #include "platform/message_box.h"

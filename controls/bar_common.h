@@ -5,7 +5,7 @@
 // outline and sunken frame both draw. Not for other users.
 #include <cstdint>
 
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/window.h"
 
 namespace controls::detail {

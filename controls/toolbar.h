@@ -10,7 +10,7 @@
 // owner's new width and height), which owners send from their WM_SIZE so
 // that the bar stays along their top; it hands the keyboard focus to its
 // owner.
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/window.h"
 
 namespace controls {

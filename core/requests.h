@@ -13,7 +13,7 @@
 // nothing else but the cancel each request can be given (Worker::cancel).
 //
 // A new kind of request is a struct below, its alternative in RequestKind,
-// its handler on the worker (core/thread2.cpp) and its report on the
+// its handler on the worker (core/worker.cpp) and its report on the
 // window (window/client.cpp): both are one std::visit, so a kind that
 // either side does not handle does not compile.
 #include <chrono>

@@ -1,10 +1,10 @@
 #include "dialogs/templates.h"
 
 #include "dialogs/about.h"
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "dialogs/archivers_dialog.h"
-#include "dialogs/deletefi.h"
-#include "dialogs/extractf.h"
+#include "dialogs/delete_dialog.h"
+#include "dialogs/extract_dialog.h"
 #include "dialogs/new_archive.h"
 #include "dialogs/password.h"
 #include "dialogs/settings_dialog.h"

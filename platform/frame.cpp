@@ -9,7 +9,7 @@
 #include <map>
 #include <sstream>
 
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/translation.h"
 #include "platform/listbox.h"
 #include "platform/profile.h"

@@ -25,7 +25,7 @@ inline constexpr ULONG CMDSRC_ACCELERATOR = 3;
 // 1 rows their items; id 0 is a separator. "~" marks the mnemonic. The
 // accelerator text is shown beside the item as its shortcut (screen readers
 // read it apart from the name); an item with a bitmap id shows that image
-// (see gpi.h's iconOfBitmap).
+// (see painter.h's iconOfBitmap).
 struct MenuRow {
     int level;
     ULONG id;

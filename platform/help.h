@@ -1,5 +1,6 @@
 #pragma once
-// Help: one bundled HTML page per panel number (":/help/<panel>.html"),
+// Help: one bundled HTML page per panel number (":/help/<panel>.html", a
+// page named after its topic in the sources),
 // shown in a help window of its own.
 #include <QPointer>
 #include <QString>

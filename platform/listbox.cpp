@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "platform/drag.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 
 namespace platform {
 

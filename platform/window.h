@@ -179,7 +179,7 @@ LONG WinQuerySysValue(HWND desktop, LONG index);
 bool WinPtInRect(HAB hab, const RECTL *rect, const POINTL *pt);
 
 // PP_FONTNAMESIZE takes a "size.family" text ("8.Helv"); the colour
-// parameters take colour values (see gpi.h).
+// parameters take colour values (see painter.h).
 bool WinSetPresParam(HWND hwnd, ULONG id, const std::string &value);
 bool WinSetPresParam(HWND hwnd, ULONG id, LONG colour);
 QFont fontFromPresParam(const std::string &sizeDotFamily);

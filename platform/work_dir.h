@@ -22,8 +22,10 @@ public:
 
     bool ok() const { return !path_.empty() && !extract_.empty(); }
     const std::string &path() const { return path_; }
-    std::string capturePath() const { return path_ + "/fv.cap"; }
-    std::string contentsListPath() const { return path_ + "/fv.lst"; }
+    // What the last archiver printed, and the entries it listed as contents
+    // lines (Name*Date*Size*Orig. size*Ratio).
+    std::string capturePath() const { return path_ + "/archiver-output.txt"; }
+    std::string contentsListPath() const { return path_ + "/listing.txt"; }
     const std::string &extractDirectory() const { return extract_; }
 
     // Moves a directory out of the extract directory to a place that is not

@@ -4,7 +4,7 @@
 // in bitmaps.qrc, stand in where the theme has none.
 #include <span>
 
-#include "platform/gpi.h"
+#include "platform/painter.h"
 
 namespace resources {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <string>
 
-#include "shellclass/som.h"
+#include "shellclass/object_model.h"
 
 namespace nolmex {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "shellclass/som.h"
+#include "shellclass/object_model.h"
 
 namespace nolmex {
 

@@ -4,7 +4,7 @@
 // The file-manager menus are made from the same menu table.
 #include <iterator>
 
-#include "shellclass/som.h"
+#include "shellclass/object_model.h"
 
 namespace nolmex {
 

@@ -9,12 +9,12 @@
 #include <unistd.h>
 
 #include "core/viewing.h"
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
 #include "platform/dialog.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/profile.h"
 #include "platform/text_view.h"
 #include "platform/view_files.h"

@@ -18,7 +18,7 @@
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "window/view_command.h"
 #include "window/progress_strip.h"
 #include "window/space_check.h"
@@ -27,14 +27,14 @@
 #include "window/run_summary.h"
 #include "dialogs/password.h"
 #include "platform/dialog.h"
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
 #include "platform/assertion.h"
 #include "platform/desktop_services.h"
 #include "platform/drag.h"
 #include "platform/file_helpers.h"
 #include "platform/frame.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/message_box.h"
 #include "platform/listbox.h"
 #include "platform/shell.h"
@@ -558,7 +558,7 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
 
 // The program's own messages all have their row above.
 MRESULT unhandledMessage(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {
-    PELZOR_ASSERT(msg < WM_USER, "pelzor");
+    PELZOR_ASSERT(msg < WM_USER, kAssertionModule);
     return WinDefWindowProc(hwnd, msg, mp1, mp2);
 }
 

@@ -13,16 +13,16 @@
 #include "window/view_command.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "archivers/archive_type.h"
 #include "archivers/operations.h"
 #include "archivers/registry.h"
 #include "dialogs/about.h"
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "dialogs/archivers_dialog.h"
-#include "dialogs/deletefi.h"
+#include "dialogs/delete_dialog.h"
 #include "dialogs/dialog_support.h"
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "dialogs/new_archive.h"
 #include "dialogs/settings_dialog.h"
 #include "platform/listbox.h"
@@ -451,7 +451,7 @@ void applySettings(INFO &info) {
 
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
     const CommandRow *row = rowOf(id);
-    PELZOR_ASSERT(row != nullptr, "pelzor");
+    PELZOR_ASSERT(row != nullptr, kAssertionModule);
     if (!row)
         return 0;
     // Keys and tool buttons reach here too: with no archive open, a command

@@ -17,7 +17,7 @@
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/view_command.h"
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
 #include "core/folder_tree.h"
 #include "core/program.h"

@@ -6,7 +6,7 @@
 #include "window/commands.h"
 #include "window/progress_strip.h"
 #include "window/space_check.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "controls/toolbar.h"
 #include "platform/file_helpers.h"
 #include "platform/listbox.h"

@@ -10,6 +10,8 @@
 namespace app {
 
 inline constexpr const char *kProductName = "Pelzor";
+// The module the main window's assertion box names after "File:".
+inline constexpr const char *kAssertionModule = "pelzor";
 
 INFO *infoOf(platform::HWND client);
 void setStatus(INFO &info, const std::string &text);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "shellclass/som.h"
+#include "shellclass/object_model.h"
 
 namespace wps::shell {
 

@@ -112,7 +112,7 @@ TEST_P(SignalEndTest, AnOpenWindowRemovesItsDirectoriesAndExits) {
     // Listed: the handlers are in place long before.
     ASSERT_TRUE(waitFor([&] {
         const auto dirs = ownedBy(owner, runtime, "pelzor-");
-        return !dirs.empty() && fs::exists(dirs.front() / "fv.lst") && fs::file_size(dirs.front() / "fv.lst") > 0;
+        return !dirs.empty() && fs::exists(dirs.front() / "listing.txt") && fs::file_size(dirs.front() / "listing.txt") > 0;
     }));
     ASSERT_FALSE(ownedBy(owner, fs::path(cache) / "pelzor", "extract-").empty());
     ASSERT_EQ(::kill(pid, GetParam()), 0);

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/window.h"
 
 namespace controls_testing {

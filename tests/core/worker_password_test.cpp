@@ -16,7 +16,7 @@
 
 #include "core/password_handover.h"
 #include "core/requests.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "platform/profile.h"
 #include "platform/work_dir.h"
 #include "tests/core/core_test_support.h"

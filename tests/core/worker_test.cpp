@@ -17,7 +17,7 @@
 
 #include "core/change_lock.h"
 #include "core/requests.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "archivers/contents_list.h"
 #include "platform/archive_lock.h"
 #include "platform/file_helpers.h"

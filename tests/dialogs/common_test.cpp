@@ -4,10 +4,10 @@
 
 #include <tuple>
 
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "dialogs/archivers_dialog.h"
-#include "dialogs/deletefi.h"
-#include "dialogs/extractf.h"
+#include "dialogs/delete_dialog.h"
+#include "dialogs/extract_dialog.h"
 #include "dialogs/new_archive.h"
 #include "dialogs/settings_dialog.h"
 
@@ -106,9 +106,9 @@ struct LimitCase {
 void PrintTo(const LimitCase &c, std::ostream *out) { *out << c.name; }
 
 const LimitCase kLimits[] = {
-    {"AddFilesNames", dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg, dialogs::addfiles::ID_FILES, 1024},
-    {"DeleteFilesNames", dialogs::IDW_DELETEFILES, dialogs::wpidw_DeleteFilesDlg, dialogs::deletefi::ID_NAMES, 256},
-    {"ExtractTarget", dialogs::IDW_EXTRACTFILES, dialogs::wpidw_ExtractFilesDlg, dialogs::extractf::ID_TARGET, 256},
+    {"AddFilesNames", dialogs::IDW_ADDFILES, dialogs::wpidw_AddFilesDlg, dialogs::add_dialog::ID_FILES, 1024},
+    {"DeleteFilesNames", dialogs::IDW_DELETEFILES, dialogs::wpidw_DeleteFilesDlg, dialogs::delete_dialog::ID_NAMES, 256},
+    {"ExtractTarget", dialogs::IDW_EXTRACTFILES, dialogs::wpidw_ExtractFilesDlg, dialogs::extract_dialog::ID_TARGET, 256},
     {"Zipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_ZIPPER, 256},
     {"UnZipper", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_UNZIPPER, 256},
     {"LHAer", dialogs::IDW_ARCHIVERS, dialogs::wpidw_ArchiversDlg, dialogs::archivers_dialog::ID_LHAER, 256},

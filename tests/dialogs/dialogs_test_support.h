@@ -18,10 +18,10 @@
 
 #include "core/info.h"
 #include "core/program.h"
-#include "dialogs/addfiles.h"
-#include "dialogs/deletefi.h"
+#include "dialogs/add_dialog.h"
+#include "dialogs/delete_dialog.h"
 #include "dialogs/dialog_support.h"
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "dialogs/new_archive.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"

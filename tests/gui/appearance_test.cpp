@@ -13,7 +13,7 @@
 
 #include "controls/toolbar.h"
 #include "core/viewing.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/profile.h"
 #include "platform/text_view.h"
 #include "tests/gui/gui_fixture.h"

@@ -3,7 +3,7 @@
 #include <QThread>
 #include <set>
 
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
 
@@ -100,7 +100,7 @@ TEST_F(CommandsTest, ExtractsSelectedRowsIntoADirectoryCreatedOnRequest) {
         WinCheckButton(d, 4, true);
         WinCheckButton(d, 9, true);
         WinSetDlgItemText(d, 7, target);
-        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+        WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
     });
     commandAndWait(204);
     ASSERT_FALSE(boxes.shown.empty());
@@ -123,9 +123,9 @@ TEST_F(CommandsTest, SeveralEntriesAtTheTopGoIntoAFolderNamedAfterTheArchive) {
     const std::string target = work / "out/two levels";
     for (const std::string &folder : {target + "/sample", target + "/sample (2)"}) {
         answerDialog([&target](HWND d) {
-            EXPECT_TRUE(WinQueryButtonCheckstate(d, dialogs::extractf::ID_OWN_FOLDER));
-            WinCheckButton(d, dialogs::extractf::ID_ALL, true);
-            WinSetDlgItemText(d, dialogs::extractf::ID_TARGET, target);
+            EXPECT_TRUE(WinQueryButtonCheckstate(d, dialogs::extract_dialog::ID_OWN_FOLDER));
+            WinCheckButton(d, dialogs::extract_dialog::ID_ALL, true);
+            WinSetDlgItemText(d, dialogs::extract_dialog::ID_TARGET, target);
         });
         commandAndWait(204);
         EXPECT_TRUE(std::filesystem::exists(folder + "/readme.txt")) << folder;
@@ -165,7 +165,7 @@ TEST_P(ReplaceQuestionTest, AnswersDecideWhatIsWrittenOver) {
         WinCheckButton(d, 6, true);
         WinCheckButton(d, 9, true);
         WinSetDlgItemText(d, 7, target);
-        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+        WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
     });
     commandAndWait(204);
     ASSERT_EQ(boxes.shown.size(), c.questions);
@@ -232,7 +232,7 @@ TEST_P(ExtractSpaceTest, AsksWhenTheEntriesDoNotFit) {
         answerDialog([&target](HWND d) {
             WinCheckButton(d, 6, true); // all files
             WinSetDlgItemText(d, 7, target);
-            WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+            WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
         });
         commandAndWait(204);
     }

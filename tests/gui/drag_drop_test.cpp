@@ -8,7 +8,7 @@
 #include <QUrl>
 #include <unistd.h>
 
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "platform/drag.h"
 #include "support/zip_writer.h"
 #include "tests/gui/gui_fixture.h"
@@ -119,7 +119,7 @@ protected:
         answerDialog(
             [this](HWND d) {
                 dialogTitle = WinQueryWindowText(d);
-                dialogNames = WinQueryDlgItemText(d, dialogs::addfiles::ID_FILES);
+                dialogNames = WinQueryDlgItemText(d, dialogs::add_dialog::ID_FILES);
             },
             button);
     }

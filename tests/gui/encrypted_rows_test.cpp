@@ -7,9 +7,9 @@
 #include <QImage>
 
 #include "core/settings.h"
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "gui_fixture.h"
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "resources/tool_icons.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
@@ -127,7 +127,7 @@ TEST_F(EncryptedRowsTest, TheLockComesBackAfterTheListIsMadeAgain) {
 // The Add dialog's encryption for the open archive's back-end: what it
 // says, whether names can be hidden, and the request its choice builds.
 TEST_F(MainWindowTest, TheAddDialogOffersTheEncryptionOfTheArchivesBackEnd) {
-    using namespace dialogs::addfiles;
+    using namespace dialogs::add_dialog;
     const struct {
         const char *archive;
         bool canEncrypt;

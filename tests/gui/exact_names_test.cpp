@@ -5,7 +5,7 @@
 // the archive named on the command line.
 #include <QAbstractItemModel>
 
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "platform/file_helpers.h"
 #include "support/zip_writer.h"
 #include "tests/gui/gui_fixture.h"
@@ -46,7 +46,7 @@ protected:
             WinCheckButton(d, 4, true);
             WinCheckButton(d, 9, true);
             WinSetDlgItemText(d, 7, target);
-            WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+            WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
         });
         commandAndWait(204);
     }

@@ -10,7 +10,7 @@
 #include <QLocale>
 #include <QToolButton>
 
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "window/contents_view.h"
 #include "window/folder_view.h"
 #include "core/settings.h"
@@ -122,7 +122,7 @@ protected:
             WinCheckButton(d, 4, true);
             WinCheckButton(d, 9, true);
             WinSetDlgItemText(d, 7, target);
-            WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+            WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
         });
         command(204);
         EXPECT_TRUE(waitUntil([this] { return idle(); }));

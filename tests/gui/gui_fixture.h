@@ -24,7 +24,7 @@
 #include "core/program.h"
 #include "core/requests.h"
 #include "core/settings.h"
-#include "core/thread2.h"
+#include "core/worker.h"
 #include "dialogs/about.h"
 #include "platform/dialog.h"
 #include "tests/support/qt_test_support.h"

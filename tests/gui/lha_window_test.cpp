@@ -3,7 +3,7 @@
 // jlha adds and deletes.
 #include <algorithm>
 
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "archivers/contents_list.h"
 #include "platform/process.h"
 
@@ -75,7 +75,7 @@ TEST_F(LhaWindowTest, OpensTakesAddedFilesLosesDeletedOnesAndExtracts) {
     answerDialog([&target](HWND d) {
         WinCheckButton(d, 4, true);
         WinSetDlgItemText(d, 7, target);
-        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+        WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
     });
     commandAndWait(204);
     EXPECT_EQ(testing_support::readFile(target + "/my notes.txt"), "notes\n");
@@ -101,7 +101,7 @@ TEST_F(LhaWindowTest, SkippedFilesAreLeftOutByName) {
     answerDialog([&target](HWND d) {
         WinCheckButton(d, 6, true);
         WinSetDlgItemText(d, 7, target);
-        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+        WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
     });
     command(204);
     ASSERT_TRUE(waitUntil([this] { return idle(); }));

@@ -13,7 +13,7 @@
 #include "controls/toolbar.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "platform/frame.h"
 #include "platform/tool_tip.h"
 #include "tests/gui/gui_fixture.h"
@@ -167,9 +167,9 @@ TEST_F(ListTest, ExtractsTheRowsSelectedInASortedList) {
     const std::string target = work / "out";
     std::filesystem::create_directories(target);
     answerDialog([&target](HWND d) {
-        WinCheckButton(d, dialogs::extractf::ID_SELECTED, true);
-        WinSetDlgItemText(d, dialogs::extractf::ID_TARGET, target);
-        WinCheckButton(d, dialogs::extractf::ID_OWN_FOLDER, false); // into the target itself
+        WinCheckButton(d, dialogs::extract_dialog::ID_SELECTED, true);
+        WinSetDlgItemText(d, dialogs::extract_dialog::ID_TARGET, target);
+        WinCheckButton(d, dialogs::extract_dialog::ID_OWN_FOLDER, false); // into the target itself
     });
     command(204);
     ASSERT_TRUE(waitUntil([this] { return idle(); }));

@@ -66,7 +66,7 @@ contents)
            usr/share/metainfo/pelzor.metainfo.xml usr/share/man/man1/pelzor.1.gz usr/share/man/man1/nolmex.1.gz \
            usr/share/doc/pelzor/copyright usr/share/doc/pelzor/changelog.gz \
            usr/share/icons/hicolor/scalable/apps/pelzor.svg usr/share/icons/hicolor/48x48/apps/pelzor.png \
-           usr/share/pelzor/help/256.html usr/share/kio/servicemenus/pelzor-archive.desktop \
+           usr/share/pelzor/help/nolmex.html usr/share/kio/servicemenus/pelzor-archive.desktop \
            usr/share/nautilus-python/extensions/pelzor_nolmex.py; do
     [ -f "$root/$f" ] || fail "no /$f in the package"
   done

@@ -168,9 +168,9 @@ TEST_F(InstallTest, InstallsExactlyTheExpectedFiles) {
         "share/nautilus-python/extensions/pelzor_nolmex.py",
         "share/templates/pelzor-zip-archive.desktop",
         "share/templates/.source/ZIP archive.zip",
-        "share/pelzor/help/256.html",
-        "share/pelzor/help/259.html",
-        "share/pelzor/help/260.html",
+        "share/pelzor/help/nolmex.html",
+        "share/pelzor/help/nolmex-add.html",
+        "share/pelzor/help/nolmex-extract.html",
     };
     // The icon in every size the hicolor theme looks in.
     for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512})

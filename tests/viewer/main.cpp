@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 #include "controls/toolbar.h"
 #include "viewer/viewer.h"
 

@@ -1,5 +1,5 @@
 #include "platform/file_dialog.h"
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 
 #include <filesystem>
 
@@ -8,7 +8,7 @@
 namespace dialogs_testing {
 namespace {
 
-using namespace dialogs::extractf;
+using namespace dialogs::extract_dialog;
 
 using archivers::FileList;
 namespace fs = std::filesystem;

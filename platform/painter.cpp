@@ -1,4 +1,4 @@
-#include "platform/gpi.h"
+#include "platform/painter.h"
 
 #include <QFile>
 #include <QPainter>

@@ -7,7 +7,7 @@
 // owner's new width and height) to stay along the owner's top; it passes
 // mouse button 2 going down on to its owner, and hands the keyboard focus
 // to its owner.
-#include "platform/gpi.h"
+#include "platform/painter.h"
 #include "platform/window.h"
 
 namespace controls {

@@ -1,4 +1,4 @@
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -10,7 +10,7 @@
 namespace dialogs_testing {
 namespace {
 
-using namespace dialogs::addfiles;
+using namespace dialogs::add_dialog;
 
 using archivers::FileList;
 

@@ -1,11 +1,11 @@
-#include "dialogs/deletefi.h"
+#include "dialogs/delete_dialog.h"
 
 #include "tests/dialogs/dialogs_test_support.h"
 
 namespace dialogs_testing {
 namespace {
 
-using namespace dialogs::deletefi;
+using namespace dialogs::delete_dialog;
 
 using archivers::FileList;
 

@@ -1,4 +1,4 @@
-#include "dialogs/extractf.h"
+#include "dialogs/extract_dialog.h"
 #include "platform/translation.h"
 
 #include <filesystem>
@@ -16,7 +16,7 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
-using namespace extractf;
+using namespace extract_dialog;
 
 constexpr DlgItem kExtractFiles[] = {
     {Ctl::Group},

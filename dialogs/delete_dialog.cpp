@@ -1,4 +1,4 @@
-#include "dialogs/deletefi.h"
+#include "dialogs/delete_dialog.h"
 #include "platform/translation.h"
 
 #include "dialogs/dialog_support.h"
@@ -9,7 +9,7 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
-using namespace deletefi;
+using namespace delete_dialog;
 
 constexpr DlgItem kDeleteFiles[] = {
     {Ctl::Group},

@@ -15,7 +15,7 @@ namespace dialogs {
 inline constexpr platform::ULONG IDW_ADDFILES = 10;
 
 // The ids of its controls, in its template, its procedure and the tests.
-namespace addfiles {
+namespace add_dialog {
 enum Control : platform::ULONG {
     ID_FILES = 3,
     ID_ADD = 4,
@@ -33,7 +33,7 @@ enum Control : platform::ULONG {
     ID_ENCRYPTION_NOTE = 16,
     ID_SELECT_FOLDER = 17,
 };
-} // namespace addfiles
+} // namespace add_dialog
 
 extern const platform::WindowProc wpidw_AddFilesDlg;
 

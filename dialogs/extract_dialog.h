@@ -16,7 +16,7 @@ namespace dialogs {
 inline constexpr platform::ULONG IDW_EXTRACTFILES = 40;
 
 // The ids of its controls, in its template, its procedure and the tests.
-namespace extractf {
+namespace extract_dialog {
 enum Control : platform::ULONG {
     ID_NAMED = 3,
     ID_SELECTED = 4,
@@ -30,7 +30,7 @@ enum Control : platform::ULONG {
     ID_OWN_FOLDER = 12,
     ID_EAS = 13,
 };
-} // namespace extractf
+} // namespace extract_dialog
 
 extern const platform::WindowProc wpidw_ExtractFilesDlg;
 

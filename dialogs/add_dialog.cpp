@@ -1,4 +1,4 @@
-#include "dialogs/addfiles.h"
+#include "dialogs/add_dialog.h"
 #include "platform/translation.h"
 
 #include <string_view>
@@ -16,7 +16,7 @@ namespace dialogs {
 namespace {
 
 using namespace platform;
-using namespace addfiles;
+using namespace add_dialog;
 
 constexpr DlgItem kAddFiles[] = {
     {Ctl::Text, 0, PELZOR_TEXT("~Files to add:")},

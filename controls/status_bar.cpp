@@ -1,4 +1,4 @@
-#include "controls/statbar.h"
+#include "controls/status_bar.h"
 
 #include <array>
 

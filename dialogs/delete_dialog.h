@@ -14,14 +14,14 @@ namespace dialogs {
 inline constexpr platform::ULONG IDW_DELETEFILES = 20;
 
 // The ids of its controls, in its template, its procedure and the tests.
-namespace deletefi {
+namespace delete_dialog {
 enum Control : platform::ULONG {
     ID_NAMED = 3,
     ID_SELECTED = 4,
     ID_NAMES = 5,
     ID_WHOLE = 6,
 };
-} // namespace deletefi
+} // namespace delete_dialog
 
 extern const platform::WindowProc wpidw_DeleteFilesDlg;
 

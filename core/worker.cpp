@@ -1,4 +1,4 @@
-#include "core/thread2.h"
+#include "core/worker.h"
 
 #include <QCoreApplication>
 #include <algorithm>
