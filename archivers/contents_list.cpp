@@ -57,7 +57,6 @@ std::string contentsText(const Listing &listing) {
 }
 
 bool writeContentsList(const Listing &listing, const std::string &contentsListPath) {
-    const std::string contents = contentsText(listing);
     // A new file rather than the old one truncated: ext4 starts writing a
     // file that was truncated and written again to disk when it is closed,
     // and truncating it once more waits for that (milliseconds for a big list).
@@ -65,7 +64,15 @@ bool writeContentsList(const Listing &listing, const std::string &contentsListPa
     std::ofstream file(contentsListPath, std::ios::trunc);
     if (!file)
         return false;
-    file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+    // Line by line through the stream's buffer: no second copy of a big
+    // listing's text in memory.
+    std::string line;
+    for (const Entry &e : listing) {
+        line.clear();
+        appendContentsLine(line, e);
+        line += '\n';
+        file.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
     file.flush();
     return static_cast<bool>(file);
 }

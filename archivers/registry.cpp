@@ -84,8 +84,9 @@ std::vector<ProgramSetting> allProgramSettings() {
 DebianPackages debianPackages() {
     std::vector<ProgramSetting> programs;
     for (const Backend *b : allBackends()) {
-        for (const Operation *op : {&b->list, &b->add, &b->remove, &b->extract, &b->test, &b->makeExe, &b->encryption})
-            programs.push_back(op->program);
+        for (const OperationRow &row : kOperations)
+            programs.push_back(b->operation(row.runs).program);
+        programs.push_back(b->encryption.program);
         programs.push_back(b->stub);
     }
     const auto strongest = [&](std::string_view package) {

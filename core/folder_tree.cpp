@@ -170,14 +170,15 @@ std::string ratioText(std::uint64_t size, std::uint64_t origSize) {
     return std::to_string(saved) + "%";
 }
 
-// A folder row's count of the entries beneath it.
-constexpr const char *kEntries = PELZOR_COUNT_TEXT("%n entries");
-
 } // namespace
+
+std::string entriesText(long long count, std::string_view shown) {
+    return platform::counted(PELZOR_COUNT_TEXT("%n entries"), "%n entry", count, shown);
+}
 
 std::string folderLine(const FolderTree &tree, int folder) {
     const FolderTree::Folder &f = tree.folder(folder);
-    const std::string count = platform::counted(kEntries, "%n entry", f.entries, std::to_string(f.entries));
+    const std::string count = entriesText(static_cast<long long>(f.entries), std::to_string(f.entries));
     const FolderTree::Sizes &s = f.sizes;
     const std::string size = s.sizes > 0 ? std::to_string(s.size) : std::string();
     const std::string origSize = s.origSizes > 0 ? std::to_string(s.origSize) : std::string();

@@ -105,6 +105,8 @@ FolderRows folderRows(const FolderTree &tree, int folder, const archivers::Listi
 
 // A folder's line for the list.
 std::string folderLine(const FolderTree &tree, int folder);
+// "12 entries" in the user's language, the count written as shown.
+std::string entriesText(long long count, std::string_view shown);
 
 // Everything beneath a folder ("a/b/") as one pattern for the Info-ZIP
 // programs: its own wildcard characters escaped, then '*' (which matches

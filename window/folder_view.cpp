@@ -582,7 +582,6 @@ bool wanted(const INFO &info) {
 
 } // namespace
 
-constexpr const char *kEntries = PELZOR_COUNT_TEXT("%n entries");
 constexpr const char *kEntriesOf = PELZOR_COUNT_TEXT("%1 of %n entries");
 constexpr const char *kSelected = PELZOR_COUNT_TEXT(", %n selected");
 
@@ -591,7 +590,7 @@ std::string entryCountsText(int shown, int total, int selected, bool part) {
     const std::string totalShown = locale.toString(total).toStdString();
     std::string text = part ? platform::counted(kEntriesOf, "%1 of %n entry", total, totalShown,
                                                 {locale.toString(shown).toStdString()})
-                            : platform::counted(kEntries, "%n entry", total, totalShown);
+                            : entriesText(total, totalShown);
     if (selected > 0)
         text += platform::counted(kSelected, ", %n selected", selected, locale.toString(selected).toStdString());
     return text;
