@@ -13,6 +13,7 @@
 
 #include "platform/drag.h"
 #include "platform/painter.h"
+#include "platform/translation.h"
 
 namespace platform {
 
@@ -338,7 +339,8 @@ void RowModel::hold(bool held) {
 
 ListBox::ListBox(QWidget *parent, ULONG style, const ListBoxData &data)
     : QTreeView(parent), proc_(listBoxProc) {
-    QStringList titles = QString::fromStdString(data.titles).split(QChar(data.separator));
+    // The titles are translated whole, separators and all.
+    QStringList titles = QString::fromStdString(translated(data.titles)).split(QChar(data.separator));
     model_ = new RowModel(titles, data);
     model_->setParent(this);
     setModel(model_);

@@ -4,6 +4,14 @@
 <context>
     <name>app</name>
     <message>
+        <source>Name*Date*Size*Orig. size*Ratio</source>
+        <translation>Name*Datum*Gepackt*Originalgröße*Ersparnis</translation>
+    </message>
+    <message>
+        <source>Cl~ose</source>
+        <translation>~Schließen</translation>
+    </message>
+    <message>
         <source>Open an Archive</source>
         <translation>Archiv öffnen</translation>
     </message>

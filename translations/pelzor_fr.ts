@@ -4,6 +4,14 @@
 <context>
     <name>app</name>
     <message>
+        <source>Name*Date*Size*Orig. size*Ratio</source>
+        <translation>Nom*Date*Compressé*Taille d&apos;origine*Gain</translation>
+    </message>
+    <message>
+        <source>Cl~ose</source>
+        <translation>~Fermer</translation>
+    </message>
+    <message>
         <source>Open an Archive</source>
         <translation>Ouvrir une archive</translation>
     </message>

@@ -374,7 +374,7 @@ struct PopupRow {
 
 constexpr PopupRow kListPopup[] = {
     {CMD_VIEW, PELZOR_TEXT("~Open")}, {CMD_EXTRACT},    {0},        {CMD_ADD},           {CMD_DELETE},
-    {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, "Cl~ose"},
+    {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, PELZOR_TEXT("Cl~ose")},
 };
 
 std::vector<MenuRow> makeMainMenu(KeyScheme scheme) {

@@ -3,6 +3,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/translation.h"
+
 #include "window/commands.h"
 #include "window/progress_strip.h"
 #include "window/space_check.h"
@@ -17,7 +19,8 @@ using namespace platform;
 
 INFO *infoOf(HWND client) { return static_cast<INFO *>(WinQueryWindowPtr(client, 0)); }
 
-void setStatus(INFO &info, const std::string &text) { WinSetWindowText(info.hWndStatus, text); }
+// A marked text shows in the user's language; any other as it is.
+void setStatus(INFO &info, const std::string &text) { WinSetWindowText(info.hWndStatus, platform::translated(text)); }
 
 void setTitle(INFO &info, const std::string &archive) {
     const std::string title =

@@ -21,9 +21,11 @@
 #include "platform/dialog.h"
 #include "platform/frame.h"
 #include "platform/help.h"
+#include "platform/listbox.h"
 #include "platform/translation.h"
 #include "resources/viewer.h"
 #include "window/commands.h"
+#include "window/contents_view.h"
 #include "window/folder_view.h"
 
 namespace {
@@ -33,8 +35,8 @@ using platform::KeyScheme;
 // Texts written the same in the language as in English (names, "OK"); the
 // Archivers dialog's labels name the programs' settings ("Tar:").
 bool sameInLanguage(const QString &text) {
-    static const std::set<QString> de = {"OK", "Pelzor", "InfoZip"};
-    static const std::set<QString> fr = {"OK", "Pelzor", "Options", "Introduction", "InfoZip", "Action"};
+    static const std::set<QString> de = {"OK", "Pelzor", "InfoZip", "Name"};
+    static const std::set<QString> fr = {"OK", "Pelzor", "Options", "Introduction", "InfoZip", "Action", "Date"};
     static const QRegularExpression programSetting(QStringLiteral("^[A-Z][A-Za-z0-9]*:$"));
     return (QLocale().language() == QLocale::French ? fr : de).count(text) || programSetting.match(text).hasMatch();
 }
@@ -86,6 +88,12 @@ TEST(Translations, EveryMenuShowsTheLanguage) {
         for (const QAction *a : frame.menuBar()->actions())
             if (a->menu())
                 groups.push_back(a->menu()->actions());
+        // A table without pull-downs is a pop-up menu.
+        std::unique_ptr<QMenu> popup;
+        if (!rows.empty() && rows.front().level > 0) {
+            popup.reset(platform::WinLoadMenu(frame.client(), rows));
+            groups.push_back(popup->actions());
+        }
         for (const QList<QAction *> &group : groups) {
             std::set<QChar> letters;
             for (const QAction *a : group) {
@@ -101,6 +109,17 @@ TEST(Translations, EveryMenuShowsTheLanguage) {
                 }
             }
         }
+    }
+}
+
+// The list's column titles, the one text that names all five.
+TEST(Translations, TheListsColumnTitlesShowTheLanguage) {
+    const platform::ListBoxData data{app::kListTitles, '*', {5, 3, 2, 2, 1}};
+    platform::ListBox list(nullptr, 0, data);
+    const QStringList english = QString(app::kListTitles).split('*');
+    for (int column = 0; column < list.model()->columnCount(); ++column) {
+        const QString title = list.model()->headerData(column, Qt::Horizontal).toString();
+        EXPECT_FALSE(title == english[column] && !sameInLanguage(title)) << "left in English: " << title.toStdString();
     }
 }
 
