@@ -19,6 +19,8 @@ constexpr CommandLineForm kForms[] = {
     {"-add [-r] ARCHIVE @LISTFILE", "add the files the list file names, one per line (-r: with their paths)"},
     {"-move [-r] ARCHIVE @LISTFILE", "the same, moving the files into the archive"},
     {"-extract ARCHIVE DIRECTORY", "extract every entry into the directory"},
+    {"-extracthere ARCHIVE...", "extract each archive into its folder, or into a new folder named after it when it "
+                                "holds more than one top-level entry"},
     {kVersionSwitch, "print the version and end"},
     {kHelpSwitch, "print this help and end"},
 };
@@ -85,8 +87,32 @@ std::string newArchiveBeforeListFile(const std::vector<std::string> &words) {
     return absolute(word);
 }
 
+// Every word after the switch names an archive, each extracted in turn; one
+// that cannot be listed is told about and the next goes on.
+bool interpretExtractHereForm(const std::vector<std::string> &words, INFO &info, platform::MessageBoxes &boxes) {
+    info.fAutoClose = true;
+    info.iAction = ACTION_EXTRACT_HERE;
+    info.szExtractDir.clear(); // decided for each archive from its listing
+    info.extractHereQueue.clear();
+    for (auto word = words.begin() + 1; word != words.end(); ++word) {
+        std::string path = *word;
+        platform::trim(path);
+        if (!path.empty())
+            info.extractHereQueue.push_back(absolute(path));
+    }
+    if (info.extractHereQueue.empty()) {
+        boxes.error("No archive file specified.");
+        return false;
+    }
+    info.szArchive = info.extractHereQueue.front();
+    info.extractHereQueue.erase(info.extractHereQueue.begin());
+    return true;
+}
+
 bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
                          platform::MessageBoxes &boxes) {
+    if (words.front() == kExtractHereSwitch)
+        return interpretExtractHereForm(words, info, boxes);
     info.fAutoClose = true;
     info.iAction = ACTION_NONE;
     // From the last word back to the first: the first word that matches a
@@ -152,7 +178,7 @@ bool interpretCommandLine(const std::vector<std::string> &words, INFO &info,
         info.szArchive.clear();
         return true;
     }
-    if (words.size() == 1) {
+    if (words.size() == 1 && words.front() != kExtractHereSwitch) {
         interpretArchiveForm(words.front(), info);
         return true;
     }

@@ -4,6 +4,7 @@
 //   pelzor ARCHIVE                          open the archive
 //   pelzor -add|-move [-r] ARCHIVE @LIST    add (or move) the files the list names
 //   pelzor -extract ARCHIVE DIRECTORY       extract every entry into the directory
+//   pelzor -extracthere ARCHIVE...          extract each archive beside itself
 // The switch form is what the file-manager integration starts.
 #include <string>
 #include <string_view>
@@ -25,6 +26,7 @@ struct CommandLineForm {
 
 inline constexpr std::string_view kHelpSwitch = "--help";
 inline constexpr std::string_view kVersionSwitch = "--version";
+inline constexpr std::string_view kExtractHereSwitch = "-extracthere";
 
 // What `pelzor --help` prints: a usage line and each form with its meaning.
 std::string helpText();

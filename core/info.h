@@ -5,6 +5,7 @@
 // command that opened them builds its request (core/requests.h).
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "archivers/command.h"
 #include "archivers/file_list.h"
@@ -20,7 +21,7 @@ namespace app {
 struct Program;
 using platform::HWND;
 
-enum Action : int { ACTION_NONE = 0, ACTION_ADD = 1, ACTION_MOVE = 2, ACTION_EXTRACT = 3 };
+enum Action : int { ACTION_NONE = 0, ACTION_ADD = 1, ACTION_MOVE = 2, ACTION_EXTRACT = 3, ACTION_EXTRACT_HERE = 4 };
 
 struct INFO {
     Program *program = nullptr; // what the whole program shares: profiles, work files, boxes
@@ -63,6 +64,9 @@ struct INFO {
     // Where the extract being run writes: the command line's directory, or
     // the Extract dialog's; its folder is shown when it is done.
     std::string szExtractDir;
+    // The command line's "extract here": the archives still to do after
+    // the one open, in the order named.
+    std::vector<std::string> extractHereQueue;
     // What the last add or delete did: the status text once the list has
     // been read again.
     std::string szChangeDone;

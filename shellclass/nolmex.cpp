@@ -1,6 +1,6 @@
 // The archive class library: the class PelzorFile, a data-file class for
 // ZIP archives, and its metaclass M_PelzorFile. Archive objects get
-// "Extract files..." and "Add files..." menu items, accept dropped files,
+// "Extract files...", "Extract here" and "Add files..." menu items, accept dropped files,
 // and hand every request to Pelzor by starting it with switches.
 #include <atomic>
 #include <cstring>
@@ -34,8 +34,8 @@ constexpr ULONG kExtractMaxLength = 255;
 constexpr ULONG kAddMaxLength = 255;
 
 const std::pair<ULONG, const char *> kStrings[] = {{IDS_TITLE, "Archive.ZIP"}};
-constexpr wps::MenuResourceItem kMenus[] = {kMenuTable[0].item, kMenuTable[1].item};
-constexpr ModuleResources kResources = {kStrings, 1, kMenus, 2};
+constexpr wps::MenuResourceItem kMenus[] = {kMenuTable[0].item, kMenuTable[1].item, kMenuTable[2].item};
+constexpr ModuleResources kResources = {kStrings, 1, kMenus, static_cast<int>(std::size(kMenus))};
 
 std::atomic<HMODULE> hmodNolmex{0};
 char szClassTitle[kTitleChars] = "Archive";
@@ -229,6 +229,10 @@ BOOL Nolmex_wpMenuItemSelected(SOMObject *self, HWND hwndFrame, ULONG ulMenuId) 
         return TRUE;
     case IDM_ADD:
         addRequest(self, data);
+        return TRUE;
+    case IDM_EXTRACT_HERE:
+        // Nothing to ask: Pelzor decides the folder from the listing.
+        launch(self, *data, LaunchKind::ExtractHere, false, {});
         return TRUE;
     default:
         return parent<PelzorFileCClassData, wpMenuItemSelected_, BOOL (*)(SOMObject *, HWND, ULONG)>()(

@@ -52,6 +52,8 @@ std::vector<std::string> launchArguments(LaunchKind kind, bool recurse, const st
                                          const std::string &extractDir, const std::string &listFile) {
     if (kind == LaunchKind::Extract)
         return {"-extract", archive, extractDir};
+    if (kind == LaunchKind::ExtractHere)
+        return {"-extracthere", archive};
     std::vector<std::string> args{kind == LaunchKind::Add ? "-add" : "-move"};
     if (recurse)
         args.push_back("-r");

@@ -24,7 +24,7 @@ template <std::size_t N> void copyField(char (&field)[N], const std::string &tex
 // The directory of the running program ("" when unknown).
 std::string runningProgramDirectory();
 
-enum class LaunchKind { Add = 1, Move = 2, Extract = 3 };
+enum class LaunchKind { Add = 1, Move = 2, Extract = 3, ExtractHere = 4 };
 
 // The program to start: `ProgramPath` of the user profile when it names a
 // program, else the `pelzor` in the fallback directory (by default the

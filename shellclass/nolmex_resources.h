@@ -1,6 +1,6 @@
 #pragma once
 // The resources of the archive class library: its title string, its icon,
-// its two menus (with the help panel of each item) and its two dialogs.
+// its two menus (three items) (with the help panel of each item) and its two dialogs.
 // The file-manager menus are made from the same menu table.
 #include <iterator>
 
@@ -16,6 +16,7 @@ inline constexpr ULONG IDM_EXTRACT_MENU = 25857;
 inline constexpr ULONG IDM_ADD_MENU = 25858;
 inline constexpr ULONG IDM_EXTRACT = 25859;
 inline constexpr ULONG IDM_ADD = 25860;
+inline constexpr ULONG IDM_EXTRACT_HERE = 25861;
 inline constexpr ULONG IDD_ADDFILES = 200;
 inline constexpr ULONG IDD_INPUTBOX = 202;
 
@@ -29,6 +30,7 @@ struct MenuEntry {
 
 inline constexpr MenuEntry kMenuTable[] = {
     {{IDM_EXTRACT_MENU, IDM_EXTRACT, "~Extract files..."}, 260},
+    {{IDM_EXTRACT_MENU, IDM_EXTRACT_HERE, "Extract ~here"}, 260},
     {{IDM_ADD_MENU, IDM_ADD, "~Add files..."}, 259},
 };
 

@@ -178,6 +178,14 @@ ist keine bekannte Archivart.</translation>
         <translation>Markierte Datei(en) entpacken</translation>
     </message>
     <message>
+        <source>Extract ~here</source>
+        <translation>H~ier entpacken</translation>
+    </message>
+    <message>
+        <source>Extract every entry beside the archive, into a folder of its own when it holds several</source>
+        <translation>Alle Einträge neben das Archiv entpacken, in einen eigenen Ordner, wenn es mehrere enthält</translation>
+    </message>
+    <message>
         <source>Make EXE ~file</source>
         <translation>E~XE-Datei erstellen</translation>
     </message>

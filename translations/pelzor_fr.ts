@@ -178,6 +178,14 @@ n'est pas un type d'archive connu.</translation>
         <translation>Extraire les fichiers sélectionnés</translation>
     </message>
     <message>
+        <source>Extract ~here</source>
+        <translation>Extraire ~ici</translation>
+    </message>
+    <message>
+        <source>Extract every entry beside the archive, into a folder of its own when it holds several</source>
+        <translation>Extraire toutes les entrées à côté de l'archive, dans un dossier à part si elle en contient plusieurs</translation>
+    </message>
+    <message>
         <source>Make EXE ~file</source>
         <translation>Créer un fichier E~XE</translation>
     </message>

@@ -24,6 +24,7 @@
 #include "window/space_check.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
+#include "window/extract_here.h"
 #include "window/run_summary.h"
 #include "dialogs/password.h"
 #include "platform/dialog.h"
@@ -234,6 +235,19 @@ void openNamedArchive(INFO &info) {
     runPendingStartup(info);
 }
 
+// The command line's work on the open archive has ended: the next archive
+// to extract here, else the end of the program.
+void commandLineArchiveDone(INFO &info) {
+    if (info.iAction != ACTION_EXTRACT_HERE || info.extractHereQueue.empty()) {
+        WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+        return;
+    }
+    info.szArchive = info.extractHereQueue.front();
+    info.extractHereQueue.erase(info.extractHereQueue.begin());
+    info.fStartupPending = true; // the extract waits for the listing
+    afterPause(info, openNamedArchive);
+}
+
 // The list read again after a change, which keeps saying what the change
 // did once it is read.
 void relist(INFO &info) { postRequest(info, OpenRequest{info.szArchive, std::exchange(info.szChangeDone, {})}); }
@@ -359,7 +373,7 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
         showExtracted(info, request);
     tellEnd(info, endText(request, result.entriesNamed), result);
     if (info.fAutoClose)
-        WinSendMsg(info.hWndClient, WM_CLOSE, 0, 0);
+        commandLineArchiveDone(info);
     return true;
 }
 
@@ -454,9 +468,15 @@ MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
     if (code == REQ_OPEN)
         forgetUnlistedArchive(info, result);
     // The command line's extract waited for this listing; it has nothing to act on.
-    const bool closeAfter = code == REQ_OPEN && info.fStartupPending && info.iAction == ACTION_EXTRACT;
+    const bool extracting = info.iAction == ACTION_EXTRACT || info.iAction == ACTION_EXTRACT_HERE;
+    const bool closeAfter = code == REQ_OPEN && info.fStartupPending && extracting;
     if (closeAfter)
         info.fStartupPending = false;
+    // Extracting here, an archive that failed is told about and the next
+    // goes on; Cancel stops them all.
+    const bool nextAfter = closeAfter || (code == REQ_EXTRACT && info.fAutoClose && info.iAction == ACTION_EXTRACT_HERE);
+    if (nextAfter && result && result->cancelled)
+        info.extractHereQueue.clear();
     if (result) {
         keepCommand(info, *result);
         if (result->cancelled) {
@@ -472,8 +492,8 @@ MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
     }
     enable(info);
     closeAfterFailedStartupAdd(info, code, archive);
-    if (closeAfter)
-        WinSendMsg(hwnd, WM_CLOSE, 0, 0);
+    if (nextAfter)
+        commandLineArchiveDone(info);
     return 0;
 }
 
@@ -520,7 +540,8 @@ MRESULT onPassword(HWND hwnd, int, PasswordAsk *ask) {
 MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     // An extract asks about existing files from the listing: it waits for it.
-    if (!info.hWndObject || (info.iAction == ACTION_EXTRACT && info.iPending > 0)) {
+    const bool extracting = info.iAction == ACTION_EXTRACT || info.iAction == ACTION_EXTRACT_HERE;
+    if (!info.hWndObject || (extracting && info.iPending > 0)) {
         info.fStartupPending = true;
         return 0;
     }
@@ -543,6 +564,11 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         postRequest(info, std::move(request));
         break;
     }
+    case ACTION_EXTRACT_HERE:
+        // An archive that could not be listed has been told about.
+        if (info.szArchive.empty() || !startExtractHere(info))
+            commandLineArchiveDone(info);
+        break;
     default:
         if (!empty)
             break;

@@ -13,6 +13,7 @@
 #include "window/view_command.h"
 #include "window/archiver_output.h"
 #include "window/replace_question.h"
+#include "window/extract_here.h"
 #include "core/worker.h"
 #include "archivers/archive_type.h"
 #include "archivers/operations.h"
@@ -233,6 +234,11 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+MRESULT extractHere(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    startExtractHere(*infoOf(hwnd));
+    return 0;
+}
+
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
@@ -339,6 +345,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_DELETE, false, false, PELZOR_TEXT("~Delete files..."), {"Ctrl+D", "Del"}, {"Del"}, PELZOR_TEXT("Delete files from the archive"), {145, 6, PELZOR_TEXT("Delete file(s) from archive")}, deleteFiles, false, true},
     {CMD_VIEW, false, false, PELZOR_TEXT("~View..."), {"Ctrl+V"}, {}, PELZOR_TEXT("View the selected file or files"), {169, 7, PELZOR_TEXT("View the selected file(s)")}, viewUnlessFolder, false, true},
     {CMD_EXTRACT, false, false, PELZOR_TEXT("~Extract..."), {"Ctrl+X"}, {"Ctrl+E"}, PELZOR_TEXT("Extract files from the archive"), {193, 8, PELZOR_TEXT("Extract the selected file(s)")}, extractFiles, false, true},
+    {CMD_EXTRACT_HERE, false, false, PELZOR_TEXT("Extract ~here"), {}, {}, PELZOR_TEXT("Extract every entry beside the archive, into a folder of its own when it holds several"), {}, extractHere, false, true},
     {CMD_MAKE_EXE, false, false, PELZOR_TEXT("Make EXE ~file"), {"Ctrl+F"}, {}, PELZOR_TEXT("Create an .EXE file"), {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, PELZOR_TEXT("~Select All"), {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, PELZOR_TEXT("Deselect A~ll"), {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
@@ -373,7 +380,7 @@ struct PopupRow {
 };
 
 constexpr PopupRow kListPopup[] = {
-    {CMD_VIEW, PELZOR_TEXT("~Open")}, {CMD_EXTRACT},    {0},        {CMD_ADD},           {CMD_DELETE},
+    {CMD_VIEW, PELZOR_TEXT("~Open")}, {CMD_EXTRACT}, {CMD_EXTRACT_HERE}, {0},        {CMD_ADD},           {CMD_DELETE},
     {0},                 {CMD_SELECT_ALL}, {CMD_DESELECT_ALL}, {0},         {CMD_EXIT, PELZOR_TEXT("Cl~ose")},
 };
 

@@ -158,11 +158,16 @@ std::string entryNameOfRow(INFO &info, int row) {
 }
 
 std::size_t topLevelEntries(INFO &info, std::size_t enough) {
-    std::set<std::string, std::less<>> top;
+    std::set<std::string_view, std::less<>> top;
     for (const archivers::Entry &e : listedEntries(info)) {
         if (top.size() >= enough)
             break;
-        top.emplace(e.name.substr(0, std::min(e.name.find('/'), e.name.size())));
+        // "./a" and "/a" extract as "a": what follows is the top ("./" alone adds nothing).
+        std::string_view name = e.name;
+        while (name.starts_with("./") || name.starts_with('/'))
+            name.remove_prefix(name.front() == '/' ? 1 : 2);
+        if (!name.empty() && name != ".")
+            top.emplace(name.substr(0, std::min(name.find('/'), name.size())));
     }
     return top.size();
 }

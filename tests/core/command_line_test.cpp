@@ -142,6 +142,43 @@ const SwitchCase kSwitchCases[] = {
 INSTANTIATE_TEST_SUITE_P(Words, SwitchFormTest, ::testing::ValuesIn(kSwitchCases),
                          [](const auto &param) { return std::string(param.param.name); });
 
+// "Extract here" takes every word after its switch as an archive, in the
+// order named: the first is opened, the rest wait their turn; the folder
+// comes from each listing, so none is set yet.
+TEST_F(CommandLineTest, ExtractHereNamesTheArchivesInTurn) {
+    const struct {
+        const char *what;
+        std::vector<std::string> words;
+        bool usable;
+        std::string archive;
+        std::vector<std::string> queue;
+    } cases[] = {
+        {"one", {"-extracthere", "a.zip"}, true, "a.zip", {}},
+        {"several, one of them a path with switch names", {"-extracthere", "b.zip", "my-recs/x-add-move@y.zip", "a.zip"},
+         true, "b.zip", {"my-recs/x-add-move@y.zip", "a.zip"}},
+        // A missing one is told about when it cannot be listed; the others still go.
+        {"a missing one is kept", {"-extracthere", "gone.zip", "a.zip"}, true, "gone.zip", {"a.zip"}},
+        {"none", {"-extracthere"}, false, "", {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        INFO fresh;
+        fresh.szExtractDir = "left over";
+        boxes.shown.clear();
+        EXPECT_EQ(app::interpretCommandLine(c.words, fresh, boxes), c.usable);
+        EXPECT_EQ(fresh.iAction, app::ACTION_EXTRACT_HERE);
+        EXPECT_TRUE(fresh.fAutoClose);
+        EXPECT_EQ(fresh.szArchive, absolute(c.archive));
+        std::vector<std::string> queue;
+        for (const auto &q : c.queue)
+            queue.push_back(absolute(q));
+        EXPECT_EQ(fresh.extractHereQueue, queue);
+        EXPECT_EQ(fresh.szExtractDir, "");
+        EXPECT_EQ(boxes.texts(), c.usable ? std::vector<std::string>{}
+                                          : std::vector<std::string>{"No archive file specified."});
+    }
+}
+
 TEST_F(CommandLineTest, NoWordsClearTheArchive) {
     info.szArchive = "left over";
     EXPECT_TRUE(app::interpretCommandLine({}, info, boxes));

@@ -123,6 +123,31 @@ TEST_F(ProgressCancelTest, EscapeStopsAnExtractThatShowsItsProgress) {
     EXPECT_LT(w.all, 1000u);
 }
 
+// "Extract here" of several archives: Escape stops the one that runs (no
+// half-written file), and the archives after it are not started.
+TEST_F(ProgressCancelTest, EscapeStopsEveryArchiveOfAnExtractHere) {
+    const std::string archive = bigArchive(); // src/f0... : beside itself
+    testing_support::writeFile(work / "a.txt", "a");
+    testing_support::writeFile(work / "b.txt", "b");
+    const std::string second = work / "second.zip"; // two at its top: into "second"
+    {
+        testing_support::ScopedCwd cwd(work.path());
+        ASSERT_EQ(std::system("zip -q second.zip a.txt b.txt"), 0);
+    }
+    start({"-extracthere", archive, second}, false);
+    ASSERT_TRUE(waitUntil([this] { return status().rfind("Extracting ", 0) == 0 && status().find("% (") != std::string::npos; }))
+        << status();
+    QTest::keyClick(window.frame.get(), Qt::Key_Escape);
+    auto *worker = static_cast<QThread *>(info().tidObject);
+    ASSERT_TRUE(waitUntil([worker] { return worker->isFinished(); }));
+    EXPECT_TRUE(boxes.shown.empty()) << boxes.shown.front().text;
+    ASSERT_TRUE(fs::exists(work / "src")) << "the first entries were written";
+    const Written w = written(work / "src");
+    EXPECT_EQ(w.whole, w.all) << "no half-written file";
+    EXPECT_LT(w.all, 1000u);
+    EXPECT_FALSE(fs::exists(work / "second")) << "the next archive was not started";
+}
+
 TEST_F(ProgressCancelTest, TheStripsCancelButtonStopsTheRun) {
     const std::string archive = bigArchive();
     start({archive});

@@ -101,7 +101,7 @@ TEST_F(ClassTest, PopupMenuHasNoPrintItemAndStartsWithExtract) {
     for (const auto &i : menu.items)
         items.emplace_back(i.id, i.text);
     const std::vector<std::pair<ULONG, std::string>> expected = {
-        {25859, "~Extract files..."}, {1, "Open"}, {2, "Properties"}, {25860, "~Add files..."}, {3, "Delete"}};
+        {25859, "~Extract files..."}, {25861, "Extract ~here"}, {1, "Open"}, {2, "Properties"}, {25860, "~Add files..."}, {3, "Delete"}};
     EXPECT_EQ(items, expected);
 }
 

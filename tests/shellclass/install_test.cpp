@@ -277,7 +277,7 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
             ++started;
         }
     }
-    ASSERT_EQ(started, 3u) << "two archive actions and Add to ZIP archive";
+    ASSERT_EQ(started, 4u) << "three archive actions and Add to ZIP archive";
 
     // The Nautilus extension, on a stand-in of Nautilus's python module.
     const fs::path fake = home.path() / "fake";
@@ -287,8 +287,8 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
     drive.insert(drive.end(), hostile.begin(), hostile.end());
     const auto [labels, drove] = run(drive, log);
     ASSERT_TRUE(drove) << labels;
-    EXPECT_EQ(labels, "Extract files... Add files... Add to ZIP archive...\n");
-    started += 3;
+    EXPECT_EQ(labels, "Extract files... Extract here Add files... Add to ZIP archive...\n");
+    started += 4;
     for (const auto &e : std::vector<std::vector<std::string>>(expected))
         expected.push_back(e);
 
@@ -303,7 +303,7 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
             run({e.path().string()}, log);
             ++started;
         }
-        for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t i = 0; i < 4; ++i)
             expected.push_back(expected[i]);
     }
 
@@ -322,7 +322,7 @@ TEST_F(InstallTest, EveryMenuCommandPassesHostileNamesExactly) {
 }
 
 // The archive menus follow what each format can do, as the back-ends say:
-// "Extract files..." on every format Pelzor reads, "Add files..." only where
+// "Extract files..." and "Extract here" on every format Pelzor reads, "Add files..." only where
 // it adds. Dolphin goes by the service menus' MIME types, the Nautilus
 // extension by the type or the name, the host by the name or the content.
 TEST_F(InstallTest, ArchiveMenusFollowWhatEachFormatCanDo) {
@@ -376,7 +376,7 @@ TEST_F(InstallTest, ArchiveMenusFollowWhatEachFormatCanDo) {
         const std::string path = (home.path() / c.name).string();
         writeFile(path, std::string(c.content) + std::string(18, '\0'));
         std::string want;
-        want += c.extract ? "Extract files... " : "";
+        want += c.extract ? "Extract files... Extract here " : "";
         want += c.add ? "Add files... " : "";
         want += "Add to ZIP archive...\n";
         const auto [labels, drove] = run({"python3", (fake / "drive.py").string(), extension, path + "|" + c.mime},
@@ -397,7 +397,7 @@ TEST_F(InstallTest, ArchiveMenusFollowWhatEachFormatCanDo) {
                                       (home.path() / "f.rar").string() + "|application/vnd.rar"},
                                      (home.path() / "drive.log").string());
     ASSERT_TRUE(drove) << labels;
-    EXPECT_EQ(labels, "Extract files... Add to ZIP archive...\n");
+    EXPECT_EQ(labels, "Extract files... Extract here Add to ZIP archive...\n");
 }
 
 } // namespace

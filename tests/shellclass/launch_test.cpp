@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <set>
 
 #include <QCheckBox>
 #include <QFileDialog>
@@ -202,6 +203,26 @@ TEST_F(LaunchTest, MenuRequestsStartPelzorWithTheirSwitches) {
             fs::remove(list);
         }
     }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// "Extract here" asks nothing: each selected archive starts Pelzor with
+// its switch, in the archive's folder.
+TEST_F(LaunchTest, ExtractHereStartsPelzorForEachArchiveWithoutAsking) {
+    const std::vector<std::string> archives = {archive("one.zip"), archive("-two [x].zip")};
+    for (const std::string &a : archives) {
+        Object o = makeObject(a);
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25861ul), TRUE);
+    }
+    const auto recs = awaitRecords(records, 2);
+    ASSERT_EQ(recs.size(), 2u);
+    std::set<std::vector<std::string>> got;
+    for (const auto &r : recs) {
+        EXPECT_EQ(r.cwd, folder.string());
+        got.insert(r.args);
+    }
+    EXPECT_EQ(got, (std::set<std::vector<std::string>>{{"-extracthere", archives[0]}, {"-extracthere", archives[1]}}));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -526,6 +547,43 @@ TEST_F(LaunchTest, RealPelzorExtractsEveryReadFormatFromTheMenu) {
         for (int i = 0; i < 100 && readFile((out / c.extracted).string()) != want; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_EQ(readFile((out / c.extracted).string()), want);
+    }
+    EXPECT_TRUE(boxes.empty());
+}
+
+// "Extract here" the whole way: the real Pelzor puts an archive with one
+// top-level entry beside itself and one with several into a new folder
+// named after it.
+TEST_F(LaunchTest, RealPelzorExtractsHereFromTheMenu) {
+    setProgramPath(REAL_PELZOR);
+    writeFile((dir.path() / "config/pelzor/Pelzor.ini").string(),
+              "[Pelzor]\nOpenDir=" + folder.string() + "\nCreateFolder=0\n");
+    const fs::path source = dir.path() / "source";
+    writeFile((source / "in dir/x y.txt").string(), "x\n");
+    writeFile((source / "notes.txt").string(), "notes\n");
+    const struct {
+        const char *archive;
+        std::vector<std::string> make; // run in the source folder
+        const char *extracted;          // beside the archive
+    } cases[] = {
+        {"one.tar.xz", {"tar", "-cJf", "", "in dir"}, "in dir/x y.txt"},
+        {"several.7z", {"7z", "a", "-bd", "", "in dir", "notes.txt"}, "several/notes.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.archive);
+        const std::string archivePath = (folder / c.archive).string();
+        std::vector<std::string> make = c.make;
+        for (auto &a : make)
+            if (a.empty())
+                a = archivePath;
+        const platform::ProcessResult made =
+            platform::runProcess(make, (dir.path() / "make.log").string(), source.string());
+        ASSERT_TRUE(made.status == platform::ProcessResult::Status::Exited && made.code == 0)
+            << readFile((dir.path() / "make.log").string());
+        Object o = makeObject(archivePath);
+        EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25861ul), TRUE);
+        awaitPelzorsOn(archivePath);
+        EXPECT_TRUE(fs::exists(folder / c.extracted));
     }
     EXPECT_TRUE(boxes.empty());
 }
