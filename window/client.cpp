@@ -369,6 +369,15 @@ bool done(INFO &info, MakeExeRequest &, WorkResult &result) {
     return true;
 }
 
+// The tally in the status bar; what is bad, by name, in a box.
+bool done(INFO &info, TestRequest &request, WorkResult &result) {
+    tellNotice(info, result);
+    tellEnd(info, testEndText(request), result);
+    if (const std::string fault = testFaultText(request); !fault.empty())
+        info.program->boxes->error(fault, archiverOutputText(result.command, info.szLastOutput));
+    return true;
+}
+
 bool done(INFO &info, ViewRequest &request, WorkResult &) {
     viewReport(info, request.view);
     return true;

@@ -233,6 +233,24 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// The selected entries, or the whole archive when no row is selected.
+MRESULT testArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(hwnd);
+    if (refusedForFormat(info, CMD_TEST))
+        return 0;
+    TestRequest request{info.szArchive, std::nullopt};
+    if (dialogs::listHasSelection(info)) {
+        auto selected = selectedEntries(info);
+        if (!selected)
+            return 0;
+        request.files = std::move(*selected);
+        request.listed = listedScope(info, request.files, true);
+    }
+    setStatus(info, PELZOR_TEXT("Testing the archive..."));
+    postRequest(info, std::move(request));
+    return 0;
+}
+
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
@@ -339,6 +357,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_DELETE, false, false, PELZOR_TEXT("~Delete files..."), {"Ctrl+D", "Del"}, {"Del"}, PELZOR_TEXT("Delete files from the archive"), {145, 6, PELZOR_TEXT("Delete file(s) from archive")}, deleteFiles, false, true},
     {CMD_VIEW, false, false, PELZOR_TEXT("~View..."), {"Ctrl+V"}, {}, PELZOR_TEXT("View the selected file or files"), {169, 7, PELZOR_TEXT("View the selected file(s)")}, viewUnlessFolder, false, true},
     {CMD_EXTRACT, false, false, PELZOR_TEXT("~Extract..."), {"Ctrl+X"}, {"Ctrl+E"}, PELZOR_TEXT("Extract files from the archive"), {193, 8, PELZOR_TEXT("Extract the selected file(s)")}, extractFiles, false, true},
+    {CMD_TEST, false, false, PELZOR_TEXT("~Test archive"), {"Ctrl+Shift+T"}, {"Ctrl+Shift+T"}, PELZOR_TEXT("Check the archive, or the selected entries, for damage"), {}, testArchive, false, true},
     {CMD_MAKE_EXE, false, false, PELZOR_TEXT("Make EXE ~file"), {"Ctrl+F"}, {}, PELZOR_TEXT("Create an .EXE file"), {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, PELZOR_TEXT("~Select All"), {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, PELZOR_TEXT("Deselect A~ll"), {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
@@ -496,9 +515,10 @@ constexpr AbilityRow kAbilities[] = {
     {CMD_ADD, archivers::OperationKind::Add, PELZOR_TEXT("%1 archives cannot be added to here.")},
     {CMD_DELETE, archivers::OperationKind::Delete, PELZOR_TEXT("%1 archives cannot be deleted from here.")},
     {CMD_MAKE_EXE, archivers::OperationKind::MakeExe, PELZOR_TEXT("%1 archives cannot be made self-extracting here.")},
+    {CMD_TEST, archivers::OperationKind::Test, PELZOR_TEXT("%1 archives cannot be tested here.")},
 };
 
-constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
+constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE, CMD_TEST};
 
 } // namespace
 
@@ -514,7 +534,8 @@ std::string commandRefusal(const INFO &info, ULONG id) {
         const archivers::OperationRow &operation = archivers::operationRow(row.kind);
         if (!b || b->can.*operation.can)
             return {};
-        if (!b->cannotChange.empty())
+        // Why it cannot change its archives says nothing of a test.
+        if (!b->cannotChange.empty() && row.kind != archivers::OperationKind::Test)
             return std::string(b->cannotChange);
         return formatted(row.refusal, {b->format->name});
     }

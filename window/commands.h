@@ -41,6 +41,7 @@ enum Command : platform::ULONG {
     CMD_CANCEL = 208,
     CMD_FOLDER_VIEW = 209,
     CMD_FILTER = 210,
+    CMD_TEST = 211,
     CMD_OPTIONS_MENU = 300,
     CMD_SETTINGS = 301,
     CMD_ARCHIVERS = 302,
