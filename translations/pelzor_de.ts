@@ -411,6 +411,16 @@ ist keine bekannte Archivart.</translation>
         <translation>%1-Archive können hier nicht getestet werden.</translation>
     </message>
     <message>
+        <source>%1
+is no longer there; it was taken off the list of recent archives.</source>
+        <translation>%1
+ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Archive entfernt.</translation>
+    </message>
+    <message>
+        <source>The desktop's list of recent files was not changed: %1</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien des Desktops wurde nicht geändert: %1</translation>
+    </message>
+    <message>
         <source>The program tests whole archives only: the whole archive was tested.</source>
         <translation>Das Programm testet nur ganze Archive: Das ganze Archiv wurde getestet.</translation>
     </message>

@@ -411,6 +411,16 @@ n'est pas un type d'archive connu.</translation>
         <translation>Les archives %1 ne peuvent pas être testées ici.</translation>
     </message>
     <message>
+        <source>%1
+is no longer there; it was taken off the list of recent archives.</source>
+        <translation>%1
+n'existe plus ; il a été retiré de la liste des archives récentes.</translation>
+    </message>
+    <message>
+        <source>The desktop's list of recent files was not changed: %1</source>
+        <translation>La liste des fichiers récents du bureau n'a pas été modifiée : %1</translation>
+    </message>
+    <message>
         <source>The program tests whole archives only: the whole archive was tested.</source>
         <translation>Le programme ne teste que des archives entières : toute l'archive a été testée.</translation>
     </message>

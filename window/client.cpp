@@ -313,6 +313,8 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     setTitle(info, info.szArchive);
     const bool listed = result.entries && !result.entries->empty();
     fillContentsList(info, std::move(result.entries));
+    if (request.readyText.empty()) // not the list read again after a change
+        noteOpenedArchive(info);
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
     if (listed && b && b->encryptedNames)

@@ -8,6 +8,7 @@
 #include "window/space_check.h"
 #include "window/folder_view.h"
 #include "core/program.h"
+#include "core/recent_archives.h"
 #include "core/requests.h"
 #include "core/settings.h"
 #include "window/view_command.h"
@@ -30,6 +31,7 @@
 #include "platform/file_helpers.h"
 #include "platform/help.h"
 #include "platform/trash.h"
+#include "platform/recently_used.h"
 #include "platform/message_box.h"
 #include "platform/assertion.h"
 #include "controls/toolbar.h"
@@ -62,6 +64,18 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// The archive shown stays the current one until another can be listed.
+void openNamed(INFO &info, std::string name) {
+    if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
+        info.program->boxes->error(formatted(PELZOR_TEXT("%1\nis not a known archive type."), {name}));
+        return;
+    }
+    info.szArchive = quotedIfBlank(name);
+    changeToDirectoryOf(name);
+    setStatus(info, PELZOR_TEXT("Getting file list..."));
+    postRequest(info, REQ_OPEN);
+}
+
 MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     const std::string dir =
@@ -74,16 +88,27 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     trim(name);
     if (const auto slash = name.rfind('/'); slash != std::string::npos)
         info.szLastOpenDir = slash == 0 ? std::string("/") : name.substr(0, slash);
-    // The archive shown stays the current one until another can be listed.
-    if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
-        info.program->boxes->error(formatted(PELZOR_TEXT("%1\nis not a known archive type."), {name}));
-        return 0;
-    }
-    info.szArchive = quotedIfBlank(name);
-    changeToDirectoryOf(name);
-    setStatus(info, PELZOR_TEXT("Getting file list..."));
-    postRequest(info, REQ_OPEN);
+    openNamed(info, std::move(name));
     return 0;
+}
+
+void showRecentArchives(INFO &info);
+
+// One of File's recent archives; one that is gone is taken off the list.
+void openRecent(HWND hwnd, std::size_t index) {
+    INFO &info = *infoOf(hwnd);
+    const std::vector<std::string> recent = recentArchives(info.program->ini);
+    if (index >= recent.size() || info.iPending != 0)
+        return;
+    const std::string &path = recent[index];
+    if (!regularFileExists(path)) {
+        forgetArchive(info.program->ini, path);
+        showRecentArchives(info);
+        info.program->boxes->error(
+            formatted(PELZOR_TEXT("%1\nis no longer there; it was taken off the list of recent archives."), {path}));
+        return;
+    }
+    openNamed(info, path);
 }
 
 // The open archive listed anew, as it now is on the disk (another program
@@ -440,6 +465,29 @@ std::vector<ToolButton> makeToolButtons(KeyScheme scheme) {
     return buttons;
 }
 
+// The scheme's menu bar with File's recent archives before Exit: "~1 name"...
+std::vector<MenuRow> menuWithRecent(KeyScheme scheme, const std::vector<std::string> &recent,
+                                    std::vector<std::string> &texts) {
+    const std::vector<MenuRow> rows = makeMainMenu(scheme);
+    texts.clear();
+    texts.reserve(recent.size());
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const std::string name = std::filesystem::path(recent[i]).filename().string();
+        texts.push_back((i < 9 ? "~" + std::to_string(i + 1) : std::to_string(i + 1)) + " " + name);
+    }
+    std::vector<MenuRow> out;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool exitNext = r + 1 < rows.size() && rows[r + 1].id == CMD_EXIT;
+        if (exitNext && !recent.empty()) {
+            out.push_back({1, 0, ""});
+            for (std::size_t i = 0; i < recent.size(); ++i)
+                out.push_back({1, static_cast<ULONG>(CMD_RECENT_FIRST + i), texts[i]});
+        }
+        out.push_back(rows[r]);
+    }
+    return out;
+}
+
 // Each scheme's tables, made once.
 template <typename Row, std::vector<Row> (*make)(KeyScheme)>
 std::span<const Row> ofScheme(KeyScheme scheme) {
@@ -450,11 +498,48 @@ std::span<const Row> ofScheme(KeyScheme scheme) {
 
 } // namespace
 
+namespace {
+
+// The menu bar made anew with the recent archives the profile lists.
+void buildMenus(INFO &info, FrameWindow *frame) {
+    std::vector<std::string> texts;
+    const std::vector<MenuRow> rows = menuWithRecent(info.keys, recentArchives(info.program->ini), texts);
+    buildMenuBar(frame, rows);
+}
+
+void showRecentArchives(INFO &info) {
+    auto *frame = dynamic_cast<FrameWindow *>(info.hWndFrame);
+    if (!frame || !info.program)
+        return;
+    buildMenus(info, frame);
+    showFolderViewToggle(info);
+    showCommandState(info);
+}
+
+} // namespace
+
+void noteOpenedArchive(INFO &info) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(unquoted(info.szArchive), ec).lexically_normal().string();
+    rememberArchive(info.program->ini, path);
+    showRecentArchives(info);
+    const archivers::Backend *b = archivers::backendFor(info.program->ini, path);
+    const std::string mime = b && b->format && !b->format->mimeTypes.empty() ? std::string(b->format->mimeTypes.front())
+                                                                             : std::string("application/octet-stream");
+    const std::string why =
+        recordRecentlyUsed({path, mime, std::string(kProductName), "pelzor %u"}, std::chrono::system_clock::now());
+    if (!why.empty())
+        setStatus(info, formatted(PELZOR_TEXT("The desktop's list of recent files was not changed: %1"), {why}));
+}
+
 void applyKeyScheme(INFO &info) {
     auto *frame = dynamic_cast<FrameWindow *>(info.hWndFrame);
     if (!frame)
         return;
-    buildMenuBar(frame, mainMenu(info.keys));
+    if (info.program)
+        buildMenus(info, frame);
+    else
+        buildMenuBar(frame, mainMenu(info.keys));
     installAccelerators(frame, mainAccelerators(info.keys));
     for (const ToolButton &b : toolButtons(info.keys))
         controls::Toolbar_SetItemHint(info.hWndToolbar, b.command, b.hint.c_str());
@@ -469,6 +554,10 @@ void applySettings(INFO &info) {
 }
 
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (id >= CMD_RECENT_FIRST && id < CMD_RECENT_FIRST + kMostRecentArchives) {
+        openRecent(client, id - CMD_RECENT_FIRST);
+        return 0;
+    }
     const CommandRow *row = rowOf(id);
     PELZOR_ASSERT(row != nullptr, kAssertionModule);
     if (!row)
