@@ -5,6 +5,7 @@
 
 #include "archivers/listed_names.h"
 #include "archivers/operation_run.h"
+#include "archivers/progress.h"
 #include "archivers/refusals.h"
 #include "platform/file_helpers.h"
 
@@ -66,7 +67,10 @@ OpResult testCompression(const Backend &b, const ArchiverContext &ctx, const std
     }
     cmd.argv.insert(cmd.argv.end(), {"--", archive});
     cmd.text = "/C \"" + std::string(words) + " -- " + archive + " > " + ctx.capturePath + "\"";
-    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, 1, compressor->package, nullptr);
+    // Watched for the user's Cancel alone: it names no entry.
+    Unwatched unwatched;
+    OutputWatch watch(ctx.control ? *ctx.control : unwatched, std::string(), {});
+    OpResult r = runArchiver(ctx.runner, cmd, ctx.capturePath, 1, compressor->package, &watch);
     if (!r.ok() && !r.cancelled)
         r.detail = "The compressed archive is damaged: " + std::string(words.substr(0, words.find(' '))) +
                    " found a fault in it.\n" + platform::lastLines(ctx.capturePath, kOutputLinesInMessages);
