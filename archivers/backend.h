@@ -104,6 +104,7 @@ struct Compressor {
     std::string_view decompress; // "gzip -dc"
     std::string_view compress;    // "gzip -c"
     std::string_view package;
+    std::string_view test;        // "gzip -t": checks the compressed stream whole
 };
 
 // The commands a back-end runs, each told apart by its kind.
@@ -204,6 +205,23 @@ struct BrokenEntryLine {
     std::string_view before;
     std::string_view after;
     bool writeFailed = false; // the disk or a size limit, not the archive
+};
+
+// What a line of test output says of the entry it names.
+enum class Verdict {
+    Good,    // checked, and whole
+    Bad,     // damaged, or it could not be checked (a wrong or missing password)
+    Neither, // a line to pass over
+};
+
+// A line of test output (the part after its last '\r', leading blanks cut)
+// that starts with `before` and holds `after` (its last place; "": to the
+// line's end) names an entry between the two, with this verdict. The first
+// row that fits a line decides.
+struct TestedLine {
+    std::string_view before;
+    std::string_view after;
+    Verdict verdict;
 };
 
 // The names of the encrypted entries in a listing of the back-end's
@@ -310,6 +328,9 @@ struct Backend {
     // until it ends well), or a copy beside it that replaces it only when they
     // succeeded (the program changes the archive in place).
     ChangeOn changeOn = ChangeOn::Archive;
+    // How its test output names the entries it checked; none: it names none
+    // (a compressed stream is checked whole).
+    std::span<const TestedLine> testedLines = {};
     // Its programs' password prompts; none: they never ask.
     PasswordTalk password = {};
     // A second listing that tells which entries are encrypted, for a

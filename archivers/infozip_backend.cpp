@@ -55,6 +55,23 @@ constexpr Piece kExtract[] = {
     {K::Capture, " > "},
 };
 
+// Checks every entry, or the entries named.
+constexpr Piece kTest[] = {
+    {K::Program}, {K::Text, "-t "}, {K::Archive}, {K::Text, " "}, {K::Names}, {K::Capture, " > "},
+};
+
+// "    testing: NAME<blanks>OK", or a verdict other than OK after the name;
+// an entry it could not decrypt is skipped.
+constexpr TestedLine kTestedLines[] = {
+    {"testing: ", " OK", Verdict::Good},
+    {"testing: ", " bad CRC ", Verdict::Bad},
+    {"testing: ", " error:", Verdict::Bad},
+    {"testing: ", " unsupported compression method", Verdict::Bad},
+    {"skipping: ", " incorrect password", Verdict::Bad},
+    {"skipping: ", " unable to get password", Verdict::Bad},
+    {"skipping: ", " unsupported compression method", Verdict::Bad},
+};
+
 // zipinfo's short listing, which shows each entry's text/binary flag in
 // upper case when the entry is encrypted ("TX", "BX").
 constexpr Piece kEncryption[] = {
@@ -144,7 +161,7 @@ constexpr BrokenEntryLine kBrokenEntryLines[] = {{"", ":  write error (disk full
 
 constexpr std::string_view kProgressPrefixes[] = {
     "adding: ",     "updating: ", "freshening: ", "deleting: ",
-    "inflating: ",  "extracting: ", "creating: ", "linking: ",
+    "inflating: ",  "extracting: ", "creating: ", "linking: ", "testing: ",
 };
 
 bool infoZipChosen(const platform::Profile &ini) { return switchOf(ini, kInfoZipSetting) != 0; }
@@ -157,6 +174,7 @@ const Backend kInfoZip{
     // list that is a failure.
     .remove = {kZipper, kDelete, NameStyle::ZipEntries, ArchiveStyle::Plain, "name not matched: ", "deleting: "},
     .extract = {kUnZipper, kExtract, NameStyle::UnzipEntries, ArchiveStyle::UnzipPattern},
+    .test = {kUnZipper, kTest, NameStyle::UnzipEntries, ArchiveStyle::UnzipPattern},
     .makeExeKind = MakeExeKind::Unsupported,
     .makeExe = {},
     .stub = {},
@@ -165,13 +183,14 @@ const Backend kInfoZip{
     .failureStatus = 2, // 1 is a warning for both zip and unzip
     .keepExisting = KeepExisting::BySwitch,
     .format = &kZipFormat,
-    .can = {.add = true, .remove = true, .move = true, .makeExe = true, .encrypted = true},
+    .can = {.add = true, .remove = true, .move = true, .test = true, .makeExe = true, .encrypted = true},
     .chosen = infoZipChosen,
     .progressPrefixes = kProgressPrefixes,
     .isLeftover = isZipTemporaryName,
     .extractOutputNames = OutputNames::Paths,
     .brokenEntryLines = kBrokenEntryLines,
     .folders = Folders::AsPattern,
+    .testedLines = kTestedLines,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .noAnswerWords = kNoAnswerWords},
     .encryption = {kUnZipper, kEncryption, NameStyle::Plain, ArchiveStyle::UnzipPattern},
     .encryptedNames = zipinfoEncryptedNames,

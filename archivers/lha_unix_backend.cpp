@@ -55,6 +55,10 @@ constexpr Piece kExtract[] = {
     {K::Capture, " > "},
 };
 
+constexpr Piece kTest[] = {
+    {K::Program}, {K::Text, "t "}, {K::Archive}, {K::Capture, " > "},
+};
+
 // The rules around the table: the permissions column's ten dashes, then
 // the owner's eleven.
 constexpr std::string_view kStart[] = {"---------- ----------- -------"};
@@ -86,6 +90,13 @@ bool unixLhaChosen(const platform::Profile &ini);
 // "PATH<TAB>- Failure" when the entry could not be written or was damaged.
 constexpr BrokenEntryLine kBrokenEntryLines[] = {{"", "\t- Failure"}};
 
+// A test ends each entry's line with "PATH<TAB>- Tested", or the fault.
+constexpr TestedLine kTestedLines[] = {
+    {"", "\t- Tested", Verdict::Good},
+    {"", "\t- CRC error", Verdict::Bad},
+    {"", "\t- Failure", Verdict::Bad},
+};
+
 const Backend kLhaUnix{
     .name = "LHA (Unix)",
     .list = {kLister, kList, NameStyle::Plain},
@@ -94,6 +105,7 @@ const Backend kLhaUnix{
     // lines tell. lhasa lists an entry stored as "./-x" as "-x".
     .remove = {kLhaer, kDelete, NameStyle::Plain, ArchiveStyle::Plain, {}, "delete ", "./"},
     .extract = {kLister, kExtract, NameStyle::LhasaEntries},
+    .test = {kLister, kTest},
     .makeExeKind = MakeExeKind::JoinStub,
     .makeExe = {},
     .stub = kStub,
@@ -106,10 +118,11 @@ const Backend kLhaUnix{
     .changes = Changes::LhaArchivesOnly,
     .failureOutput = kFailureOutput,
     .format = &kLhaFormat,
-    .can = {.add = true, .remove = true, .move = true, .makeExe = true},
+    .can = {.add = true, .remove = true, .move = true, .test = true, .makeExe = true},
     .chosen = unixLhaChosen,
     .extractOutputNames = OutputNames::Paths,
     .brokenEntryLines = kBrokenEntryLines,
+    .testedLines = kTestedLines,
 };
 
 constexpr std::string_view kUnixLhaNames[] = {"lha", "lhasa", "jlha"};

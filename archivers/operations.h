@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "archivers/archive_path.h"
 #include "archivers/archiver_runner.h"
@@ -88,8 +89,24 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &arc
 // hide the names too.
 std::string cannotEncrypt(const Backend &backend);
 bool encryptsNames(const Backend &backend);
-// Has the archiver check the archive whole.
-OpResult testArchive(const ArchiverContext &ctx, const ArchivePath &archive);
+// What a test's output says: how many entries the program checked, and
+// those it found bad (damaged, or not to be decrypted), in its order.
+struct TestTally {
+    std::size_t checked = 0;
+    std::vector<std::string> bad;
+};
+TestTally tallyTest(const Backend &backend, std::string_view output);
+
+struct TestReport : TestTally {
+    OpResult result;
+    // Entries were chosen, and the program tests only whole archives (or
+    // they were too many for one command): the whole archive was tested.
+    bool wholeForSelection = false;
+};
+// Has the archiver check the archive: the entries named, where its program
+// takes names, else the whole archive. A tar archive's compressed stream is
+// tested by its compressor first, then read whole by tar.
+TestReport testArchive(const ArchiverContext &ctx, const ArchivePath &archive, const FileList &files = {});
 
 // The command an operation of a back-end would run, for showing and tests;
 // archive: the file the program is given, as it is.

@@ -59,11 +59,24 @@ constexpr Piece kExtract[] = {
     {K::Capture, " > "},
 };
 
+// -bb1: a "T NAME" line for each entry it checks.
 constexpr Piece kTest[] = {
-    {K::Program}, {K::Text, "t -bd -spd -- "}, {K::Archive}, {K::Capture, " > "},
+    {K::Program}, {K::Text, "t -bd -bb1 -spd -- "}, {K::Archive}, {K::Text, " "}, {K::Names}, {K::Capture, " > "},
 };
 
-constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U "};
+// An entry it found damaged, or could not decrypt, is named after its error.
+constexpr TestedLine kTestedLines[] = {
+    {"T ", "", Verdict::Good},
+    {"ERROR: CRC Failed : ", "", Verdict::Bad},
+    {"ERROR: Data Error : ", "", Verdict::Bad},
+    {"ERROR: CRC Failed in encrypted file. Wrong password? : ", "", Verdict::Bad},
+    {"ERROR: Data Error in encrypted file. Wrong password? : ", "", Verdict::Bad},
+    {"ERROR: Unsupported Method : ", "", Verdict::Bad},
+    {"ERROR: Unexpected end of data : ", "", Verdict::Bad},
+    {"ERROR: There are some data after the end of the payload data : ", "", Verdict::Bad},
+};
+
+constexpr std::string_view kProgressPrefixes[] = {"+ ", "- ", "U ", "T "};
 
 // A damaged entry, written to its end but not as it was packed; a full
 // disk is told without a name ("System ERROR: errno=28").
@@ -286,7 +299,7 @@ const Backend kSevenZip{
     .add = {kProgram, kAdd, NameStyle::SevenZipFiles},
     .remove = {kProgram, kDelete, NameStyle::SevenZipEntries},
     .extract = {kProgram, kExtract, NameStyle::SevenZipEntries},
-    .test = {kProgram, kTest},
+    .test = {kProgram, kTest, NameStyle::SevenZipEntries},
     .listing = {},
     .failureStatus = 2, // 1 is a warning
     .format = &kSevenZipFormat,
@@ -302,6 +315,7 @@ const Backend kSevenZip{
     // 7z has no escape for its wildcard characters (names go with wildcards
     // off, -spd): a folder goes as its names.
     .folders = Folders::AsEveryName,
+    .testedLines = kTestedLines,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .wrongEndsRun = true,
                  .readsStandardInput = true, .noAnswerWords = kNoAnswerWords},
     .addEncryption = "7z encrypts with AES-256.",

@@ -73,8 +73,15 @@ constexpr Piece kDelete[] = {
     {K::Capture, " > "},
 };
 
+// Every block read (--no-seek), so a cut archive is found; each entry's
+// name on a line of its own, in C quoting. The compressor's own test runs
+// first (testArchive).
 constexpr Piece kTest[] = {
-    {K::Program}, {K::Text, "--force-local -tf "}, {K::Archive}, {K::Capture, " > "},
+    {K::Program}, {K::Text, "--force-local --no-seek --quoting-style=c -tf "}, {K::Archive}, {K::Capture, " > "},
+};
+
+constexpr TestedLine kTestedLines[] = {
+    {"\"", "\"", Verdict::Good},
 };
 
 // Every line of tar -v is an entry's name.
@@ -200,11 +207,11 @@ struct Compression {
 };
 
 constexpr Compression kCompressions[] = {
-    {{".gz", ".tgz", ".taz"}, {"gzip -dc", "gzip -c", "gzip"}},
-    {{".bz2", ".tbz", ".tbz2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
-    {{".tb2"}, {"bzip2 -dc", "bzip2 -c", "bzip2"}},
-    {{".xz", ".txz"}, {"xz -dc", "xz -c", "xz-utils"}},
-    {{".zst", ".tzst"}, {"zstd -dcq", "zstd -cq", "zstd"}},
+    {{".gz", ".tgz", ".taz"}, {"gzip -dc", "gzip -c", "gzip", "gzip -t"}},
+    {{".bz2", ".tbz", ".tbz2"}, {"bzip2 -dc", "bzip2 -c", "bzip2", "bzip2 -t"}},
+    {{".tb2"}, {"bzip2 -dc", "bzip2 -c", "bzip2", "bzip2 -t"}},
+    {{".xz", ".txz"}, {"xz -dc", "xz -c", "xz-utils", "xz -t"}},
+    {{".zst", ".tzst"}, {"zstd -dcq", "zstd -cq", "zstd", "zstd -tq"}},
 };
 
 const Compressor *compressorFor(std::string_view path) {
@@ -239,6 +246,7 @@ const Backend kGnuTar{
     // but its --delete leaves the folder's own "dir/" entry: names instead.
     .folders = Folders::AsEveryName,
     .changeOn = ChangeOn::Copy,
+    .testedLines = kTestedLines,
     .compressorFor = compressorFor,
 };
 

@@ -32,6 +32,14 @@ constexpr Piece kTest[] = {
     {K::Program}, {K::Text, "-t "}, {K::Archive}, {K::Capture, " > "},
 };
 
+// "NAME... OK." for each entry, or its fault after the dots; "Unknown."
+// for one read whole that carries no checksum to compare (.lzma).
+constexpr TestedLine kTestedLines[] = {
+    {"", "... OK.", Verdict::Good},
+    {"", "... Unknown.", Verdict::Good},
+    {"", "... ", Verdict::Bad},
+};
+
 // unar names each entry indented by two blanks as it starts on it.
 constexpr std::string_view kProgressPrefixes[] = {"  "};
 
@@ -294,6 +302,7 @@ constexpr Backend unarBackend(std::string_view name, const Format &format, std::
         .parse = parseLsarListing,
         .cannotChange = why,
         .entriesBy = EntriesBy::Index,
+        .testedLines = kTestedLines,
         .password = {.cannotAsk = "unar takes a password only on its command line, where every user of the "
                                   "machine could read it while it runs."},
     };

@@ -29,6 +29,7 @@
 #include "archivers/command.h"
 #include "archivers/file_list.h"
 #include "archivers/listing.h"
+#include "archivers/operations.h"
 #include "core/dragging.h"
 #include "core/password_handover.h"
 #include "core/viewing.h"
@@ -65,6 +66,7 @@ enum Request : int {
     REQ_VIEW = 203,
     REQ_EXTRACT = 204,
     REQ_MAKE_EXE = 205,
+    REQ_TEST = 211,
     REQ_DRAG_OUT = 4097, // started by WMP_DRAGOUT
 };
 
@@ -174,6 +176,26 @@ struct MakeExeRequest {
     std::string archive;
 };
 
+// Has the archiver check the archive, or the chosen entries where its
+// program takes names. A test that ran reports as done, its tally in the
+// request that comes back, also when it found entries bad: the window
+// names them. It fails only when the program could not check anything.
+struct TestRequest {
+    static constexpr int code = REQ_TEST;
+    static constexpr const char *doing = "Testing";
+    static constexpr const char *failure = "Unable to test this archive.";
+    static constexpr const char *clientMessage = "An error occurred testing %s.";
+    static constexpr bool changesArchive = false;
+    std::string archive;
+    std::optional<archivers::FileList> files;
+    std::optional<ListedScope> listed = std::nullopt;
+    // Filled by the worker: what the program's output said, and its words
+    // when it ended with an error and named no bad entry.
+    archivers::TestTally tally = {};
+    bool wholeForSelection = false;
+    std::string fault = {};
+};
+
 // The entries a View extracts, each into its own directory; the report
 // carries the job back with what became of each.
 struct ViewRequest {
@@ -197,7 +219,7 @@ struct DragOutRequest {
 };
 
 using RequestKind = std::variant<OpenRequest, MarkEncryptedRequest, AddRequest, DeleteRequest, ExtractRequest, MakeExeRequest,
-                                 ViewRequest, DragOutRequest>;
+                                 TestRequest, ViewRequest, DragOutRequest>;
 
 // One request as it travels to the worker.
 struct WorkRequest {

@@ -36,6 +36,7 @@ std::vector<SettingRow> makeRegistry() {
         numberRow(s::kAskBeforeReplacing, ShownIn::Nowhere),
         numberRow(s::kFolderView, ShownIn::Nowhere),
         textRow(s::kKeyScheme, ShownIn::SettingsDialog),
+        numberRow(s::kRecentCount, ShownIn::Nowhere),
     };
     // InfoZIP is the Archivers dialog's box; the other switches stay in the profile.
     for (const archivers::SwitchSetting &sw : archivers::allSwitchSettings())

@@ -65,6 +65,9 @@ inline constexpr IntSetting kFolderView{"FolderView", 0};
 inline constexpr StringSetting kKeyScheme{"KeyScheme", "Classic"};
 inline constexpr std::string_view kClassicKeys = "Classic";
 inline constexpr std::string_view kDesktopKeys = "Desktop";
+// How many archives File lists as opened last (core/recent_archives.h); 0:
+// none are kept.
+inline constexpr IntSetting kRecentCount{"RecentCount", 8};
 } // namespace settings
 
 // Every key once: the program's own, then the archivers' switches and

@@ -180,6 +180,24 @@ Outcome handle(const ArchiverContext &ctx, MakeExeRequest &request) {
     return finished<MakeExeRequest>(archivers::makeExe(ctx, request.archive));
 }
 
+// A test that checked something is done, whatever it found: the window
+// tells the tally. One that checked nothing failed.
+Outcome handle(const ArchiverContext &ctx, TestRequest &request) {
+    archivers::TestReport report =
+        archivers::testArchive(ctx, request.archive, request.files ? *request.files : archivers::FileList());
+    const OpResult &r = report.result;
+    if (r.cancelled || (!r.ok() && report.checked == 0 && report.bad.empty()))
+        return finished<TestRequest>(r);
+    request.tally = std::move(static_cast<archivers::TestTally &>(report));
+    request.wholeForSelection = report.wholeForSelection;
+    // The bad entries named say it all; the program's words stand under the details.
+    if (!r.ok() && request.tally.bad.empty())
+        request.fault = r.detail;
+    Outcome o = done(r.notice);
+    o.result.command = r.command;
+    return o;
+}
+
 // Each entry into a directory of its own; the job goes back with what
 // became of every entry, and the window opens them.
 Outcome handle(const ArchiverContext &ctx, ViewRequest &request) {
@@ -241,6 +259,10 @@ std::size_t expectedEntries(const WorkRequest &request) {
         if (remove->listed)
             return remove->listed->entries;
         named = &remove->files;
+    } else if (const auto *test = std::get_if<TestRequest>(&request.kind)) {
+        if (test->listed)
+            return test->listed->entries;
+        return test->files && !test->files->empty() ? 0 : request.listedEntries;
     } else if (const auto *extract = std::get_if<ExtractRequest>(&request.kind)) {
         if (extract->listed)
             return extract->listed->entries;

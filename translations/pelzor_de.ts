@@ -402,6 +402,61 @@ ist keine bekannte Archivart.</translation>
             <numerusform>, %n markiert</numerusform>
         </translation>
     </message>
+    <message>
+        <source>~Test archive</source>
+        <translation>Archiv ~testen</translation>
+    </message>
+    <message>
+        <source>Check the archive, or the selected entries, for damage</source>
+        <translation>Das Archiv oder die markierten Einträge auf Schäden prüfen</translation>
+    </message>
+    <message>
+        <source>Testing the archive...</source>
+        <translation>Archiv wird getestet...</translation>
+    </message>
+    <message>
+        <source>%1 archives cannot be tested here.</source>
+        <translation>%1-Archive können hier nicht getestet werden.</translation>
+    </message>
+    <message>
+        <source>%1
+is no longer there; it was taken off the list of recent archives.</source>
+        <translation>%1
+ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Archive entfernt.</translation>
+    </message>
+    <message>
+        <source>The desktop's list of recent files was not changed: %1</source>
+        <translation>Die Liste der zuletzt verwendeten Dateien des Desktops wurde nicht geändert: %1</translation>
+    </message>
+    <message>
+        <source>The program tests whole archives only: the whole archive was tested.</source>
+        <translation>Das Programm testet nur ganze Archive: Das ganze Archiv wurde getestet.</translation>
+    </message>
+    <message>
+        <source>The test found these entries damaged, or could not read them:</source>
+        <translation>Der Test hat diese Einträge beschädigt gefunden oder konnte sie nicht lesen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tested %n entries: no errors.</source>
+        <translation>
+            <numerusform>%n Eintrag geprüft: keine Fehler.</numerusform>
+            <numerusform>%n Einträge geprüft: keine Fehler.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tested %n entries: %1 bad.</source>
+        <translation>
+            <numerusform>%n Eintrag geprüft: %1 beschädigt.</numerusform>
+            <numerusform>%n Einträge geprüft: %1 beschädigt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiterer</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

@@ -402,6 +402,61 @@ n'est pas un type d'archive connu.</translation>
             <numerusform>, %n sélectionnées</numerusform>
         </translation>
     </message>
+    <message>
+        <source>~Test archive</source>
+        <translation>Tester l'arch~ive</translation>
+    </message>
+    <message>
+        <source>Check the archive, or the selected entries, for damage</source>
+        <translation>Vérifier que l'archive, ou les entrées sélectionnées, ne sont pas endommagées</translation>
+    </message>
+    <message>
+        <source>Testing the archive...</source>
+        <translation>Test de l'archive...</translation>
+    </message>
+    <message>
+        <source>%1 archives cannot be tested here.</source>
+        <translation>Les archives %1 ne peuvent pas être testées ici.</translation>
+    </message>
+    <message>
+        <source>%1
+is no longer there; it was taken off the list of recent archives.</source>
+        <translation>%1
+n'existe plus ; il a été retiré de la liste des archives récentes.</translation>
+    </message>
+    <message>
+        <source>The desktop's list of recent files was not changed: %1</source>
+        <translation>La liste des fichiers récents du bureau n'a pas été modifiée : %1</translation>
+    </message>
+    <message>
+        <source>The program tests whole archives only: the whole archive was tested.</source>
+        <translation>Le programme ne teste que des archives entières : toute l'archive a été testée.</translation>
+    </message>
+    <message>
+        <source>The test found these entries damaged, or could not read them:</source>
+        <translation>Le test a trouvé ces entrées endommagées, ou n'a pas pu les lire :</translation>
+    </message>
+    <message numerus="yes">
+        <source>Tested %n entries: no errors.</source>
+        <translation>
+            <numerusform>%n entrée testée : aucune erreur.</numerusform>
+            <numerusform>%n entrées testées : aucune erreur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tested %n entries: %1 bad.</source>
+        <translation>
+            <numerusform>%n entrée testée : %1 en erreur.</numerusform>
+            <numerusform>%n entrées testées : %1 en erreur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

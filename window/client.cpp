@@ -327,6 +327,8 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     setTitle(info, info.szArchive);
     const bool listed = result.entries && !result.entries->empty();
     fillContentsList(info, std::move(result.entries));
+    if (request.readyText.empty()) // not the list read again after a change
+        noteOpenedArchive(info);
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
     if (listed && b && b->encryptedNames)
@@ -380,6 +382,15 @@ bool done(INFO &info, ExtractRequest &request, WorkResult &result) {
 bool done(INFO &info, MakeExeRequest &, WorkResult &result) {
     tellNotice(info, result);
     setStatus(info, PELZOR_TEXT("Ready"));
+    return true;
+}
+
+// The tally in the status bar; what is bad, by name, in a box.
+bool done(INFO &info, TestRequest &request, WorkResult &result) {
+    tellNotice(info, result);
+    tellEnd(info, testEndText(request), result);
+    if (const std::string fault = testFaultText(request); !fault.empty())
+        info.program->boxes->error(fault, archiverOutputText(result.command, info.szLastOutput));
     return true;
 }
 

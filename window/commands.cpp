@@ -8,6 +8,7 @@
 #include "window/space_check.h"
 #include "window/folder_view.h"
 #include "core/program.h"
+#include "core/recent_archives.h"
 #include "core/requests.h"
 #include "core/settings.h"
 #include "window/view_command.h"
@@ -31,6 +32,7 @@
 #include "platform/file_helpers.h"
 #include "platform/help.h"
 #include "platform/trash.h"
+#include "platform/recently_used.h"
 #include "platform/message_box.h"
 #include "platform/assertion.h"
 #include "controls/toolbar.h"
@@ -63,6 +65,18 @@ MRESULT newArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// The archive shown stays the current one until another can be listed.
+void openNamed(INFO &info, std::string name) {
+    if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
+        info.program->boxes->error(formatted(PELZOR_TEXT("%1\nis not a known archive type."), {name}));
+        return;
+    }
+    info.szArchive = quotedIfBlank(name);
+    changeToDirectoryOf(name);
+    setStatus(info, PELZOR_TEXT("Getting file list..."));
+    postRequest(info, REQ_OPEN);
+}
+
 MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     const std::string dir =
@@ -75,16 +89,27 @@ MRESULT openArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
     trim(name);
     if (const auto slash = name.rfind('/'); slash != std::string::npos)
         info.szLastOpenDir = slash == 0 ? std::string("/") : name.substr(0, slash);
-    // The archive shown stays the current one until another can be listed.
-    if (archivers::ArchiveKindOf(name) == archivers::ARCHIVE_UNKNOWN) {
-        info.program->boxes->error(formatted(PELZOR_TEXT("%1\nis not a known archive type."), {name}));
-        return 0;
-    }
-    info.szArchive = quotedIfBlank(name);
-    changeToDirectoryOf(name);
-    setStatus(info, PELZOR_TEXT("Getting file list..."));
-    postRequest(info, REQ_OPEN);
+    openNamed(info, std::move(name));
     return 0;
+}
+
+void showRecentArchives(INFO &info);
+
+// One of File's recent archives; one that is gone is taken off the list.
+void openRecent(HWND hwnd, std::size_t index) {
+    INFO &info = *infoOf(hwnd);
+    const std::vector<std::string> recent = recentArchives(info.program->ini);
+    if (index >= recent.size() || info.iPending != 0)
+        return;
+    const std::string &path = recent[index];
+    if (!regularFileExists(path)) {
+        forgetArchive(info.program->ini, path);
+        showRecentArchives(info);
+        info.program->boxes->error(
+            formatted(PELZOR_TEXT("%1\nis no longer there; it was taken off the list of recent archives."), {path}));
+        return;
+    }
+    openNamed(info, path);
 }
 
 // The open archive listed anew, as it now is on the disk (another program
@@ -239,6 +264,24 @@ MRESULT extractHere(HWND hwnd, ULONG, MPARAM, MPARAM) {
     return 0;
 }
 
+// The selected entries, or the whole archive when no row is selected.
+MRESULT testArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
+    INFO &info = *infoOf(hwnd);
+    if (refusedForFormat(info, CMD_TEST))
+        return 0;
+    TestRequest request{info.szArchive, std::nullopt};
+    if (dialogs::listHasSelection(info)) {
+        auto selected = selectedEntries(info);
+        if (!selected)
+            return 0;
+        request.files = std::move(*selected);
+        request.listed = listedScope(info, request.files, true);
+    }
+    setStatus(info, PELZOR_TEXT("Testing the archive..."));
+    postRequest(info, std::move(request));
+    return 0;
+}
+
 MRESULT settingsCommand(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO &info = *infoOf(hwnd);
     if (dialogs::runDialog(hwnd, info, dialogs::settingsDialog))
@@ -346,6 +389,7 @@ constexpr CommandRow kCommands[] = {
     {CMD_VIEW, false, false, PELZOR_TEXT("~View..."), {"Ctrl+V"}, {}, PELZOR_TEXT("View the selected file or files"), {169, 7, PELZOR_TEXT("View the selected file(s)")}, viewUnlessFolder, false, true},
     {CMD_EXTRACT, false, false, PELZOR_TEXT("~Extract..."), {"Ctrl+X"}, {"Ctrl+E"}, PELZOR_TEXT("Extract files from the archive"), {193, 8, PELZOR_TEXT("Extract the selected file(s)")}, extractFiles, false, true},
     {CMD_EXTRACT_HERE, false, false, PELZOR_TEXT("Extract ~here"), {}, {}, PELZOR_TEXT("Extract every entry beside the archive, into a folder of its own when it holds several"), {}, extractHere, false, true},
+    {CMD_TEST, false, false, PELZOR_TEXT("~Test archive"), {"Ctrl+Shift+T"}, {"Ctrl+Shift+T"}, PELZOR_TEXT("Check the archive, or the selected entries, for damage"), {}, testArchive, false, true},
     {CMD_MAKE_EXE, false, false, PELZOR_TEXT("Make EXE ~file"), {"Ctrl+F"}, {}, PELZOR_TEXT("Create an .EXE file"), {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, PELZOR_TEXT("~Select All"), {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, PELZOR_TEXT("Deselect A~ll"), {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
@@ -428,6 +472,29 @@ std::vector<ToolButton> makeToolButtons(KeyScheme scheme) {
     return buttons;
 }
 
+// The scheme's menu bar with File's recent archives before Exit: "~1 name"...
+std::vector<MenuRow> menuWithRecent(KeyScheme scheme, const std::vector<std::string> &recent,
+                                    std::vector<std::string> &texts) {
+    const std::vector<MenuRow> rows = makeMainMenu(scheme);
+    texts.clear();
+    texts.reserve(recent.size());
+    for (std::size_t i = 0; i < recent.size(); ++i) {
+        const std::string name = std::filesystem::path(recent[i]).filename().string();
+        texts.push_back((i < 9 ? "~" + std::to_string(i + 1) : std::to_string(i + 1)) + " " + name);
+    }
+    std::vector<MenuRow> out;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const bool exitNext = r + 1 < rows.size() && rows[r + 1].id == CMD_EXIT;
+        if (exitNext && !recent.empty()) {
+            out.push_back({1, 0, ""});
+            for (std::size_t i = 0; i < recent.size(); ++i)
+                out.push_back({1, static_cast<ULONG>(CMD_RECENT_FIRST + i), texts[i]});
+        }
+        out.push_back(rows[r]);
+    }
+    return out;
+}
+
 // Each scheme's tables, made once.
 template <typename Row, std::vector<Row> (*make)(KeyScheme)>
 std::span<const Row> ofScheme(KeyScheme scheme) {
@@ -438,11 +505,48 @@ std::span<const Row> ofScheme(KeyScheme scheme) {
 
 } // namespace
 
+namespace {
+
+// The menu bar made anew with the recent archives the profile lists.
+void buildMenus(INFO &info, FrameWindow *frame) {
+    std::vector<std::string> texts;
+    const std::vector<MenuRow> rows = menuWithRecent(info.keys, recentArchives(info.program->ini), texts);
+    buildMenuBar(frame, rows);
+}
+
+void showRecentArchives(INFO &info) {
+    auto *frame = dynamic_cast<FrameWindow *>(info.hWndFrame);
+    if (!frame || !info.program)
+        return;
+    buildMenus(info, frame);
+    showFolderViewToggle(info);
+    showCommandState(info);
+}
+
+} // namespace
+
+void noteOpenedArchive(INFO &info) {
+    std::error_code ec;
+    const std::string path = std::filesystem::absolute(unquoted(info.szArchive), ec).lexically_normal().string();
+    rememberArchive(info.program->ini, path);
+    showRecentArchives(info);
+    const archivers::Backend *b = archivers::backendFor(info.program->ini, path);
+    const std::string mime = b && b->format && !b->format->mimeTypes.empty() ? std::string(b->format->mimeTypes.front())
+                                                                             : std::string("application/octet-stream");
+    const std::string why =
+        recordRecentlyUsed({path, mime, std::string(kProductName), "pelzor %u"}, std::chrono::system_clock::now());
+    if (!why.empty())
+        setStatus(info, formatted(PELZOR_TEXT("The desktop's list of recent files was not changed: %1"), {why}));
+}
+
 void applyKeyScheme(INFO &info) {
     auto *frame = dynamic_cast<FrameWindow *>(info.hWndFrame);
     if (!frame)
         return;
-    buildMenuBar(frame, mainMenu(info.keys));
+    if (info.program)
+        buildMenus(info, frame);
+    else
+        buildMenuBar(frame, mainMenu(info.keys));
     installAccelerators(frame, mainAccelerators(info.keys));
     for (const ToolButton &b : toolButtons(info.keys))
         controls::Toolbar_SetItemHint(info.hWndToolbar, b.command, b.hint.c_str());
@@ -457,6 +561,10 @@ void applySettings(INFO &info) {
 }
 
 MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
+    if (id >= CMD_RECENT_FIRST && id < CMD_RECENT_FIRST + kMostRecentArchives) {
+        openRecent(client, id - CMD_RECENT_FIRST);
+        return 0;
+    }
     const CommandRow *row = rowOf(id);
     PELZOR_ASSERT(row != nullptr, kAssertionModule);
     if (!row)
@@ -503,9 +611,10 @@ constexpr AbilityRow kAbilities[] = {
     {CMD_ADD, archivers::OperationKind::Add, PELZOR_TEXT("%1 archives cannot be added to here.")},
     {CMD_DELETE, archivers::OperationKind::Delete, PELZOR_TEXT("%1 archives cannot be deleted from here.")},
     {CMD_MAKE_EXE, archivers::OperationKind::MakeExe, PELZOR_TEXT("%1 archives cannot be made self-extracting here.")},
+    {CMD_TEST, archivers::OperationKind::Test, PELZOR_TEXT("%1 archives cannot be tested here.")},
 };
 
-constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE};
+constexpr Command kFormatCommands[] = {CMD_ADD, CMD_DELETE, CMD_MAKE_EXE, CMD_TEST};
 
 } // namespace
 
@@ -521,7 +630,8 @@ std::string commandRefusal(const INFO &info, ULONG id) {
         const archivers::OperationRow &operation = archivers::operationRow(row.kind);
         if (!b || b->can.*operation.can)
             return {};
-        if (!b->cannotChange.empty())
+        // Why it cannot change its archives says nothing of a test.
+        if (!b->cannotChange.empty() && row.kind != archivers::OperationKind::Test)
             return std::string(b->cannotChange);
         return formatted(row.refusal, {b->format->name});
     }

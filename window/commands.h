@@ -30,6 +30,9 @@ enum Command : platform::ULONG {
     CMD_CLOSE = 103,
     CMD_EXIT = 104,
     CMD_RELOAD = 105,
+    // File's list of the archives opened last: the first, the next ... up
+    // to kMostRecentArchives (core/recent_archives.h).
+    CMD_RECENT_FIRST = 120,
     CMD_ACTION_MENU = 200,
     CMD_ADD = 201,
     CMD_DELETE = 202,
@@ -42,6 +45,7 @@ enum Command : platform::ULONG {
     CMD_FOLDER_VIEW = 209,
     CMD_FILTER = 210,
     CMD_EXTRACT_HERE = 211,
+    CMD_TEST = 212,
     CMD_OPTIONS_MENU = 300,
     CMD_SETTINGS = 301,
     CMD_ARCHIVERS = 302,
@@ -89,6 +93,10 @@ std::string_view menuHint(platform::ULONG id);
 std::string commandRefusal(const INFO &info, platform::ULONG id);
 // The commands that depend on what the archive's back-end can do.
 std::span<const Command> formatCommands();
+
+// After an archive was listed: it goes first in File's list of recent
+// archives and into the desktop's recently used files.
+void noteOpenedArchive(INFO &info);
 
 // Whether the command stays available while a request runs (and the
 // window is otherwise disabled): only while one runs.

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -66,6 +67,47 @@ std::string endText(const DeleteRequest &request, std::size_t entriesNamed) {
                                             : namedText(entriesNamed, "the entries");
     return filled(DeleteRequest::doneText, what,
                   shownPath(platform::unquoted(request.archive)));
+}
+
+// A test's texts; the English singular forms beside them.
+constexpr const char *kTestedWell = PELZOR_COUNT_TEXT("Tested %n entries: no errors.");
+constexpr const char *kTestedBad = PELZOR_COUNT_TEXT("Tested %n entries: %1 bad.");
+constexpr const char *kTestedWhole = PELZOR_TEXT("The program tests whole archives only: the whole archive was tested.");
+constexpr const char *kBadEntries = PELZOR_TEXT("The test found these entries damaged, or could not read them:");
+constexpr const char *kMoreNames = PELZOR_COUNT_TEXT("and %n more");
+// The rest stand in the archiver's words under the details.
+constexpr std::size_t kBadNamesShown = 50;
+
+std::string shownCount(std::size_t n) { return QLocale().toString(static_cast<qulonglong>(n)).toStdString(); }
+
+std::string testEndText(const TestRequest &request) {
+    const archivers::TestTally &tally = request.tally;
+    const auto checked = static_cast<long long>(tally.checked);
+    std::string text = tally.bad.empty() && request.fault.empty()
+                           ? platform::counted(kTestedWell, "Tested %n entry: no errors.", checked, shownCount(tally.checked))
+                           : platform::counted(kTestedBad, "Tested %n entry: %1 bad.", checked, shownCount(tally.checked),
+                                               {shownCount(tally.bad.size())});
+    if (request.wholeForSelection)
+        text += " " + platform::translated(kTestedWhole);
+    return text;
+}
+
+std::string testFaultText(const TestRequest &request) {
+    const archivers::TestTally &tally = request.tally;
+    if (tally.bad.empty() && request.fault.empty())
+        return {};
+    std::string text;
+    if (!tally.bad.empty()) {
+        text = platform::translated(kBadEntries);
+        for (std::size_t i = 0; i < tally.bad.size() && i < kBadNamesShown; ++i)
+            text.append("\n    ").append(tally.bad[i]);
+        if (const std::size_t more = tally.bad.size() > kBadNamesShown ? tally.bad.size() - kBadNamesShown : 0)
+            text.append("\n    ").append(
+                platform::counted(kMoreNames, "and %n more", static_cast<long long>(more), shownCount(more)));
+    }
+    if (!request.fault.empty())
+        text.append(text.empty() ? "" : "\n\n").append(request.fault);
+    return text;
 }
 
 bool notifiesEnd(std::chrono::milliseconds took, bool windowActive, std::chrono::milliseconds after) {

@@ -23,6 +23,12 @@ std::string shownPath(const std::string &path);
 std::string endText(const ExtractRequest &request, std::size_t entriesNamed);
 std::string endText(const AddRequest &request, std::size_t entriesNamed);
 std::string endText(const DeleteRequest &request, std::size_t entriesNamed);
+// A test's tally: how many entries were checked, how many of them are bad,
+// and, when the program could only test the whole archive, that it did.
+std::string testEndText(const TestRequest &request);
+// Every entry the test found bad, by name, and the program's words when it
+// ended with an error; "" when all was well.
+std::string testFaultText(const TestRequest &request);
 
 // Whether the end of a run that took this long is told by a notification:
 // only when it took longer than `after` and the window is not active.

@@ -297,7 +297,7 @@ TEST_P(SingleCompressedTest, ListsOneEntryAndExtractsIt) {
     EXPECT_EQ(treeOf(out), V{"-notes 1.txt"});
     EXPECT_EQ(readFile(out + "/-notes 1.txt"), "some notes\n");
 
-    const OpResult test = archivers::testArchive(ctx, archive);
+    const OpResult test = archivers::testArchive(ctx, archive).result;
     EXPECT_TRUE(test.ok()) << test.detail;
 }
 
@@ -822,7 +822,7 @@ TEST(SevenZipArchiveNames, AnArchiveNamedWithWildcardsIsThatFileAlone) {
         writeFile(dir / "b.7z", "not an archive");
 
         EXPECT_EQ(listedNames(ctx, archive), V{"wanted.txt"});
-        const OpResult tested = archivers::testArchive(ctx, archive);
+        const OpResult tested = archivers::testArchive(ctx, archive).result;
         EXPECT_TRUE(tested.ok()) << tested.detail;
         const std::string out = dir / "out";
         archivers::extractFiles(ctx, archive, FileList(), out, {});

@@ -188,12 +188,10 @@ TEST_P(PasswordTest, AViewsLimitedExtractAndATestAskTheSameWay) {
     ASSERT_TRUE(r.ok()) << r.detail;
     EXPECT_TRUE(readFile(dir / "view/s.txt") == readFile(dir / "s.txt"));
     EXPECT_EQ(source.questions.size(), 1u);
-    if (std::string(GetParam().extension) != ".7z")
-        return; // Info-ZIP has no test here
     ctx.limits = {};
     source.questions.clear();
     source.answers = {std::string("wrong one"), std::string("right one")};
-    r = archivers::testArchive(ctx, archive());
+    r = archivers::testArchive(ctx, archive()).result;
     ASSERT_TRUE(r.ok()) << r.detail;
     ASSERT_EQ(source.questions.size(), 2u);
     EXPECT_TRUE(source.questions[1].previousWrong);

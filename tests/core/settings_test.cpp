@@ -55,6 +55,8 @@ TEST_F(SettingsTest, EachKeyHasOneDefault) {
         {"FolderView", s::kFolderView, 0L},
         // A profile from before the choice keeps the keys it had.
         {"KeyScheme", s::kKeyScheme, std::string("Classic")},
+        // File lists the last eight archives opened.
+        {"RecentCount", s::kRecentCount, 8L},
         {"InfoZIP", s::kInfoZip, 1L},
         {"ExtractLinks", app::archiverSwitch("ExtractLinks"), 0L},
         {"Zipper", s::kZipper, std::string("zip")},

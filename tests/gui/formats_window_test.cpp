@@ -7,6 +7,7 @@
 
 #include "gui_fixture.h"
 #include "window/commands.h"
+#include "core/recent_archives.h"
 
 namespace gui_testing {
 namespace {
@@ -47,6 +48,76 @@ TEST_F(MainWindowTest, CommandsTheFormatCannotDoAreOffAndRefusedInWords) {
     ASSERT_TRUE(waitUntil([this] { return idle() && menuItemOf(info(), app::CMD_ADD)->isEnabled(); }));
     EXPECT_TRUE(menuItemOf(info(), app::CMD_DELETE)->isEnabled());
     EXPECT_EQ(rows(), 1);
+}
+
+// Test archive: the tally in the status bar and every bad entry named in
+// a box; with rows selected, those entries alone; greyed, with the reason,
+// for a back-end that cannot test.
+TEST_F(MainWindowTest, TestArchiveTalliesTheEntriesAndNamesTheBadOnes) {
+    std::uint32_t seed = 7;
+    for (const char *name : {"a.txt", "b.txt", "c.txt"})
+        testing_support::writeFile(work / name, testing_support::incompressible(100000, seed));
+    {
+        testing_support::ScopedCwd inWork(work.path());
+        ASSERT_EQ(std::system("zip -q -0 damaged.zip a.txt b.txt c.txt"), 0);
+    }
+    const std::string archive = work / "damaged.zip";
+    std::string bytes = testing_support::readFile(archive);
+    bytes.replace(150000, 8, "XXXXXXXX"); // inside b.txt, stored as it is
+    testing_support::writeFile(archive, bytes);
+    start({archive});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 3 && idle(); }));
+    ASSERT_TRUE(menuItemOf(info(), app::CMD_TEST)->isEnabled());
+
+    const std::size_t boxesBefore = boxes.shown.size();
+    command(app::CMD_TEST);
+    ASSERT_TRUE(waitUntil([this] { return idle() && status().starts_with("Tested"); })) << status();
+    EXPECT_EQ(status(), "Tested 3 entries: 1 bad.");
+    ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
+    EXPECT_NE(boxes.shown.back().text.find("\n    b.txt"), std::string::npos) << boxes.shown.back().text;
+    EXPECT_EQ(boxes.shown.back().text.find("a.txt"), std::string::npos) << boxes.shown.back().text;
+
+    WinSetWindowText(info().hWndStatus, "");
+    for (int r = 0; r < rows(); ++r)
+        if (app::entryNameOfRow(info(), r) == "a.txt")
+            WinSendMsg(info().hList, LM_SELECTITEM, r, 1);
+    command(app::CMD_TEST);
+    ASSERT_TRUE(waitUntil([this] { return idle() && status().starts_with("Tested"); })) << status();
+    EXPECT_EQ(status(), "Tested 1 entry: no errors.");
+    EXPECT_EQ(boxes.shown.size(), boxesBefore + 1);
+
+    // The PKZIP back-end (the DOS programs) has no test.
+    info().program->ini.write(platform::kPelzorApp, "InfoZIP", "0");
+    EXPECT_EQ(app::commandRefusal(info(), app::CMD_TEST), "ZIP archives cannot be tested here.");
+}
+
+// Recent archives: each opened archive goes first in File's list and into
+// the desktop's recently used list; one that is gone, chosen, is taken off
+// with a message, and another one opens.
+TEST_F(MainWindowTest, FileListsTheArchivesOpenedLast) {
+    testing_support::writeFile(work / "notes.txt", "notes\n");
+    {
+        testing_support::ScopedCwd inWork(work.path());
+        ASSERT_EQ(std::system("zip -q first.zip notes.txt && zip -q second.zip notes.txt"), 0);
+    }
+    start({work / "first.zip"});
+    ASSERT_TRUE(waitUntil([this] { return rows() == 1 && idle(); }));
+    answers.push_back(work / "second.zip");
+    command(app::CMD_OPEN);
+    ASSERT_TRUE(waitUntil([this] { return idle() && menuItemOf(info(), app::CMD_RECENT_FIRST + 1); }));
+    EXPECT_EQ(menuItemOf(info(), app::CMD_RECENT_FIRST)->text().toStdString(), "&1 second.zip");
+    EXPECT_EQ(menuItemOf(info(), app::CMD_RECENT_FIRST + 1)->text().toStdString(), "&2 first.zip");
+    const std::string desktopList = testing_support::readFile(config / "data/recently-used.xbel");
+    EXPECT_NE(desktopList.find("href=\"file://" + (work / "first.zip") + "\""), std::string::npos) << desktopList;
+    EXPECT_NE(desktopList.find("name=\"Pelzor\" exec=\"pelzor %u\""), std::string::npos) << desktopList;
+
+    std::filesystem::remove(work / "first.zip");
+    const std::size_t boxesBefore = boxes.shown.size();
+    command(app::CMD_RECENT_FIRST + 1);
+    ASSERT_EQ(boxes.shown.size(), boxesBefore + 1);
+    EXPECT_NE(boxes.shown.back().text.find("is no longer there"), std::string::npos) << boxes.shown.back().text;
+    EXPECT_EQ(menuItemOf(info(), app::CMD_RECENT_FIRST + 1), nullptr);
+    EXPECT_EQ(app::recentArchives(program->ini), std::vector<std::string>{work / "second.zip"});
 }
 
 // An archive damaged half way shows the entries its program listed before

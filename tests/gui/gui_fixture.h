@@ -211,6 +211,8 @@ protected:
 
     std::filesystem::path cwd = std::filesystem::current_path();
     TempDir config;
+    // The desktop's recently used list the window writes to, not the user's.
+    testing_support::ScopedEnv dataHome{"XDG_DATA_HOME", config / "data"};
     TempDir work;
     RecordingBoxes boxes;
     RecordingShell shell;
