@@ -87,7 +87,8 @@ enum class NameStyle {
                   // patterns: "--wildcards --"
     TarFiles,     // files on disk: patterns expanded here, then "--" and the names as they are
     SevenZipEntries, // "--" after the archive, literal names as they are (wildcards off with -spd),
-                     // a folder's trailing '/' dropped; typed patterns keep their wildcards
+                     // a folder's trailing '/' dropped; a typed pattern is first turned into the
+                     // listed entries it picks (archivers/entry_pick.h)
     SevenZipFiles,   // files on disk: patterns expanded here, then as they are (after "--")
 };
 

@@ -2,6 +2,7 @@
 
 #include "archivers/argument_runs.h"
 #include "archivers/change_on_copy.h"
+#include "archivers/entry_pick.h"
 #include "archivers/listed_names.h"
 #include "archivers/operation_run.h"
 #include "archivers/refusals.h"
@@ -18,6 +19,7 @@ OpResult deleteFiles(const ArchiverContext &ctx, const ArchivePath &archive, Fil
         return refused;
     if (OpResult refused = refuseNamesListedAlike(*b, ctx, files); !refused.ok())
         return refused;
+    files = namesForProgram(listedOf(ctx), files, b->remove.names);
     if (b->changeOn == ChangeOn::Copy)
         return changeOnACopy(*b, OperationKind::Delete, ctx, archive, files, {});
     return runInRuns(*b, OperationKind::Delete, ctx, archive.itself(), withLineFeedsListed(*b, files));

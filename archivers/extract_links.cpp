@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fnmatch.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_set>
@@ -70,31 +69,6 @@ std::string refusal(const std::string &entry, const std::string &link, const std
 }
 
 } // namespace
-
-bool needsListedEntries(const FileList &files) {
-    if (files.empty() || files.everyListedEntry())
-        return true;
-    for (const FileName &n : files.names())
-        if (!n.literal)
-            return true;
-    return false;
-}
-
-std::vector<std::string> entriesToExtract(const FileList &files, const std::vector<std::string> &listed) {
-    if (files.empty() || files.everyListedEntry())
-        return listed;
-    std::vector<std::string> entries;
-    for (const FileName &n : files.names()) {
-        if (n.literal) {
-            entries.push_back(n.name);
-            continue;
-        }
-        for (const std::string &entry : listed)
-            if (::fnmatch(n.name.c_str(), entry.c_str(), 0) == 0)
-                entries.push_back(entry);
-    }
-    return entries;
-}
 
 std::vector<ExtractedPath> extractedPaths(const std::vector<std::string> &entries, bool keepPaths) {
     std::vector<ExtractedPath> paths;

@@ -27,14 +27,7 @@ struct ExtractedPath {
     std::string path;
 };
 
-// The entries the names stand for: every listed one for no names or every
-// listed entry, a literal name itself, a pattern the listed entries it
-// matches. listed: the entry names of the archive's list.
-// Whether entriesToExtract needs the listed entries (no names, every
-// entry, or a pattern among them).
-bool needsListedEntries(const FileList &files);
-std::vector<std::string> entriesToExtract(const FileList &files, const std::vector<std::string> &listed);
-
+// Where each entry lands (the names an extract picks: archivers/entry_pick.h).
 std::vector<ExtractedPath> extractedPaths(const std::vector<std::string> &entries, bool keepPaths);
 
 // Fails (naming the entry and the link) when an existing folder on the way

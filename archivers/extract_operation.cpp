@@ -7,6 +7,7 @@
 #include "archivers/argument_runs.h"
 #include "archivers/chosen_files.h"
 #include "archivers/extract_failure.h"
+#include "archivers/entry_pick.h"
 #include "archivers/extract_links.h"
 #include "archivers/listed_names.h"
 #include "archivers/operation_run.h"
@@ -75,8 +76,8 @@ OpResult extractFiles(const ArchiverContext &ctx, const ArchivePath &archive, Fi
         std::error_code ec;
         std::filesystem::create_directories(platform::unquoted(targetDir), ec);
     }
-    std::vector<std::string> entries =
-        entriesToExtract(files, needsListedEntries(files) ? listedEntries(ctx) : std::vector<std::string>());
+    files = namesForProgram(listedOf(ctx), files, b->extract.names);
+    std::vector<std::string> entries = pickedNames(listedOf(ctx), pickEntries(listedOf(ctx), files, b->extract.names));
     const std::vector<std::string> skipped = leaveOutSpecialEntries(ctx, files, entries);
     if (!skipped.empty() && files.empty()) {
         OpResult r;

@@ -1,27 +1,11 @@
 #include "archivers/extract_plan.h"
 
-#include <fnmatch.h>
 #include <sys/stat.h>
+
+#include "archivers/entry_pick.h"
 
 namespace archivers {
 namespace {
-
-// unzip reads '\' as an escape in its patterns; the others have none.
-bool matches(const FileName &n, const std::string &entry, NameStyle style) {
-    if (n.literal)
-        return n.name == entry;
-    const int flags = style == NameStyle::UnzipEntries ? 0 : FNM_NOESCAPE;
-    return ::fnmatch(n.name.c_str(), entry.c_str(), flags) == 0;
-}
-
-bool picked(const FileList &files, const std::string &entry, NameStyle style) {
-    if (files.empty() || files.everyListedEntry())
-        return true;
-    for (const FileName &n : files.names())
-        if (matches(n, entry, style))
-            return true;
-    return false;
-}
 
 // Where the extracting program writes the entry: below the directory, with
 // its path or without; a leading '/' or "../" is not followed.
@@ -41,9 +25,10 @@ std::string targetOf(const std::string &dir, std::string entry, bool restoreDirs
 ExtractPlan planExtract(const Listing &listed, const FileList &files,
                         const std::string &targetDir, bool restoreDirs, NameStyle style) {
     ExtractPlan plan;
-    for (const Entry &row : listed) {
+    for (std::size_t index : pickEntries(listed, files, style).rows) {
+        const Entry row = listed[index];
         const std::string name(row.name);
-        if (name.empty() || row.isFolder() || !picked(files, name, style))
+        if (name.empty() || row.isFolder())
             continue;
         plan.entries.push_back(name);
         const std::string target = targetOf(targetDir, name, restoreDirs);

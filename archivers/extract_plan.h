@@ -28,10 +28,9 @@ struct ExtractPlan {
     std::vector<ExistingTarget> existing; // those of them whose place holds a file
 };
 
-// No names, or every listed entry: all of them. A literal name picks the
-// entry of exactly that name, a typed one the entries it matches as the
-// extracting program reads patterns (style). Directory entries write no
-// file and are left out.
+// The entries the names pick (archivers/entry_pick.h), as the extracting
+// program reads them (style). Directory entries write no file and are left
+// out.
 ExtractPlan planExtract(const Listing &listed, const FileList &files,
                         const std::string &targetDir, bool restoreDirs, NameStyle style);
 

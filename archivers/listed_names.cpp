@@ -4,6 +4,7 @@
 #include <set>
 
 #include "archivers/contents_list.h"
+#include "archivers/entry_pick.h"
 #include "archivers/operation_run.h"
 
 namespace archivers {
@@ -12,33 +13,6 @@ const Listing &listedOf(const ArchiverContext &ctx) {
     static const Listing none;
     return ctx.listed && ctx.listed->entries ? *ctx.listed->entries : none;
 }
-
-namespace {
-
-// How the Unix LHa lister matches names: '*' any run of characters ('/'
-// too), '?' any one character, everything else itself.
-bool lhaPatternMatches(std::string_view pattern, std::string_view name) {
-    std::size_t p = 0, n = 0, starP = std::string_view::npos, starN = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
-            ++p;
-            ++n;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            starP = p++;
-            starN = n;
-        } else if (starP != std::string_view::npos) {
-            p = starP + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
-}
-
-} // namespace
 
 // The lister has no way to take '*' or '?' literally. A listed name that
 // holds them goes on as it is only when it matches no other entry of the
@@ -58,7 +32,7 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
             read = true;
         }
         for (const std::string &other : entries) {
-            if (other == n.name || !lhaPatternMatches(n.name, other))
+            if (other == n.name || !namePicks({n.name, false}, other, NameStyle::LhasaEntries))
                 continue;
             r.rc = 1;
             r.detail = "The name \"" + n.name + "\" would also extract \"" + other +
@@ -176,16 +150,12 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
     OpResult r;
     if (b.password.cannotAsk.empty())
         return r;
+    // The entries the names pick as the extractor reads them, patterns and folders too.
     std::vector<std::string> encrypted;
-    for (const Entry &row : listedOf(ctx)) {
-        if (!row.encrypted)
-            continue;
-        const auto named = [&](const FileName &n) { return n.name == row.name; };
-        const bool asked =
-            files.everyListedEntry() || std::any_of(files.names().begin(), files.names().end(), named);
-        if (asked)
-            encrypted.emplace_back(row.name);
-    }
+    const Listing &listed = listedOf(ctx);
+    for (std::size_t row : pickEntries(listed, files, b.extract.names).rows)
+        if (listed[row].encrypted)
+            encrypted.emplace_back(listed[row].name);
     if (encrypted.empty())
         return r;
     r.rc = 1;

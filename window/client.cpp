@@ -568,7 +568,7 @@ MRESULT onStartup(HWND hwnd, ULONG, MPARAM, MPARAM) {
         // Both questions read the rows, which come with the open's report.
     {
         ExtractRequest request = std::get<ExtractRequest>(*takeRequest(info, REQ_EXTRACT));
-        if (!extractFitsOrAsk(info, request, false) || !askBeforeReplacing(info, request)) {
+        if (!extractFitsOrAsk(info, request) || !askBeforeReplacing(info, request)) {
             WinSendMsg(hwnd, WM_CLOSE, 0, 0);
             break;
         }

@@ -224,7 +224,7 @@ MRESULT deleteFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     }
     DeleteRequest request = deleteRequest(info, std::move(choice->names));
     if (choice->fromSelection)
-        request.listed = listedScope(info, request.files, true);
+        request.listed = listedScope(info, request.files, archivers::OperationKind::Delete, true);
     setStatus(info, PELZOR_TEXT("Deleting files..."));
     postRequest(info, std::move(request));
     return 0;
@@ -245,8 +245,8 @@ MRESULT extractFiles(HWND hwnd, ULONG, MPARAM, MPARAM) {
     }
     ExtractRequest request = extractRequest(info, *choice, std::move(names));
     if (choice->fromSelection)
-        request.listed = listedScope(info, request.files, true);
-    if (!extractFitsOrAsk(info, request, choice->fromSelection) || !askBeforeReplacing(info, request))
+        request.listed = listedScope(info, request.files, archivers::OperationKind::Extract, true);
+    if (!extractFitsOrAsk(info, request) || !askBeforeReplacing(info, request))
         return 0;
     // The folder named after the archive is made only once nothing stops the extract.
     if (choice->newFolder && !dialogs::makeDirectories(request.targetDir)) {

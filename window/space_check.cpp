@@ -4,10 +4,11 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fnmatch.h>
 #include <unordered_set>
 
 #include "window/contents_view.h"
+#include "archivers/entry_pick.h"
+#include "archivers/registry.h"
 #include "window/run_summary.h"
 #include "core/program.h"
 #include "platform/file_helpers.h"
@@ -20,23 +21,13 @@ namespace {
 
 using namespace platform;
 
-// Whether a typed name (a pattern, as unzip reads it: '*' also crosses
-// '/') or a name taken from the list stands for the entry.
-bool matches(const archivers::FileName &n, const std::string &entry) {
-    return n.literal ? n.name == entry : ::fnmatch(n.name.c_str(), entry.c_str(), 0) == 0;
-}
-
-bool extractWrites(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection, int row,
-                   bool selected) {
-    if (!files || files->empty())
-        return true; // every entry
-    if (fromSelection)
-        return selected;
-    const std::string entry = entryNameOfRow(info, row);
-    for (const archivers::FileName &n : files->names())
-        if (matches(n, entry))
-            return true;
-    return false;
+// The rows the names pick, as the program of the archive's back-end reads
+// them for that operation; every row when there are no names.
+std::vector<std::size_t> pickedRows(INFO &info, const std::optional<archivers::FileList> &files,
+                                    archivers::OperationKind kind) {
+    const archivers::Backend *backend = archivers::backendFor(info.program->ini, unquoted(info.szArchive));
+    const archivers::NameStyle style = backend ? backend->operation(kind).names : archivers::NameStyle::Plain;
+    return archivers::pickEntries(listedEntries(info), files ? *files : archivers::FileList(), style).rows;
 }
 
 } // namespace
@@ -56,62 +47,44 @@ std::uint64_t freeSpaceFor(const std::string &path) {
     return freeSpaceOf(p.string()).value_or(UINT64_MAX);
 }
 
-std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection) {
-    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
-    MRESULT next = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
+std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files) {
     std::uint64_t bytes = 0;
-    for (int row = 0; row < count; ++row) {
-        const bool selected = next == row;
-        if (selected)
-            next = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
-        if (extractWrites(info, files, fromSelection, row, selected))
-            bytes += listedSizeOfRow(info, row);
-    }
+    for (std::size_t row : pickedRows(info, files, archivers::OperationKind::Extract))
+        bytes += listedSizeOfRow(info, static_cast<int>(row));
     return bytes;
 }
 
 std::optional<ListedScope> listedScope(INFO &info, const std::optional<archivers::FileList> &files,
-                                       bool fromSelection) {
-    const bool every = !files || files->empty() || files->everyListedEntry();
-    std::unordered_set<std::string> literal;
-    if (!every && !fromSelection) {
-        for (const archivers::FileName &n : files->names()) {
+                                       archivers::OperationKind kind, bool fromSelection) {
+    // A typed pattern is counted only where the program's own reading of it
+    // decides (the summary would otherwise guess).
+    if (!fromSelection && files && !files->everyListedEntry())
+        for (const archivers::FileName &n : files->names())
             if (!n.literal)
                 return std::nullopt;
-            literal.insert(n.name);
-        }
-    }
+    const archivers::Listing &listed = listedEntries(info);
     ListedScope scope;
-    std::unordered_set<std::string> tops;
-    const int count = static_cast<int>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
-    MRESULT next = WinSendMsg(info.hList, LM_QUERYSELECTION, MPFROMLONG(LIT_FIRST), 0);
-    for (int row = 0; row < count; ++row) {
-        const bool selected = next == row;
-        if (selected)
-            next = WinSendMsg(info.hList, LM_QUERYSELECTION, row, 0);
-        if (!every && fromSelection && !selected)
-            continue;
-        std::string entry = entryNameOfRow(info, row);
-        if (!every && !fromSelection && literal.count(entry) == 0)
-            continue;
+    std::unordered_set<std::string_view> tops;
+    for (std::size_t row : pickedRows(info, files, kind)) {
+        const std::string_view entry = listed[row].name;
         ++scope.entries;
         if (!entry.empty() && entry.back() != '/') {
             ++scope.files;
-            scope.bytes += listedSizeOfRow(info, row);
+            scope.bytes += listedSizeOfRow(info, static_cast<int>(row));
         }
-        entry.resize(std::min(entry.size(), entry.find('/')));
-        if (!entry.empty() && tops.size() <= kMostTopsKept && tops.insert(entry).second)
-            scope.tops.push_back(std::move(entry));
+        const std::string_view top = entry.substr(0, std::min(entry.size(), entry.find('/')));
+        if (!top.empty() && tops.size() <= kMostTopsKept && tops.insert(top).second)
+            scope.tops.emplace_back(top);
     }
     if (tops.size() > kMostTopsKept)
         scope.tops.clear();
     return scope;
 }
 
-bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection) {
+bool extractFitsOrAsk(INFO &info, const ExtractRequest &request) {
     const std::string target = unquoted(request.targetDir);
     const std::uint64_t free = freeSpaceFor(target);
-    const std::uint64_t needed = bytesToExtract(info, request.files, fromSelection);
+    const std::uint64_t needed = bytesToExtract(info, request.files);
     if (needed <= free)
         return true;
     const std::string text = "The entries to extract take " + sizeText(needed) + ", but only " + sizeText(free) +

@@ -7,6 +7,7 @@
 
 #include <optional>
 
+#include "archivers/backend.h"
 #include "archivers/file_list.h"
 #include "core/info.h"
 #include "core/requests.h"
@@ -21,18 +22,18 @@ std::uint64_t listedSizeOfRow(INFO &info, int row);
 std::uint64_t freeSpaceFor(const std::string &path);
 
 // The sum of the listed sizes of the rows an extract of these names will
-// write: the selected rows (fromSelection), the rows the typed names match,
-// or every row (no names).
-std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files, bool fromSelection);
+// write (archivers/entry_pick.h); every row for no names.
+std::uint64_t bytesToExtract(INFO &info, const std::optional<archivers::FileList> &files);
 
-// What the names stand for in the list (core/requests.h ListedScope):
-// every row (no names, or all of them), the selected rows (fromSelection),
-// or the rows named literally; nothing for typed patterns.
+// What the names of an operation of that kind stand for in the list
+// (core/requests.h ListedScope): every row for no names, else the rows they
+// pick; nothing for names the user typed as patterns (fromSelection: the
+// names were made from the selection, patterns for folders too).
 std::optional<ListedScope> listedScope(INFO &info, const std::optional<archivers::FileList> &files,
-                                       bool fromSelection);
+                                       archivers::OperationKind kind, bool fromSelection);
 
 // True when the request's entries fit on its target's disk, or the user,
 // asked, wants it anyway.
-bool extractFitsOrAsk(INFO &info, const ExtractRequest &request, bool fromSelection);
+bool extractFitsOrAsk(INFO &info, const ExtractRequest &request);
 
 } // namespace app

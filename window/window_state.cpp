@@ -73,14 +73,14 @@ void postRequest(INFO &info, int code) {
 // What the list says an extract's or a delete's names stand for, unless
 // the command counted it from the selection already.
 void countListedScope(INFO &info, RequestKind &request) {
-    const auto count = [&info](auto &kind) {
-        if (!kind.listed)
-            kind.listed = listedScope(info, kind.files, false);
+    const auto count = [&info](auto &request, archivers::OperationKind kind) {
+        if (!request.listed)
+            request.listed = listedScope(info, request.files, kind, false);
     };
     if (auto *extract = std::get_if<ExtractRequest>(&request))
-        count(*extract);
+        count(*extract, archivers::OperationKind::Extract);
     else if (auto *remove = std::get_if<DeleteRequest>(&request))
-        count(*remove);
+        count(*remove, archivers::OperationKind::Delete);
 }
 
 void postRequest(INFO &info, RequestKind request) {

@@ -9,6 +9,8 @@
 
 #include "archivers/archive_type.h"
 #include "archivers/contents_list.h"
+#include "archivers/extract_plan.h"
+#include "archivers/listed_names.h"
 #include "archivers/registry.h"
 #include "archivers_test_support.h"
 #include "platform/work_dir.h"
@@ -449,6 +451,47 @@ const NameCase kNameCases[] = {
 
 // Each case in a folder of its own: its files added, listed, the names
 // extracted and deleted, and the archive checked by its own program.
+// Names as a user gives them: a folder taken from the list, and patterns
+// typed in the Extract dialog.
+const std::vector<archivers::FileName> kPickNames = {
+    {"deep/", true}, {"deep/a/b/f.txt", true}, {"*.txt", false}, {"deep/*", false},
+    {"w*", false},   {"*slash", false},        {"?both?", false}, {"[-]lead", false},
+};
+
+// What the window's checks (free space, the replace question) and the
+// operation's own (links, encrypted entries) take an extract to write is
+// what the program writes: one reading of the names for all of them.
+TEST_P(ConformanceTest, TheChecksPickWhatTheProgramExtracts) {
+    if (GetParam().fixture == &kOneFile)
+        return; // one entry: nothing to pick among
+    listedNames(ctx, archive);
+    const archivers::Listing &listed = archivers::listedOf(ctx);
+    int number = 0;
+    for (const archivers::FileName &name : kPickNames) {
+        SCOPED_TRACE(name.name);
+        FileList files;
+        files.add(name);
+        const std::string to = dir / ("pick-" + std::to_string(++number));
+        const archivers::ExtractPlan plan = archivers::planExtract(listed, files, to, true, backend().extract.names);
+        V planned;
+        for (const std::string &entry : plan.entries)
+            if (exact(entry))
+                planned.push_back(entry);
+        archivers::Options restore;
+        restore.restoreDirs = true;
+        const OpResult r = archivers::extractFiles(ctx, archive, files, to, restore);
+        V written;
+        for (const std::string &path : treeOf(to))
+            if (!path.ends_with('/') && exact(path))
+                written.push_back(path);
+        EXPECT_EQ(written, sorted(planned)) << r.detail;
+        // A name that picks nothing writes nothing, whatever the program says of it.
+        if (!planned.empty()) {
+            EXPECT_TRUE(r.ok()) << r.detail;
+        }
+    }
+}
+
 TEST_P(ConformanceTest, ListedNamesTouchOnlyTheirOwnEntry) {
     if (!GetParam().holds)
         return;

@@ -436,7 +436,8 @@ TEST(ZipEncryptionListing, UpperCaseFlagsNameTheEncryptedEntries) {
 }
 
 // unar takes a password only on its command line: an encrypted RAR entry
-// is refused by name and nothing runs.
+// is refused by name and nothing runs, whether the names are every entry,
+// none (the same), the entry's own or a pattern that picks it.
 TEST(RarPasswords, EncryptedEntriesAreRefusedWithoutRunningAnything) {
     TempDir dir;
     TestProfile profile;
@@ -448,7 +449,7 @@ TEST(RarPasswords, EncryptedEntriesAreRefusedWithoutRunningAnything) {
                   archivers::contentsLine({"locked.txt", "2024-05-06", "9", "5", "", true}) + "\n");
     FileList every;
     every.setEveryListedEntry(true);
-    for (const FileList &files : {every, FileList::literal({"locked.txt"})}) {
+    for (const FileList &files : {every, FileList(), FileList::literal({"locked.txt"}), FileList::typed("lock*")}) {
         const OpResult r = archivers::extractFiles(ctx, dir / "a.rar", files, dir / "out", {});
         EXPECT_FALSE(r.ok());
         EXPECT_NE(r.detail.find("locked.txt"), std::string::npos) << r.detail;
