@@ -275,7 +275,7 @@ MRESULT testArchive(HWND hwnd, ULONG, MPARAM, MPARAM) {
         if (!selected)
             return 0;
         request.files = std::move(*selected);
-        request.listed = listedScope(info, request.files, true);
+        request.listed = listedScope(info, request.files, archivers::OperationKind::Test, true);
     }
     setStatus(info, PELZOR_TEXT("Testing the archive..."));
     postRequest(info, std::move(request));

@@ -35,7 +35,7 @@ bool startExtractHere(INFO &info) {
     archivers::Options options;
     options.restoreDirs = true;
     ExtractRequest request{info.szArchive, std::move(every), options, place.targetDir, std::nullopt};
-    if (!extractFitsOrAsk(info, request, false) || !askBeforeReplacing(info, request))
+    if (!extractFitsOrAsk(info, request) || !askBeforeReplacing(info, request))
         return false;
     if (place.newFolder && !dialogs::makeDirectories(place.targetDir)) {
         info.program->boxes->error(dialogs::cannotCreateDirectoryText(place.targetDir));
