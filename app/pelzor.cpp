@@ -7,6 +7,7 @@
 
 #include "window/client.h"
 #include "window/main_window.h"
+#include "window/view_command.h"
 #include "core/command_line.h"
 #include "core/program.h"
 #include "core/version.h"
@@ -30,6 +31,13 @@ std::string executablePath(const char *argv0) {
 }
 
 } // namespace
+
+// The start's own messages (in a namespace: lupdate names a text's context
+// after it).
+namespace app {
+constexpr const char *kNoWorkDirectory = PELZOR_TEXT("Unable to create a private work directory.");
+constexpr const char *kUnableToInitialize = PELZOR_TEXT("Unable to initialize Pelzor.");
+} // namespace app
 
 int main(int argc, char **argv) {
     // Answered before anything needs a display.
@@ -65,9 +73,9 @@ int main(int argc, char **argv) {
     platform::SessionBusDesktop desktop(shell);
     program.desktop = &desktop;
     // The desktop's program may fail after it was started.
-    shell.setFailureHandler([&boxes](const std::string &path) { boxes.error("Unable to view/edit " + path + "."); });
+    shell.setFailureHandler([&boxes](const std::string &path) { boxes.error(platform::formatted(app::kUnableToViewEdit, {path})); });
     if (!program.work.ok()) {
-        boxes.error("Unable to create a private work directory.");
+        boxes.error(app::kNoWorkDirectory);
         return 1;
     }
 
@@ -87,7 +95,7 @@ int main(int argc, char **argv) {
             platform::removeKeptCopy(words[0]);
     };
     if (!app::startUp(window, program, executablePath(argv[0]), words)) {
-        boxes.error("Unable to initialize Pelzor.");
+        boxes.error(app::kUnableToInitialize);
         app::tearDown(window, program);
         removeHandedCopy();
         return 0;

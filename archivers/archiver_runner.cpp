@@ -1,19 +1,13 @@
 #include "archivers/archiver_runner.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 namespace {
-
-std::string format(const char *fmt, auto... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, fmt, args...);
-    return buffer;
-}
 
 std::string withOutput(std::string text, const std::string &capturePath) {
     const std::string output = platform::lastLines(capturePath, kOutputLinesInMessages);
@@ -46,19 +40,19 @@ OpResult outcome(const platform::ProcessResult &run, const Command &command, con
         return cancelledResult(command.text);
     case Status::StartFailed:
         result.rc = run.code ? run.code : 1;
-        result.detail = format("Unable to start \"%s\": %s.", program.c_str(), std::strerror(run.code));
+        result.detail = platform::formatted(PELZOR_TEXT("Unable to start \"%1\": %2."), {program, std::strerror(run.code)});
         if (run.code == ENOENT && !package.empty())
-            result.detail += format("\nIt comes with the Debian package \"%.*s\".",
-                                    static_cast<int>(package.size()), package.data());
+            result.detail += "\n" + platform::formatted(PELZOR_TEXT("It comes with the Debian package \"%1\"."), {package});
         break;
     case Status::WaitFailed:
         result.rc = run.code ? run.code : 1;
-        result.detail = format("Unable to wait for \"%s\": %s.", program.c_str(), std::strerror(run.code));
+        result.detail = platform::formatted(PELZOR_TEXT("Unable to wait for \"%1\": %2."), {program, std::strerror(run.code)});
         break;
     case Status::Signalled:
         result.rc = 128 + run.code;
         result.detail = withOutput(
-            format("%s was ended by signal %d (%s).", program.c_str(), run.code, strsignal(run.code)),
+            platform::formatted(PELZOR_TEXT("%1 was ended by signal %2 (%3)."),
+                                {program, std::to_string(run.code), strsignal(run.code)}),
             capturePath);
         break;
     case Status::Exited:
@@ -66,7 +60,8 @@ OpResult outcome(const platform::ProcessResult &run, const Command &command, con
             break;
         result.rc = run.code;
         result.detail = withOutput(
-            format("%s ended with exit status %d.", program.c_str(), run.code), capturePath);
+            platform::formatted(PELZOR_TEXT("%1 ended with exit status %2."), {program, std::to_string(run.code)}),
+            capturePath);
         break;
     }
     return result;

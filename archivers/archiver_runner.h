@@ -9,6 +9,7 @@
 
 #include "archivers/command.h"
 #include "platform/process.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -89,7 +90,7 @@ public:
     }
 };
 
-inline constexpr const char *kCancelled = "Cancelled.";
+inline constexpr const char *kCancelled = PELZOR_TEXT("Cancelled.");
 inline constexpr int kCancelledRc = -1;
 
 // A result for a run that was cancelled (or not started, having been).

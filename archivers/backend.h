@@ -12,6 +12,7 @@
 #include "archivers/command.h"
 #include "archivers/listing.h"
 #include "archivers/listing_parser.h"
+#include "platform/translation.h"
 
 namespace platform {
 class Profile;
@@ -140,19 +141,26 @@ struct OperationRow {
     std::string_view name;    // the format table's column: "delete"
     bool Capabilities::*can;  // whether a back-end has it
     OperationKind runs;       // the command it runs (a move is an add)
-    std::string_view refusal; // "deleted from": "ZIP archives cannot be deleted from here"; "": never refused
+    // Why a back-end without it refuses it (%1: the format, %2: the back-end),
+    // one sentence to translate whole; "": never refused.
+    std::string_view refusal;
     Effect effect;
 };
 
 inline constexpr OperationRow kOperations[] = {
     {"list", &Capabilities::list, OperationKind::List, "", Effect::Reads},
     {"extract", &Capabilities::extract, OperationKind::Extract, "", Effect::Reads},
-    {"add", &Capabilities::add, OperationKind::Add, "added to", Effect::Changes},
-    {"delete", &Capabilities::remove, OperationKind::Delete, "deleted from", Effect::Changes},
-    {"move", &Capabilities::move, OperationKind::Add, "added to", Effect::Changes},
-    {"test", &Capabilities::test, OperationKind::Test, "tested", Effect::Reads},
+    {"add", &Capabilities::add, OperationKind::Add, PELZOR_TEXT("%1 archives cannot be added to here (%2)."),
+     Effect::Changes},
+    {"delete", &Capabilities::remove, OperationKind::Delete, PELZOR_TEXT("%1 archives cannot be deleted from here (%2)."),
+     Effect::Changes},
+    {"move", &Capabilities::move, OperationKind::Add, PELZOR_TEXT("%1 archives cannot be added to here (%2)."),
+     Effect::Changes},
+    {"test", &Capabilities::test, OperationKind::Test, PELZOR_TEXT("%1 archives cannot be tested here (%2)."),
+     Effect::Reads},
     // Writes a new file beside the archive, which it leaves as it is.
-    {"self-extracting", &Capabilities::makeExe, OperationKind::MakeExe, "made self-extracting", Effect::Reads},
+    {"self-extracting", &Capabilities::makeExe, OperationKind::MakeExe,
+     PELZOR_TEXT("%1 archives cannot be made self-extracting here (%2)."), Effect::Reads},
 };
 
 // The row of the operation that runs this kind's command (a move's: the add's).

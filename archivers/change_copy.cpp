@@ -1,4 +1,5 @@
 #include "archivers/change_copy.h"
+#include "platform/translation.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -98,7 +99,8 @@ std::vector<std::string> removeAbandonedCopies(const std::string &dir) {
 }
 
 std::string abandonedCopiesNotice(const std::vector<std::string> &names) {
-    std::string text = "Removed the working copies an earlier change left behind (its Pelzor no longer runs):";
+    std::string text = platform::translated(
+        PELZOR_TEXT("Removed the working copies an earlier change left behind (its Pelzor no longer runs):"));
     for (const std::string &name : names)
         text.append("\n").append(name);
     return text;

@@ -9,6 +9,7 @@
 #include "archivers/change_copy.h"
 #include "archivers/operation_run.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -68,7 +69,8 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
     const std::string &path = archive.itself();
     const ChangeCopy working(directoryOf(path));
     if (working.error())
-        return failedStep("Unable to make a working copy beside " + path + ": " + std::strerror(working.error()) + ".");
+        return failedStep(platform::formatted(PELZOR_TEXT("Unable to make a working copy beside %1: %2."),
+                                              {path, std::strerror(working.error())}));
     const std::string &copy = working.path();
     const std::string packed = working.packed();
 
@@ -83,7 +85,7 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
         if (!r.ok())
             return r;
     } else if (!fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec)) {
-        return failedStep("Unable to copy " + path + ": " + ec.message() + ".");
+        return failedStep(platform::formatted(PELZOR_TEXT("Unable to copy %1: %2."), {path, ec.message()}));
     }
 
     OpResult r = kind == OperationKind::Delete ? runInRuns(b, kind, ctx, copy, files, {}, options, true)
@@ -103,7 +105,7 @@ OpResult changeWorkingCopy(const Backend &b, OperationKind kind, const ArchiverC
     fs::permissions(result, mode, ec);
     fs::rename(result, path, ec);
     if (ec)
-        return failedStep("Unable to replace " + path + ": " + ec.message() + ".");
+        return failedStep(platform::formatted(PELZOR_TEXT("Unable to replace %1: %2."), {path, ec.message()}));
     return r;
 }
 

@@ -1,4 +1,6 @@
 #include "archivers/chosen_files.h"
+#include "archivers/operation_run.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -88,11 +90,12 @@ bool holdsFolder(const FileList &files) {
 std::string foldersLeftOutNotice(const std::vector<std::string> &folders) {
     if (folders.empty())
         return {};
-    std::string text = "These folders matched a pattern and were not added (\"Collect\" adds them with what is in them):";
+    std::string text = platform::translated(
+        PELZOR_TEXT("These folders matched a pattern and were not added (\"Collect\" adds them with what is in them):"));
     for (std::size_t i = 0; i < folders.size() && i < kFoldersInNotice; ++i)
         text.append("\n    ").append(folders[i]);
     if (folders.size() > kFoldersInNotice)
-        text.append("\n    and ").append(std::to_string(folders.size() - kFoldersInNotice)).append(" more");
+        text.append("\n    ").append(moreText(folders.size() - kFoldersInNotice));
     return text;
 }
 

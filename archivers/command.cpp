@@ -7,6 +7,7 @@
 
 #include "archivers/contents_list.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 namespace {
@@ -76,15 +77,10 @@ std::string archiveArgument(const std::string &archive, ArchiveStyle style, cons
     return style == ArchiveStyle::UnzipPattern ? unzipArchivePattern(path) : path;
 }
 
-// "The name "NAME" cannot be given to PROGRAM exactly: ..."
-constexpr std::string_view kRefusedName[] = {
-    "The name \"", "\" cannot be given to ",
-    " exactly: it would read it as an option or a pattern. Nothing was done."};
-
 std::string refusal(const std::string &name, const std::string &program) {
-    std::string text;
-    text.append(kRefusedName[0]).append(name).append(kRefusedName[1]).append(program).append(kRefusedName[2]);
-    return text;
+    return platform::formatted(PELZOR_TEXT("The name \"%1\" cannot be given to %2 exactly: it would read it as an "
+                                           "option or a pattern. Nothing was done."),
+                               {name, program});
 }
 
 // No file or entry name holds a zero byte; the program would see the name
@@ -100,9 +96,8 @@ std::string zeroByteRefusal(const std::string &name) {
     std::string shown;
     for (char c : name)
         shown.append(c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1));
-    std::string text = "The name \"";
-    text.append(shown).append("\" holds a zero byte, which no file name can hold. Nothing was done.");
-    return text;
+    return platform::formatted(
+        PELZOR_TEXT("The name \"%1\" holds a zero byte, which no file name can hold. Nothing was done."), {shown});
 }
 
 bool holdsDosWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }

@@ -2,6 +2,7 @@
 
 #include "archivers/operation_run.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -31,11 +32,11 @@ std::vector<std::string> notDeleted(const Operation &op, const std::string &capt
 }
 
 std::string notDeletedText(const std::vector<std::string> &names) {
-    std::string text = "These entries were not deleted:";
+    std::string text = platform::translated(PELZOR_TEXT("These entries were not deleted:"));
     for (std::size_t i = 0; i < names.size() && i < kNamesInMessages; ++i)
         text.append("\n    ").append(names[i]);
     if (names.size() > kNamesInMessages)
-        text.append("\n    and ").append(std::to_string(names.size() - kNamesInMessages)).append(" more");
+        text.append("\n    ").append(moreText(names.size() - kNamesInMessages));
     return text;
 }
 

@@ -11,6 +11,7 @@
 
 #include "archivers/contents_list.h"
 #include "archivers/progress.h"
+#include "platform/translation.h"
 
 namespace archivers {
 namespace {
@@ -167,8 +168,10 @@ std::string failedWriteText(const ExtractRun &run, const Broken &failed) {
     struct stat st {};
     const bool tooBig = run.maxFileBytes > 0 && ::lstat(path.c_str(), &st) == 0 &&
                         static_cast<std::uint64_t>(st.st_size) >= run.maxFileBytes;
-    return tooBig ? failed.printed + " grew past the size the archive lists for it; its extraction was stopped."
-                  : "The disk is full: " + failed.printed + " could not be written whole.";
+    return platform::formatted(
+        tooBig ? PELZOR_TEXT("%1 grew past the size the archive lists for it; its extraction was stopped.")
+               : PELZOR_TEXT("The disk is full: %1 could not be written whole."),
+        {failed.printed});
 }
 
 } // namespace
@@ -232,7 +235,8 @@ void explainFailedExtract(const ExtractRun &run, OpResult &r) {
             removedPrinted.push_back(entry);
         }
     if (!removedEntries.empty())
-        text += std::string(text.empty() ? "" : "\n") + "These entries did not come out whole and were removed:" +
+        text += std::string(text.empty() ? "" : "\n") +
+                platform::translated(PELZOR_TEXT("These entries did not come out whole and were removed:")) +
                 listOf(removedEntries);
     if (text.empty())
         return;

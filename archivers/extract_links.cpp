@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 namespace {
@@ -58,14 +59,13 @@ std::vector<std::string> partsOf(const std::string &entry) {
 
 std::string refusal(const std::string &entry, const std::string &link, const std::string &root,
                     const std::string &leadsTo) {
-    std::string text = "The entry \"";
-    text.append(entry).append("\" would be written through the link \"").append(link).append("\", which leads ");
     if (leadsTo.empty())
-        text.append("nowhere");
-    else
-        text.append("out of ").append(root).append(" (to ").append(leadsTo).append(")");
-    text.append(". Nothing was extracted.");
-    return text;
+        return platform::formatted(PELZOR_TEXT("The entry \"%1\" would be written through the link \"%2\", which "
+                                               "leads nowhere. Nothing was extracted."),
+                                   {entry, link});
+    return platform::formatted(PELZOR_TEXT("The entry \"%1\" would be written through the link \"%2\", which leads "
+                                           "out of %3 (to %4). Nothing was extracted."),
+                               {entry, link, root, leadsTo});
 }
 
 } // namespace
@@ -153,8 +153,9 @@ std::vector<std::string> LinksMadeByRun::removeNew() const {
 }
 
 std::string linksNotExtractedNotice(const std::vector<std::string> &entries) {
-    std::string text = "These entries are links and were not extracted as links (set ";
-    text.append(kExtractLinksKey).append("=1 in Pelzor.ini to allow it):");
+    std::string text = platform::formatted(
+        PELZOR_TEXT("These entries are links and were not extracted as links (set %1=1 in Pelzor.ini to allow it):"),
+        {kExtractLinksKey});
     for (const std::string &entry : entries)
         text.append("\n").append(entry);
     return text;

@@ -194,8 +194,8 @@ const Backend kInfoZip{
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .noAnswerWords = kNoAnswerWords},
     .encryption = {kUnZipper, kEncryption, NameStyle::Plain, ArchiveStyle::UnzipPattern},
     .encryptedNames = zipinfoEncryptedNames,
-    .addEncryption = "zip uses the classic ZIP encryption, which is weak: common tools read such files "
-                     "without the password.",
+    .addEncryption = PELZOR_TEXT("zip uses the classic ZIP encryption, which is weak: common tools read such files "
+                                 "without the password."),
 };
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "platform/work_dir.h"
+#include "platform/translation.h"
 
 namespace archivers {
 namespace {
@@ -65,13 +66,13 @@ ListFileText readListFile(const std::string &listFile) {
     // Not blocking: opening a FIFO for reading would wait for a writer.
     const int fd = ::open(listFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
-        list.refused = "Unable to read the list file " + listFile + ": " + std::strerror(errno) + ".";
+        list.refused = platform::formatted(PELZOR_TEXT("Unable to read the list file %1: %2."), {listFile, std::strerror(errno)});
         return list;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        list.refused = "The list file " + listFile + " is not a regular file; nothing was added.";
+        list.refused = platform::formatted(PELZOR_TEXT("The list file %1 is not a regular file; nothing was added."), {listFile});
         return list;
     }
     // Read at most one byte past the limit: a file that grows meanwhile is
@@ -82,14 +83,14 @@ ListFileText readListFile(const std::string &listFile) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            list.refused = "Unable to read the list file " + listFile + ": " + std::strerror(errno) + ".";
+            list.refused = platform::formatted(PELZOR_TEXT("Unable to read the list file %1: %2."), {listFile, std::strerror(errno)});
             break;
         }
         if (n == 0)
             break;
         list.text.append(buffer, static_cast<std::size_t>(n));
         if (list.text.size() > kMaxListFileBytes) {
-            list.refused = "The list file " + listFile + " is larger than 16 MiB; nothing was added.";
+            list.refused = platform::formatted(PELZOR_TEXT("The list file %1 is larger than 16 MiB; nothing was added."), {listFile});
             break;
         }
     }
@@ -115,7 +116,7 @@ OpResult addListedFiles(const ArchiverContext &ctx, const std::string &archive,
     const std::vector<FileList> runs = listFileRuns(list.text);
     if (runs.empty()) {
         r.rc = 1;
-        r.detail = "The list file " + listFile + " names no files.";
+        r.detail = platform::formatted(PELZOR_TEXT("The list file %1 names no files."), {listFile});
         return r;
     }
     for (const FileList &run : runs) {

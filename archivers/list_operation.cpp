@@ -10,6 +10,7 @@
 #include "archivers/listing_tap.h"
 #include "archivers/operation_run.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -110,7 +111,7 @@ OpResult markEncryptedEntries(const ArchiverContext &ctx, const ArchivePath &arc
             marked.markEncrypted(i);
     if (!keepListed(ctx, std::move(marked))) {
         r.rc = 1;
-        r.detail = "Unable to write " + ctx.contentsListPath + ".";
+        r.detail = platform::formatted(PELZOR_TEXT("Unable to write %1."), {ctx.contentsListPath});
     }
     return r;
 }

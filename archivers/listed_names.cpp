@@ -6,6 +6,7 @@
 #include "archivers/contents_list.h"
 #include "archivers/entry_pick.h"
 #include "archivers/operation_run.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -35,9 +36,9 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
             if (other == n.name || !namePicks({n.name, false}, other, NameStyle::LhasaEntries))
                 continue;
             r.rc = 1;
-            r.detail = "The name \"" + n.name + "\" would also extract \"" + other +
-                       "\": the LHA lister reads '*' and '?' in names as wildcards.\n"
-                       "Nothing was extracted.";
+            r.detail = platform::formatted(PELZOR_TEXT("The name \"%1\" would also extract \"%2\": the LHA lister reads "
+                                                       "'*' and '?' in names as wildcards.\nNothing was extracted."),
+                                           {n.name, other});
             return r;
         }
     }
@@ -53,15 +54,6 @@ std::vector<std::string> listedEntries(const ArchiverContext &ctx) {
         entries.emplace_back(e.name);
     return entries;
 }
-
-namespace {
-
-// "The name "NAME" stands on N rows: ..."
-constexpr std::string_view kListedAlike[] = {
-    "The name \"", "\" stands on ", " rows: the archiver lists a line feed in a name as '",
-    "', so the name may not be the entry's own, and it cannot pick one of them. Nothing was done."};
-
-} // namespace
 
 // A listed name that holds the character a back-end's listing prints for a
 // line feed may stand for another name in the archive. On two or more rows
@@ -81,8 +73,10 @@ OpResult refuseNamesListedAlike(const Backend &b, const ArchiverContext &ctx, co
         if (rows < 2)
             continue;
         r.rc = 1;
-        r.detail.append(kListedAlike[0]).append(n.name).append(kListedAlike[1]).append(std::to_string(rows));
-        r.detail.append(kListedAlike[2]).append(1, as).append(kListedAlike[3]);
+        r.detail = platform::formatted(
+            PELZOR_TEXT("The name \"%1\" stands on %2 rows: the archiver lists a line feed in a name as '%3', so the "
+                        "name may not be the entry's own, and it cannot pick one of them. Nothing was done."),
+            {n.name, std::to_string(rows), std::string(1, as)});
         return r;
     }
     return r;
@@ -135,8 +129,9 @@ std::optional<FileList> indexesOf(const ArchiverContext &ctx, const FileList &fi
             }
         if (!found) {
             r.rc = 1;
-            r.detail = "The name \"" + n.name + "\" is not in the archive's list; names cannot be "
-                       "given to this extractor as patterns. Nothing was extracted.";
+            r.detail = platform::formatted(PELZOR_TEXT("The name \"%1\" is not in the archive's list; names cannot be "
+                                                       "given to this extractor as patterns. Nothing was extracted."),
+                                           {n.name});
             return std::nullopt;
         }
     }
@@ -159,12 +154,13 @@ OpResult refuseEncryptedEntries(const Backend &b, const ArchiverContext &ctx, co
     if (encrypted.empty())
         return r;
     r.rc = 1;
-    r.detail = "These entries are encrypted and cannot be extracted here:";
+    r.detail = platform::translated(PELZOR_TEXT("These entries are encrypted and cannot be extracted here:"));
     for (std::size_t i = 0; i < encrypted.size() && i < kNamesInMessages; ++i)
         r.detail.append("\n    ").append(encrypted[i]);
     if (encrypted.size() > kNamesInMessages)
-        r.detail.append("\n    and ").append(std::to_string(encrypted.size() - kNamesInMessages)).append(" more");
-    r.detail.append("\n").append(b.password.cannotAsk).append("\nNothing was extracted.");
+        r.detail.append("\n    ").append(moreText(encrypted.size() - kNamesInMessages));
+    r.detail.append("\n").append(platform::translated(b.password.cannotAsk)).append("\n");
+    r.detail.append(platform::translated(PELZOR_TEXT("Nothing was extracted.")));
     return r;
 }
 
@@ -194,11 +190,12 @@ std::vector<std::string> leaveOutSpecialEntries(const ArchiverContext &ctx, File
 }
 
 std::string specialEntriesNotice(const std::vector<std::string> &entries) {
-    std::string text = "These entries are devices, FIFOs or sockets and were not extracted:";
+    std::string text =
+        platform::translated(PELZOR_TEXT("These entries are devices, FIFOs or sockets and were not extracted:"));
     for (std::size_t i = 0; i < entries.size() && i < kNamesInMessages; ++i)
         text.append("\n").append(entries[i]);
     if (entries.size() > kNamesInMessages)
-        text.append("\nand ").append(std::to_string(entries.size() - kNamesInMessages)).append(" more");
+        text.append("\n").append(moreText(entries.size() - kNamesInMessages));
     return text;
 }
 

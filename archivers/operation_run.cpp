@@ -12,12 +12,13 @@
 #include "archivers/listing_tap.h"
 #include "archivers/registry.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
 namespace {
 
-constexpr std::string_view kUnknownType = "Unknown archive type.";
+constexpr std::string_view kUnknownType = PELZOR_TEXT("Unknown archive type.");
 
 } // namespace
 
@@ -76,12 +77,17 @@ std::string directoryOf(const std::string &path) {
     return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
+std::string moreText(std::size_t count) {
+    return platform::formatted(PELZOR_TEXT("and %1 more"), {std::to_string(count)});
+}
+
 OpResult outOfSpace(const WriteLimits &limits, std::string command) {
     OpResult r;
     r.rc = 1;
     r.command = std::move(command);
-    r.detail = "Less than " + std::to_string(limits.minFreeBytes / (1024 * 1024)) + " MiB were left free on the disk of " +
-               limits.spaceOf + "; the extraction was stopped and the part written removed.";
+    r.detail = platform::formatted(PELZOR_TEXT("Less than %1 MiB were left free on the disk of %2; the extraction was "
+                                               "stopped and the part written removed."),
+                                   {std::to_string(limits.minFreeBytes / (1024 * 1024)), limits.spaceOf});
     return r;
 }
 
@@ -167,8 +173,9 @@ void notePasswordWanted(const Backend &b, const ArchiverContext &ctx, OpResult &
         r.needsPassword = true;
         if (r.ok())
             r.rc = 1;
-        r.detail = "The archive is encrypted: the archiver asked for a password"
-                   " and had no one to ask.\n" + r.detail;
+        r.detail = platform::formatted(
+            PELZOR_TEXT("The archive is encrypted: the archiver asked for a password and had no one to ask.\n%1"),
+            {r.detail});
         return;
     }
 }

@@ -11,6 +11,8 @@ namespace archivers {
 
 // Names a message lists before it says how many more there are.
 inline constexpr std::size_t kNamesInMessages = 10;
+// What follows the names a message lists: "and 5 more".
+std::string moreText(std::size_t count);
 
 // Limits alone are watched too: no cancel, no progress.
 struct Unwatched : RunControl {

@@ -10,6 +10,7 @@
 #include "archivers/backend.h"
 #include "platform/process.h"
 #include "platform/secret.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -74,6 +75,6 @@ private:
 };
 
 inline constexpr std::string_view kLineEndInPassword =
-    "A password cannot hold a line end: it could not be typed to the archiver. Nothing more was done.";
+    PELZOR_TEXT("A password cannot hold a line end: it could not be typed to the archiver. Nothing more was done.");
 
 } // namespace archivers

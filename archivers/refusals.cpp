@@ -5,6 +5,7 @@
 
 #include "archivers/archive_type.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -36,10 +37,9 @@ OpResult refuseUnable(const Backend &b, OperationKind kind, bool alsoAble) {
     if (b.can.*row.can && alsoAble)
         return r;
     r.rc = 1;
-    r.detail = std::string(b.format ? b.format->name : b.name) + " archives cannot be " + std::string(row.refusal) +
-               " here (" + std::string(b.name) + ").";
+    r.detail = platform::formatted(row.refusal, {b.format ? b.format->name : b.name, b.name});
     if (!b.cannotChange.empty())
-        r.detail += "\n" + std::string(b.cannotChange);
+        r.detail += "\n" + platform::translated(b.cannotChange);
     return r;
 }
 
@@ -51,7 +51,7 @@ OpResult refuseEncrypting(const Backend &b, const ArchiverContext &ctx, const Op
     if (const std::string why = cannotEncrypt(b); !why.empty())
         r.detail = why;
     else if (!ctx.passwords)
-        r.detail = "Encrypting needs a password, and there is no one to ask for it.";
+        r.detail = PELZOR_TEXT("Encrypting needs a password, and there is no one to ask for it.");
     else
         r.rc = 0;
     return r;
@@ -68,9 +68,8 @@ bool addHas(const Backend &b, When when) {
 std::string cannotEncrypt(const Backend &b) {
     if (addHas(b, When::Encrypt))
         return {};
-    std::string why(b.format ? b.format->name : b.name);
-    why.append(" archives cannot be encrypted here (").append(b.name).append(").");
-    return why;
+    return platform::formatted(PELZOR_TEXT("%1 archives cannot be encrypted here (%2)."),
+                               {b.format ? b.format->name : b.name, b.name});
 }
 
 bool encryptsNames(const Backend &b) { return addHas(b, When::EncryptNames); }

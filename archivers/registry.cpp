@@ -6,6 +6,7 @@
 #include "platform/file_helpers.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/translation.h"
 
 namespace archivers {
 // The back-ends of one format stand together, the one its settings pick
@@ -208,11 +209,11 @@ std::string mimeTypeList() {
 
 std::string openDialogFilters() {
     const std::vector<std::string_view> every = extensionsFor(DesktopUse::Open);
-    std::string filters = "Archives (" + patternsOf(every) + ")";
+    std::string filters = std::string(PELZOR_TEXT("Archives")) + " (" + patternsOf(every) + ")";
     for (const Format *f : allFormats())
         if (formatServes(f, DesktopUse::Open))
             filters.append(";;").append(f->name).append(" (").append(patternsOf(f->extensions)).append(")");
-    return filters + ";;All files (*)";
+    return filters + ";;" + PELZOR_TEXT("All files") + " (*)";
 }
 
 } // namespace archivers

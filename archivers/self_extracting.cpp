@@ -7,6 +7,7 @@
 #include "archivers/refusals.h"
 #include "archivers/registry.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -23,7 +24,7 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
     const std::string stub = programOf(ctx.ini, b.stub);
     if (stub.empty()) {
         r.rc = 1;
-        r.detail = "No self-extractor stub is set (\"LHSEFile\").";
+        r.detail = PELZOR_TEXT("No self-extractor stub is set (\"LHSEFile\").");
         return r;
     }
     const std::string shown = platform::quotedIfBlank(archive);
@@ -44,7 +45,7 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
         out.flush();
         if (!head || !body || !out) {
             r.rc = 1;
-            r.detail = "Unable to join " + stub + " and " + plain + " into " + target + ".";
+            r.detail = platform::formatted(PELZOR_TEXT("Unable to join %1 and %2 into %3."), {stub, plain, target});
         }
     }
     std::error_code ec;
@@ -52,7 +53,7 @@ OpResult joinStub(const Backend &b, const ArchiverContext &ctx, const std::strin
         fs::rename(partial, target, ec);
     if (r.rc == 0 && ec) {
         r.rc = ec.value();
-        r.detail = "Unable to write " + target + ": " + ec.message();
+        r.detail = platform::formatted(PELZOR_TEXT("Unable to write %1: %2"), {target, ec.message()});
     }
     fs::remove(partial, ec); // nothing half-written stays behind
     return r;
@@ -69,8 +70,8 @@ OpResult makeExe(const ArchiverContext &ctx, const ArchivePath &archive) {
     switch (b->makeExeKind) {
     case MakeExeKind::Unsupported: {
         OpResult r;
-        r.notice = "Sorry, no InfoZIP facilities exist for making\n" + platform::quotedIfBlank(archive.named()) +
-                   "\na self-extracting file.";
+        r.notice = platform::formatted(PELZOR_TEXT("Sorry, no InfoZIP facilities exist for making\n%1\na self-extracting file."),
+                                       {platform::quotedIfBlank(archive.named())});
         return r;
     }
     case MakeExeKind::Command:

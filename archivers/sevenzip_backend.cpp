@@ -318,7 +318,7 @@ const Backend kSevenZip{
     .testedLines = kTestedLines,
     .password = {.prompts = kPrompts, .wrongWords = kWrongWords, .wrongEndsRun = true,
                  .readsStandardInput = true, .noAnswerWords = kNoAnswerWords},
-    .addEncryption = "7z encrypts with AES-256.",
+    .addEncryption = PELZOR_TEXT("7z encrypts with AES-256."),
 };
 
 } // namespace

@@ -220,7 +220,7 @@ constexpr Backend backendOf(std::size_t i) {
         .format = &kFormats[i],
         .can = {.test = true},
         .parse = c.parse,
-        .cannotChange = "A compressed file holds one file: there is nothing to add or delete.",
+        .cannotChange = PELZOR_TEXT("A compressed file holds one file: there is nothing to add or delete."),
         .entriesBy = EntriesBy::Index,
         .extractTo = ExtractTo::StandardOutput,
         .listedSizes = c.sizes,

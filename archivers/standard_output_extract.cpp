@@ -10,6 +10,7 @@
 #include "archivers/listed_names.h"
 #include "archivers/operation_run.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace archivers {
 
@@ -70,7 +71,8 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
         return r;
     const std::vector<std::string> listed = listedFiles(ctx);
     if (listed.size() != 1)
-        return failedStep("The compressed file's one entry is not in its list: list it again. Nothing was extracted.");
+        return failedStep(
+            PELZOR_TEXT("The compressed file's one entry is not in its list: list it again. Nothing was extracted."));
     const std::string dir = targetDir.empty() ? std::string(".") : platform::unquoted(targetDir);
     std::error_code ec;
     fs::create_directories(dir, ec);
@@ -82,7 +84,7 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     std::string working = dir + "/.pelzor-extract-XXXXXX";
     const int fd = ::mkstemp(working.data());
     if (fd < 0)
-        return failedStep("Unable to write in " + dir + ": " + std::strerror(errno) + ".");
+        return failedStep(platform::formatted(PELZOR_TEXT("Unable to write in %1: %2."), {dir, std::strerror(errno)}));
     ::close(fd);
     struct Cleanup {
         std::string path;
@@ -101,7 +103,7 @@ OpResult extractToStandardOutput(const Backend &b, const ArchiverContext &ctx, c
     fs::permissions(working, fs::perms(0666 & ~currentUmask()), ec);
     fs::rename(working, target, ec);
     if (ec)
-        return failedStep("Unable to write " + target + ": " + ec.message() + ".");
+        return failedStep(platform::formatted(PELZOR_TEXT("Unable to write %1: %2."), {target, ec.message()}));
     return r;
 }
 

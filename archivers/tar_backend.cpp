@@ -238,8 +238,8 @@ const Backend kGnuTar{
     .can = {.add = true, .remove = true, .test = true},
     .progressPrefixes = kProgressPrefixes,
     .parse = parseTarListing,
-    .cannotChange = "tar has no way to move files into an archive and remove them only once the "
-                    "archive is written.",
+    .cannotChange = PELZOR_TEXT("tar has no way to move files into an archive and remove them only once the "
+                                "archive is written."),
     .brokenEntryLines = kBrokenEntryLines,
     .targetDir = TargetDir::MadeFirst,
     // tar --wildcards takes "dir/*" escaped and extracts everything beneath,

@@ -303,15 +303,15 @@ constexpr Backend unarBackend(std::string_view name, const Format &format, std::
         .cannotChange = why,
         .entriesBy = EntriesBy::Index,
         .testedLines = kTestedLines,
-        .password = {.cannotAsk = "unar takes a password only on its command line, where every user of the "
-                                  "machine could read it while it runs."},
+        .password = {.cannotAsk = PELZOR_TEXT("unar takes a password only on its command line, where every "
+                                              "user of the machine could read it while it runs.")},
     };
 }
 
 const Backend kRar = unarBackend("RAR (unar)", kRarFormat,
-                                 "RAR archives are read only: no free program on Debian writes them.");
+                                 PELZOR_TEXT("RAR archives are read only: no free program on Debian writes them."));
 const Backend kCompressed = unarBackend("lzma (unar)", kCompressedFormat,
-                                        "A compressed file holds one file: there is nothing to add or delete.");
+                                        PELZOR_TEXT("A compressed file holds one file: there is nothing to add or delete."));
 
 } // namespace
 

@@ -4,11 +4,12 @@
 
 #include "platform/file_helpers.h"
 #include "platform/process.h"
+#include "platform/translation.h"
 
 namespace app {
 
 std::string waitingText(const std::string &archive) {
-    return "Waiting: another Pelzor is changing " + platform::unquoted(archive) + "...";
+    return platform::formatted(PELZOR_TEXT("Waiting: another Pelzor is changing %1..."), {platform::unquoted(archive)});
 }
 
 HeldLock lockForChange(const std::string &archive, const std::function<void(const std::string &)> &say,

@@ -1,4 +1,5 @@
 #include "core/command_line.h"
+#include "platform/translation.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -124,11 +125,11 @@ bool interpretSwitchForm(const std::vector<std::string> &words, INFO &info,
         info.szArchive = newArchiveBeforeListFile(words);
     bool usable = true;
     if (info.szArchive.empty()) {
-        boxes.error("No archive file specified.");
+        boxes.error(PELZOR_TEXT("No archive file specified."));
         usable = false;
     }
     if ((info.iAction == ACTION_ADD || info.iAction == ACTION_MOVE) && info.szListFile.empty()) {
-        boxes.error("No list file specified.");
+        boxes.error(PELZOR_TEXT("No list file specified."));
         usable = false;
     }
     if (info.iAction == ACTION_EXTRACT) {

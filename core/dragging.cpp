@@ -11,6 +11,7 @@
 #include "archivers/command.h"
 #include "core/viewing.h"
 #include "platform/view_files.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -114,7 +115,7 @@ std::vector<std::string> removeAllButFilesAndFolders(const std::string &director
 }
 
 std::string leftOutText(const std::vector<std::string> &leftOut) {
-    std::string text = "Links are not dragged:";
+    std::string text = platform::translated(PELZOR_TEXT("Links are not dragged:"));
     for (const std::string &path : leftOut)
         text.append(" ").append(path);
     return text;

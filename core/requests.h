@@ -34,6 +34,7 @@
 #include "core/password_handover.h"
 #include "core/viewing.h"
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 namespace app {
 
@@ -89,19 +90,21 @@ inline constexpr std::size_t kMostTopsKept = 50;
 // Attributes every kind has: code, doing (what the status bar says while
 // its archiver runs), failure (the worker's text, carried by WMP_FAILED;
 // null for kinds that report their failures inside their job),
-// clientMessage (the main window's error box; %s: the archive),
+// clientMessage (the main window's error box; %1: the archive, %2: the
+// failure),
 // changesArchive (it takes the archive's lock, core/change_lock.h). The
 // kinds that change or write files have a doneText, what the status bar
-// says when they have run (%s: what, %s: where). A kind
+// says when they have run (%1: what, %2: where). Each text is marked for
+// translation and put in the user's language where it is shown. A kind
 // that hands names to the archiver has a files member; takeRequest moves
 // the record's names into it.
 
 // Lists the archive; the report carries its rows.
 struct OpenRequest {
     static constexpr int code = REQ_OPEN;
-    static constexpr const char *doing = "Getting file list";
-    static constexpr const char *failure = "Unable to open this archive.";
-    static constexpr const char *clientMessage = "An error occurred opening %s:\n%s";
+    static constexpr const char *doing = PELZOR_TEXT("Getting file list");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to open this archive.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error occurred opening %1:\n%2");
     static constexpr bool changesArchive = false;
     std::string archive; // as the info record holds it (quoted when it has a blank)
     // The status text once listed ("" for "Ready"): a re-list after a
@@ -115,7 +118,7 @@ struct OpenRequest {
 // listing again with the marks, when there is any.
 struct MarkEncryptedRequest {
     static constexpr int code = REQ_MARK_ENCRYPTED;
-    static constexpr const char *doing = "Looking for encrypted entries";
+    static constexpr const char *doing = PELZOR_TEXT("Looking for encrypted entries");
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
     static constexpr bool changesArchive = false;
@@ -125,10 +128,10 @@ struct MarkEncryptedRequest {
 
 struct AddRequest {
     static constexpr int code = REQ_ADD;
-    static constexpr const char *doing = "Adding";
-    static constexpr const char *failure = "Unable to add the specified files.";
-    static constexpr const char *clientMessage = "An error adding files to %s.";
-    static constexpr const char *doneText = "Added %s to %s";
+    static constexpr const char *doing = PELZOR_TEXT("Adding");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to add the specified files.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error adding files to %1.");
+    static constexpr const char *doneText = PELZOR_TEXT("Added %1 to %2");
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -140,10 +143,10 @@ struct AddRequest {
 
 struct DeleteRequest {
     static constexpr int code = REQ_DELETE;
-    static constexpr const char *doing = "Deleting";
-    static constexpr const char *failure = "Unable to delete the specified files.";
-    static constexpr const char *clientMessage = "An error occurred deleting files from %s.";
-    static constexpr const char *doneText = "Deleted %s from %s";
+    static constexpr const char *doing = PELZOR_TEXT("Deleting");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to delete the specified files.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error occurred deleting files from %1.");
+    static constexpr const char *doneText = PELZOR_TEXT("Deleted %1 from %2");
     static constexpr bool changesArchive = true;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -152,10 +155,10 @@ struct DeleteRequest {
 
 struct ExtractRequest {
     static constexpr int code = REQ_EXTRACT;
-    static constexpr const char *doing = "Extracting";
-    static constexpr const char *failure = "Unable to extract the specified files.";
-    static constexpr const char *clientMessage = "An error occurred extracting files from %s.";
-    static constexpr const char *doneText = "Extracted %s to %s";
+    static constexpr const char *doing = PELZOR_TEXT("Extracting");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to extract the specified files.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error occurred extracting files from %1.");
+    static constexpr const char *doneText = PELZOR_TEXT("Extracted %1 to %2");
     static constexpr bool changesArchive = false;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -169,9 +172,9 @@ struct ExtractRequest {
 
 struct MakeExeRequest {
     static constexpr int code = REQ_MAKE_EXE;
-    static constexpr const char *doing = "Creating EXE file";
-    static constexpr const char *failure = "Unable to create an .EXE file from this archive.";
-    static constexpr const char *clientMessage = "An error occurred making an EXE file from %s.";
+    static constexpr const char *doing = PELZOR_TEXT("Creating EXE file");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to create an .EXE file from this archive.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error occurred making an EXE file from %1.");
     static constexpr bool changesArchive = false;
     std::string archive;
 };
@@ -182,9 +185,9 @@ struct MakeExeRequest {
 // names them. It fails only when the program could not check anything.
 struct TestRequest {
     static constexpr int code = REQ_TEST;
-    static constexpr const char *doing = "Testing";
-    static constexpr const char *failure = "Unable to test this archive.";
-    static constexpr const char *clientMessage = "An error occurred testing %s.";
+    static constexpr const char *doing = PELZOR_TEXT("Testing");
+    static constexpr const char *failure = PELZOR_TEXT("Unable to test this archive.");
+    static constexpr const char *clientMessage = PELZOR_TEXT("An error occurred testing %1.");
     static constexpr bool changesArchive = false;
     std::string archive;
     std::optional<archivers::FileList> files;
@@ -200,7 +203,7 @@ struct TestRequest {
 // carries the job back with what became of each.
 struct ViewRequest {
     static constexpr int code = REQ_VIEW;
-    static constexpr const char *doing = "Extracting";
+    static constexpr const char *doing = PELZOR_TEXT("Extracting");
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
     static constexpr bool changesArchive = false;
@@ -211,7 +214,7 @@ struct ViewRequest {
 // drag offers.
 struct DragOutRequest {
     static constexpr int code = REQ_DRAG_OUT;
-    static constexpr const char *doing = "Working";
+    static constexpr const char *doing = PELZOR_TEXT("Working");
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
     static constexpr bool changesArchive = false;
@@ -237,7 +240,7 @@ inline int codeOf(const RequestKind &kind) {
 // The progress text of the kind with this code ("Working" for a code no
 // kind has), read from the kinds themselves: no table to keep in step.
 inline const char *progressText(int code) {
-    const char *text = "Working";
+    const char *text = PELZOR_TEXT("Working");
     [&]<std::size_t... I>(std::index_sequence<I...>) {
         ((std::variant_alternative_t<I, RequestKind>::code == code
               ? void(text = std::variant_alternative_t<I, RequestKind>::doing)
@@ -321,7 +324,7 @@ inline std::optional<RequestKind> takeRequest(INFO &info, int code) {
     }
 }
 
-inline constexpr const char *kUnknownArchiveType = "Unknown archive type.";
-inline constexpr const char *kUnableToBuildFileList = "Unable to build file list.";
+inline constexpr const char *kUnknownArchiveType = PELZOR_TEXT("Unknown archive type.");
+inline constexpr const char *kUnableToBuildFileList = PELZOR_TEXT("Unable to build file list.");
 
 } // namespace app

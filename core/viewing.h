@@ -11,6 +11,7 @@
 #include "archivers/operations.h"
 #include "platform/key_scheme.h"
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 namespace platform {
 class HelpInstance;
@@ -28,7 +29,7 @@ inline constexpr platform::ULONG kViewerDesktopResources = 3001; // with the Des
 constexpr platform::ULONG viewerResources(platform::KeyScheme scheme) {
     return scheme == platform::KeyScheme::Desktop ? kViewerDesktopResources : kViewerResources;
 }
-inline constexpr const char *kViewerTitle = "Viewer";
+inline constexpr const char *kViewerTitle = PELZOR_TEXT("Viewer");
 // The viewer shows at most this much of a file.
 inline constexpr std::uint64_t kViewerLimit = 16u * 1024 * 1024;
 

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -16,6 +15,7 @@
 #include "core/password_handover.h"
 #include "core/viewing.h"
 #include "platform/file_helpers.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -65,9 +65,9 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
     if (r.cancelled)
         return finished<OpenRequest>(r);
     if (!r.ok()) {
-        char status[64];
-        std::snprintf(status, sizeof status, ", error code = %d", r.rc);
-        Outcome o = failed(OpenRequest::failure, r.detail, "Unable to open " + request.archive + status);
+        Outcome o = failed(OpenRequest::failure, r.detail,
+                           platform::formatted(PELZOR_TEXT("Unable to open %1, error code = %2"),
+                                               {request.archive, std::to_string(r.rc)}));
         o.result.command = r.command;
         if (listing.built) {
             o.result.listedInPart = true;
@@ -95,9 +95,8 @@ Outcome handle(const ArchiverContext &ctx, MarkEncryptedRequest &request) {
         return o;
     }
     if (!r.ok()) {
-        std::string why = "Could not tell which entries are encrypted: ";
-        why += r.detail;
-        o.result.status = std::move(why);
+        o.result.status = platform::formatted(PELZOR_TEXT("Could not tell which entries are encrypted: %1"),
+                                              {platform::translated(r.detail)});
         return o;
     }
     archivers::SharedListing entries = ctx.listed->entries;
@@ -135,7 +134,8 @@ public:
         std::ofstream out(path_, std::ios::binary | std::ios::trunc);
         out << content_.str();
         out.close();
-        return out ? std::string() : "The empty archive file " + path_ + " could not be written back.";
+        return out ? std::string()
+                   : platform::formatted(PELZOR_TEXT("The empty archive file %1 could not be written back."), {path_});
     }
 
 private:
@@ -227,7 +227,7 @@ Outcome runInTurn(const ArchiverContext &ctx, Kind &request, const std::function
         if (turn.cancelled)
             return finished<Kind>(archivers::cancelledResult({}));
         if (turn.waited)
-            say(std::string(Kind::doing) + "...");
+            say(platform::translated(Kind::doing) + "...");
         return handle(ctx, request);
     }
 }

@@ -57,7 +57,7 @@ std::string buildLine(const char *date, const char *time) {
     std::string day(date);
     if (day.size() > 4 && day[4] == ' ')
         day.erase(4, 1);
-    return "Last build: " + day + " at " + time;
+    return platform::formatted(PELZOR_TEXT("Last build: %1 at %2"), {day, time});
 }
 
 MRESULT wpidw_AboutDlg(HWND hwnd, ULONG msg, MPARAM mp1, MPARAM mp2) {

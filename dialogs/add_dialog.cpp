@@ -50,8 +50,8 @@ constexpr DlgTemplate kTemplate = {IDW_ADDFILES, "idw_AddFiles", PELZOR_TEXT("Ad
 constexpr std::pair<ULONG, ULONG> kBeside[] = {{ID_FILES, ID_SELECT}, {ID_FILES, ID_SELECT_FOLDER}};
 
 // What the two choosers beside the field pick.
-constexpr std::string_view kSelectHint = "Choose one or more files to add";
-constexpr std::string_view kFolderHint = "Choose a folder to add with everything in it";
+constexpr std::string_view kSelectHint = PELZOR_TEXT("Choose one or more files to add");
+constexpr std::string_view kFolderHint = PELZOR_TEXT("Choose a folder to add with everything in it");
 
 // The back-end that would make the add (none for an unknown kind).
 const archivers::Backend *addingBackend(const app::INFO &info) {
@@ -63,7 +63,7 @@ const archivers::Backend *addingBackend(const app::INFO &info) {
 // can be hidden, when it can.
 void showEncryption(HWND hwnd, const app::INFO &info) {
     const archivers::Backend *b = addingBackend(info);
-    const std::string why = b ? archivers::cannotEncrypt(*b) : std::string("This archive cannot be encrypted here.");
+    const std::string why = b ? archivers::cannotEncrypt(*b) : std::string(PELZOR_TEXT("This archive cannot be encrypted here."));
     WinEnableControl(hwnd, ID_ENCRYPT, why.empty());
     WinSetControlToolTip(hwnd, ID_ENCRYPT, why);
     WinSetDlgItemText(hwnd, ID_ENCRYPTION_NOTE, why.empty() ? std::string(b->addEncryption) : why);
@@ -81,7 +81,7 @@ MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     WinSetControlToolTip(hwnd, ID_SELECT_FOLDER, std::string(kFolderHint));
     const AddCall &call = callOf<AddCall>(hwnd);
     if (call.dropped) {
-        WinSetWindowText(hwnd, "Add dropped files");
+        WinSetWindowText(hwnd, translated(PELZOR_TEXT("Add dropped files")));
         if (!call.dropped->empty())
             showLiteralNames(hwnd, ID_FILES, *call.dropped);
         // A dropped folder goes in whole, under its own name.
@@ -117,7 +117,7 @@ void addChosen(HWND hwnd, const std::vector<std::string> &paths) {
     showLiteralNames(hwnd, ID_FILES, names);
 }
 
-void selectFiles(HWND hwnd) { addChosen(hwnd, chooseFiles(hwnd, "Select files", "*")); }
+void selectFiles(HWND hwnd) { addChosen(hwnd, chooseFiles(hwnd, PELZOR_TEXT("Select files"), "*")); }
 
 void selectFolder(HWND hwnd) {
     if (auto chosen = chooseFolder(hwnd, platform::kSelectFolderTitle, ""))

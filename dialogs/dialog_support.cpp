@@ -147,7 +147,7 @@ bool ensureDirectory(HWND dialog, const std::string &path, const std::string &qu
 }
 
 std::string cannotCreateDirectoryText(const std::string &path) {
-    return "Unable to create directory '" + path + "'.";
+    return formatted(PELZOR_TEXT("Unable to create directory '%1'."), {path});
 }
 
 bool makeDirectories(const std::string &path) {

@@ -41,13 +41,11 @@ bool answerComplete(HWND hwnd) {
 MRESULT onInit(HWND hwnd, ULONG, MPARAM, MPARAM mp2) {
     keepInfo(hwnd, mp2);
     const archivers::PasswordQuestion &q = questionOf(hwnd);
-    // Built by appending (GCC 12's false -Wrestrict on a literal + string).
-    std::string archiveLine = q.newPassword ? "A password to encrypt what is added to " : "Archive: ";
-    archiveLine.append(platform::unquoted(q.archive));
-    WinSetDlgItemText(hwnd, ID_ARCHIVE, archiveLine);
-    std::string entryLine = "Entry: ";
-    entryLine.append(q.entry);
-    WinSetDlgItemText(hwnd, ID_ENTRY, entryLine);
+    WinSetDlgItemText(hwnd, ID_ARCHIVE,
+                      platform::formatted(q.newPassword ? PELZOR_TEXT("A password to encrypt what is added to %1")
+                                                        : PELZOR_TEXT("Archive: %1"),
+                                          {platform::unquoted(q.archive)}));
+    WinSetDlgItemText(hwnd, ID_ENTRY, platform::formatted(PELZOR_TEXT("Entry: %1"), {q.entry}));
     show(hwnd, ID_ENTRY, !q.entry.empty() && !q.newPassword);
     show(hwnd, ID_WRONG, q.previousWrong);
     show(hwnd, ID_CONFIRM_LABEL, q.newPassword);

@@ -15,12 +15,25 @@ QString startFolder(const std::string &initial) {
     return start.path() == "." && !initial.empty() && initial.front() != '.' ? QString() : start.path();
 }
 
+// Each filter's name in the user's language, its patterns as they are:
+// "Archives (*.zip *.tar)" becomes "Archive (*.zip *.tar)".
+QString shownFilters(const std::string &filters) {
+    QStringList shown;
+    for (const QString &filter : QString::fromStdString(filters).split(QStringLiteral(";;"))) {
+        const qsizetype patterns = filter.lastIndexOf(QStringLiteral(" ("));
+        shown << (patterns < 0 ? filter
+                               : QString::fromStdString(translated(filter.left(patterns).toStdString())) +
+                                     filter.mid(patterns));
+    }
+    return shown.join(QStringLiteral(";;"));
+}
+
 } // namespace
 
 std::optional<std::string> WinFileDlgOpen(HWND owner, const std::string &title, const std::string &initial,
                                           const std::string &filters) {
     const QString name = QFileDialog::getOpenFileName(dynamic_cast<QWidget *>(owner), QString::fromStdString(translated(title)),
-                                                      startFolder(initial), QString::fromStdString(filters));
+                                                      startFolder(initial), shownFilters(filters));
     if (name.isEmpty())
         return std::nullopt;
     return name.toStdString();
@@ -30,7 +43,7 @@ std::vector<std::string> WinFilesDlgOpen(HWND owner, const std::string &title, c
     std::vector<std::string> chosen;
     for (const QString &name : QFileDialog::getOpenFileNames(dynamic_cast<QWidget *>(owner),
                                                              QString::fromStdString(translated(title)), startFolder(initial),
-                                                             QString::fromUtf8(kAllFilesFilter)))
+                                                             shownFilters(kAllFilesFilter)))
         chosen.push_back(name.toStdString());
     return chosen;
 }

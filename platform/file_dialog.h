@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "platform/messages.h"
+#include "platform/translation.h"
 
 namespace platform {
 
-// Every file: the filter a dialog offers when it is given none.
+// Every file: the filter a dialog offers when it is given none. A filter's
+// name is shown in the user's language.
 inline constexpr const char *kAllFilesFilter = "All files (*)";
 
 // An open dialog with the title, starting at the initial file name (a
@@ -27,6 +29,6 @@ std::vector<std::string> WinFilesDlgOpen(HWND owner, const std::string &title, c
 // when it was cancelled.
 std::optional<std::string> WinDirDlgOpen(HWND owner, const std::string &title, const std::string &initial);
 // The title every folder chooser of the program has.
-inline constexpr const char *kSelectFolderTitle = "Select a folder";
+inline constexpr const char *kSelectFolderTitle = PELZOR_TEXT("Select a folder");
 
 } // namespace platform

@@ -159,6 +159,12 @@ bool WinPopupMenu(HWND parent, HWND, QMenu *menu, LONG x, LONG y, ULONG item, UL
     return true;
 }
 
+std::string keyText(std::string_view key) {
+    return QKeySequence(QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size())))
+        .toString(QKeySequence::NativeText)
+        .toStdString();
+}
+
 void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows) {
     HWND target = frame->client();
     // The keys of an earlier table go.

@@ -79,6 +79,10 @@ bool WinPopupMenu(HWND parent, HWND owner, QMenu *menu, LONG x, LONG y, ULONG it
 // The frame's accelerators, in place of those it had.
 void installAccelerators(FrameWindow *frame, std::span<const AccelRow> rows);
 
+// A key as the tables write it ("Ctrl+E") the way the desktop shows it in
+// the user's language ("Strg+E"), for a tool tip.
+std::string keyText(std::string_view key);
+
 // "~" mnemonics into Qt's "&".
 QString menuText(std::string_view text);
 

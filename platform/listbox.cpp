@@ -135,7 +135,7 @@ const RowMark *RowModel::markOf(int row) const {
 
 QVariant RowModel::markData(const RowMark &mark, int role) const {
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
-        return mark.toolTip.empty() ? QVariant() : QVariant(shownText(mark.toolTip));
+        return mark.toolTip.empty() ? QVariant() : QVariant(shownText(translated(mark.toolTip)));
     if (role != Qt::DecorationRole)
         return {};
     const auto at = static_cast<std::size_t>(&mark - rowMarks_.data());
@@ -205,7 +205,7 @@ QVariant RowModel::data(const QModelIndex &index, int role) const {
         if (const RowMark *mark = markOf(row)) {
             if (role == Qt::AccessibleTextRole)
                 return mark->spoken.empty() ? QVariant()
-                                            : QVariant(shownColumn(row, 0) + QStringLiteral(", ") + shownText(mark->spoken));
+                                            : QVariant(shownColumn(row, 0) + QStringLiteral(", ") + shownText(translated(mark->spoken)));
             if (QVariant shown = markData(*mark, role); shown.isValid())
                 return shown;
         }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/translation.h"
+
 namespace platform {
 
 enum MessageBoxStyle : unsigned {
@@ -45,12 +47,12 @@ public:
         return show(title, text, MB_OKCANCEL | MB_QUERY | MB_MOVEABLE) == MBID_OK && !buttons.empty() ? 0 : -1;
     }
 
-    int error(const std::string &text) { return show("Error", text, MB_MOVEABLE | MB_ERROR); }
+    int error(const std::string &text) { return show(PELZOR_TEXT("Error"), text, MB_MOVEABLE | MB_ERROR); }
     int error(const std::string &text, const std::string &details) {
-        return details.empty() ? error(text) : showWithDetails("Error", text, MB_MOVEABLE | MB_ERROR, details);
+        return details.empty() ? error(text) : showWithDetails(PELZOR_TEXT("Error"), text, MB_MOVEABLE | MB_ERROR, details);
     }
     int information(const std::string &text) {
-        return show("Information", text, MB_MOVEABLE | MB_INFORMATION);
+        return show(PELZOR_TEXT("Information"), text, MB_MOVEABLE | MB_INFORMATION);
     }
 };
 

@@ -24,7 +24,11 @@
 #include "shellclass/nolmex_launch.h"
 #include "shellclass/nolmex_resources.h"
 #include "shellclass/shell/shell.h"
+#include "platform/translation.h"
 
+// Named for the translation files (lupdate gives a text the namespace it
+// stands in as its context).
+namespace nolmex::host {
 namespace {
 
 namespace fs = std::filesystem;
@@ -54,7 +58,7 @@ std::string libraryPath() {
 }
 
 void error(const std::string &text) {
-    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), "Error", 1, MB_OK_ERROR_MOVEABLE);
+    WinMessageBox(HWND_DESKTOP, HWND_DESKTOP, text.c_str(), PELZOR_TEXT("Error"), 1, MB_OK_ERROR_MOVEABLE);
 }
 
 struct ObjectDeleter {
@@ -102,9 +106,10 @@ public:
                 if (c != '~')
                     text += c;
             const std::string id = std::to_string(item.id);
-            out.push_back({"nolmex" + id, text, {nolmex::kMenuVerb, id}, offeredOn(item.id)});
+            out.push_back({"nolmex" + id, text, {nolmex::kMenuVerb, id}, offeredOn(item.id), item.text});
         }
-        out.push_back({"nolmexAddTo", nolmex::kAddToText, {nolmex::kAddToVerb}, nolmex::OfferedOn::AnyFiles});
+        out.push_back({"nolmexAddTo", nolmex::kAddToText, {nolmex::kAddToVerb}, nolmex::OfferedOn::AnyFiles,
+                       nolmex::kAddToText});
         return out;
     }
 
@@ -137,8 +142,10 @@ bool checkArchives(nolmex::OfferedOn on, const std::vector<std::string> &files) 
     const MenuAction action{"", "", {}, on};
     for (const auto &f : files)
         if (!nolmex::offers(action, f)) {
-            error(on == nolmex::OfferedOn::AddedArchives ? "Pelzor cannot add files to " + f + "."
-                                                         : f + " is not an archive Pelzor reads.");
+            error(platform::formatted(on == nolmex::OfferedOn::AddedArchives
+                                          ? PELZOR_TEXT("Pelzor cannot add files to %1.")
+                                          : PELZOR_TEXT("%1 is not an archive Pelzor reads."),
+                                      {f}));
             return false;
         }
     return true;
@@ -153,7 +160,7 @@ int menuVerb(const Host &host, unsigned long item, const std::vector<std::string
         for (const PopupMenuItem &i : host.menuOf(o.get()).items)
             offered = offered || i.id == item;
         if (!offered) {
-            error("Archive objects have no menu item " + std::to_string(item) + ".");
+            error(platform::formatted(PELZOR_TEXT("Archive objects have no menu item %1."), {std::to_string(item)}));
             return 1;
         }
         callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, item);
@@ -164,7 +171,7 @@ int menuVerb(const Host &host, unsigned long item, const std::vector<std::string
 int helpVerb(QApplication &app, const Host &host, unsigned long item, const std::string &file) {
     Object o = host.object(file);
     if (!callInstanceMethod<MenuItemHelpSelected>(o.get(), wpMenuItemHelpSelected_, item)) {
-        error("No help for menu item " + std::to_string(item) + ".");
+        error(platform::formatted(PELZOR_TEXT("No help for menu item %1."), {std::to_string(item)}));
         return 1;
     }
     return app.exec();
@@ -190,7 +197,7 @@ int dropVerb(const Host &host, const std::string &archive, const std::vector<std
     DRAGINFO info = dragOf(files, move);
     const MRESULT answer = callInstanceMethod<DragOver>(o.get(), wpDragOver_, nullptr, &info);
     if ((answer & 0xFFFF) != DOR_DROP) {
-        error("These files cannot be dropped on " + archive + ".");
+        error(platform::formatted(PELZOR_TEXT("These files cannot be dropped on %1."), {archive}));
         return 1;
     }
     callInstanceMethod<Drop>(o.get(), wpDrop_, nullptr, &info, nullptr);
@@ -203,8 +210,10 @@ int addToVerb(const Host &host, const std::vector<std::string> &files) {
     if (files.empty())
         return 1;
     const QString proposed = QString::fromStdString(nolmex::proposedZipArchive(files.front()));
-    QString chosen = QFileDialog::getSaveFileName(nullptr, QStringLiteral("Add to ZIP archive"), proposed,
-                                                  QStringLiteral("ZIP archives (*.zip *.ZIP)"), nullptr,
+    QString chosen = QFileDialog::getSaveFileName(nullptr, QString::fromStdString(platform::translated(PELZOR_TEXT("Add to ZIP archive"))), proposed,
+                                                  QString::fromStdString(platform::translated(PELZOR_TEXT("ZIP archives"))) +
+                                                      QStringLiteral(" (*.zip *.ZIP)"),
+                                                  nullptr,
                                                   QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty())
         return 0;
@@ -230,8 +239,12 @@ int setupVerb(const Host &host, const std::vector<std::string> &files) {
     return 0;
 }
 
+// Every language the program is translated into, for the files that carry
+// them all: the same translations the programs show.
+nolmex::Translations everyLanguage() { return {platform::translationLanguages(), platform::translationInto}; }
+
 std::vector<nolmex::GeneratedFile> filesOf(const Host &host, const nolmex::Locations &where, bool scripts) {
-    auto files = nolmex::integrationFiles(host.actions(), where, scripts);
+    auto files = nolmex::integrationFiles(host.actions(), where, scripts, everyLanguage());
     files.push_back({std::string("templates/.source/") + nolmex::kTemplateName, host.templateContent(), false});
     return files;
 }
@@ -242,7 +255,8 @@ int writeIntegration(const Host &host, const std::string &dataDir, const nolmex:
     // The software centres read an installation's metadata only.
     files.push_back({nolmex::kMetainfoPath,
                      nolmex::appStreamMetadata({PELZOR_VERSION, PELZOR_RELEASE_DATE, PELZOR_APPSTREAM_ID,
-                                                PELZOR_SCREENSHOT_URL}),
+                                                PELZOR_SCREENSHOT_URL},
+                                               everyLanguage()),
                      false});
     if (!nolmex::writeIntegrationFiles(dataDir, files, why)) {
         std::fprintf(stderr, "nolmex: %s\n", why.c_str());
@@ -335,9 +349,13 @@ int deregisterUser(const Host &host) {
     return 0;
 }
 
+constexpr const char *kUnableToLoadClass = PELZOR_TEXT("Unable to load the archive class: %1");
+
 } // namespace
+} // namespace nolmex::host
 
 int main(int argc, char **argv) {
+    using namespace nolmex::host;
     std::vector<std::string> args(argv + 1, argv + argc);
     if (args.empty()) {
         std::fputs(kUsage, stderr);
@@ -371,9 +389,10 @@ int main(int argc, char **argv) {
 
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(true);
+    platform::installTranslations();
     std::string why;
     if (!host.load(why)) {
-        error("Unable to load the archive class: " + why);
+        error(platform::formatted(kUnableToLoadClass, {why}));
         return 1;
     }
     if ((verb == nolmex::kMenuVerb || verb == "--help-item") && rest.size() >= 2) {

@@ -19,26 +19,30 @@ constexpr const char *kWindowClass = "pelzor";
 // English, each once. A translation gives each its localised form, written
 // beside it ("Name[de]=...", <name xml:lang="de">).
 constexpr const char *kName = "Pelzor";
-constexpr const char *kGenericName = "Archive Manager";
-constexpr const char *kComment = "List, add to, extract from and view archives";
-constexpr const char *kKeywords = "archive;compress;extract;unpack;";
+constexpr const char *kGenericName = PELZOR_TEXT("Archive Manager");
+constexpr const char *kComment = PELZOR_TEXT("List, add to, extract from and view archives");
+// Translated as a list too, the same semicolons.
+constexpr const char *kKeywords = PELZOR_TEXT("archive;compress;extract;unpack;");
 constexpr const char *kDescription[] = {
-    "Pelzor lists, adds to, deletes from, extracts from and views archives by running the "
+    PELZOR_TEXT("Pelzor lists, adds to, deletes from, extracts from and views archives by running the "
     "command-line archivers and reading what they print: Info-ZIP zip and unzip, the LHA programs "
-    "lhasa and jlha, GNU tar with gzip, bzip2, xz and zstd, 7z, and unar for RAR.",
-    "Archives open in a flat list or one folder at a time, with a filter by name. Entries are "
+    "lhasa and jlha, GNU tar with gzip, bzip2, xz and zstd, 7z, and unar for RAR."),
+    PELZOR_TEXT("Archives open in a flat list or one folder at a time, with a filter by name. Entries are "
     "extracted or dragged out to the file manager, files are added by a dialog or dropped on the "
     "window, and every run shows its progress and can be cancelled without leaving a half-written "
-    "archive or file.",
-    "Encrypted entries are marked; their password is asked for in a dialog and typed to the "
+    "archive or file."),
+    PELZOR_TEXT("Encrypted entries are marked; their password is asked for in a dialog and typed to the "
     "archiver on a terminal of its own, never given on a command line. The file managers Dolphin "
-    "and Nautilus get menus to extract archives and to add files to them.",
+    "and Nautilus get menus to extract archives and to add files to them."),
 };
-constexpr const char *kScreenshotCaption = "An archive open in the main window";
+constexpr const char *kScreenshotCaption = PELZOR_TEXT("An archive open in the main window");
+constexpr const char *kTemplateTitle = PELZOR_TEXT("ZIP archive");
+constexpr const char *kTemplatePrompt = PELZOR_TEXT("Name of the new ZIP archive:");
 
-// Keywords: the general words, then each format's name ending ("zip", "lzh").
-std::string keywords() {
-    std::string out = kKeywords;
+// Keywords: the general words (in English or a language's), then each
+// format's name ending ("zip", "lzh").
+std::string keywords(std::string_view general = kKeywords) {
+    std::string out(general);
     for (const archivers::Format *f : archivers::allFormats())
         if (!f->extensions.empty())
             out.append(f->extensions.front().substr(1)).append(";");
@@ -89,13 +93,54 @@ std::string execLine(const std::string &program, const std::vector<std::string> 
     return line.append(1, ' ').append(fieldCode);
 }
 
-std::string desktopEntry(const Locations &where) {
+std::string withoutMnemonic(std::string text) {
+    std::erase(text, '~');
+    return text;
+}
+
+// Each language that says the text otherwise, with what it says.
+std::vector<std::pair<std::string, std::string>> localised(std::string_view english, const Translations &t) {
+    std::vector<std::pair<std::string, std::string>> out;
+    if (!t.into)
+        return out;
+    for (const std::string &language : t.languages)
+        if (std::string text = t.into(language, english); !text.empty() && text != english)
+            out.emplace_back(language, std::move(text));
+    return out;
+}
+
+// A desktop file's "Key=English" line and a "Key[de]=..." line for each
+// language (the mnemonic marks of a menu's text left out).
+std::string desktopLines(const std::string &key, std::string_view english, const Translations &t) {
+    std::string lines = key + "=" + withoutMnemonic(std::string(english)) + "\n";
+    for (const auto &[language, text] : localised(english, t))
+        lines += key + "[" + language + "]=" + withoutMnemonic(text) + "\n";
+    return lines;
+}
+
+std::string keywordLines(const Translations &t) {
+    std::string lines = "Keywords=" + keywords() + "\n";
+    for (const auto &[language, text] : localised(kKeywords, t))
+        lines += "Keywords[" + language + "]=" + keywords(text) + "\n";
+    return lines;
+}
+
+// An AppStream element in English and one with xml:lang for each language.
+std::string xmlElements(const std::string &indent, const std::string &tag, std::string_view english,
+                        const Translations &t) {
+    std::string out = indent + "<" + tag + ">" + xmlEscaped(english) + "</" + tag + ">\n";
+    for (const auto &[language, text] : localised(english, t))
+        out += indent + "<" + tag + " xml:lang=\"" + language + "\">" + xmlEscaped(text) + "</" + tag + ">\n";
+    return out;
+}
+
+std::string desktopEntry(const Locations &where, const Translations &t) {
     return std::string("[Desktop Entry]\n"
                        "Type=Application\n"
-                       "Name=") + kName + "\n"
-           "GenericName=" + kGenericName + "\n"
-           "Comment=" + kComment + "\n"
-           "Keywords=" + keywords() + "\n"
+                       "Name=") + kName + "\n" +
+           desktopLines("GenericName", kGenericName, t) +
+           desktopLines("Comment", kComment, t) +
+           keywordLines(t) +
            "Exec=" + execLine(where.pelzor, {}, "%f") + "\n"
            "Icon=" + kIcon + "\n"
            "Terminal=false\n"
@@ -119,7 +164,8 @@ std::string joined(const std::vector<std::string_view> &values, const char *sepa
 // A Dolphin service menu (KF5 from 5.85 and KF6 read share/kio/servicemenus;
 // the service type line is for older KF5). Its MIME types hold for all its
 // actions, so each kind of file has a menu of its own.
-std::string serviceMenu(const std::vector<MenuAction> &actions, OfferedOn on, const Locations &where) {
+std::string serviceMenu(const std::vector<MenuAction> &actions, OfferedOn on, const Locations &where,
+                        const Translations &t) {
     std::string names;
     std::string groups;
     for (const MenuAction &a : actions) {
@@ -127,7 +173,7 @@ std::string serviceMenu(const std::vector<MenuAction> &actions, OfferedOn on, co
             continue;
         names += a.id + ";";
         groups += "\n[Desktop Action " + a.id + "]\n"
-                  "Name=" + a.text + "\n"
+                  + (a.source.empty() ? "Name=" + a.text + "\n" : desktopLines("Name", a.source, t)) +
                   "Icon=" + kIcon + "\n"
                   "Exec=" + execLine(where.nolmex, a.arguments, "%F") + "\n";
     }
@@ -238,37 +284,41 @@ std::string nautilusScript(const MenuAction &action, const Locations &where) {
            "exec " + shellQuoted(where.nolmex) + args + " $NAUTILUS_SCRIPT_SELECTED_FILE_PATHS\n";
 }
 
-std::string kdeTemplate() {
+std::string kdeTemplate(const Translations &t) {
     return "[Desktop Entry]\n"
-           "Type=Link\n"
-           "Name=ZIP archive\n"
-           "Comment=Name of the new ZIP archive:\n"
+           "Type=Link\n" +
+           desktopLines("Name", kTemplateTitle, t) +
+           desktopLines("Comment", kTemplatePrompt, t) +
            "Icon=" + std::string(kIcon) + "\n"
            "URL=.source/" + kTemplateName + "\n";
 }
 
 } // namespace
 
-std::string appStreamMetadata(const Publication &release) {
+std::string appStreamMetadata(const Publication &release, const Translations &t) {
     std::string description;
     for (const char *paragraph : kDescription)
-        description += "    <p>" + xmlEscaped(paragraph) + "</p>\n";
+        description += xmlElements("    ", "p", paragraph, t);
     std::string mediaTypes;
     for (std::string_view type : archivers::mimeTypesFor(archivers::DesktopUse::Open))
         mediaTypes += "    <mediatype>" + xmlEscaped(type) + "</mediatype>\n";
     std::string keywordList;
-    const std::string words = keywords();
-    for (std::string_view rest = words; !rest.empty();) {
-        const std::size_t end = rest.find(';');
-        keywordList += "    <keyword>" + xmlEscaped(rest.substr(0, end)) + "</keyword>\n";
-        rest.remove_prefix(end + 1);
-    }
+    const auto addKeywords = [&keywordList](const std::string &words, const std::string &lang) {
+        for (std::string_view rest = words; !rest.empty();) {
+            const std::size_t end = rest.find(';');
+            keywordList += "    <keyword" + lang + ">" + xmlEscaped(rest.substr(0, end)) + "</keyword>\n";
+            rest.remove_prefix(end + 1);
+        }
+    };
+    addKeywords(keywords(), "");
+    for (const auto &[language, text] : localised(kKeywords, t))
+        addKeywords(std::string(text), " xml:lang=\"" + language + "\"");
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<component type=\"desktop-application\">\n"
            "  <id>" + xmlEscaped(release.id) + "</id>\n"
            "  <metadata_license>CC0-1.0</metadata_license>\n"
            "  <name>" + xmlEscaped(kName) + "</name>\n"
-           "  <summary>" + xmlEscaped(kComment) + "</summary>\n"
+           + xmlElements("  ", "summary", kComment, t) +
            "  <description>\n" + description + "  </description>\n"
            "  <launchable type=\"desktop-id\">" + std::string(kDesktopId) + ".desktop</launchable>\n"
            "  <icon type=\"stock\">" + kIcon + "</icon>\n"
@@ -277,7 +327,7 @@ std::string appStreamMetadata(const Publication &release) {
            "  <keywords>\n" + keywordList + "  </keywords>\n"
            "  <screenshots>\n"
            "    <screenshot type=\"default\">\n"
-           "      <caption>" + xmlEscaped(kScreenshotCaption) + "</caption>\n"
+           + xmlElements("      ", "caption", kScreenshotCaption, t) +
            "      <image>" + xmlEscaped(release.screenshot) + "</image>\n"
            "    </screenshot>\n"
            "  </screenshots>\n"
@@ -337,14 +387,14 @@ std::string execArgument(const std::string &argument) {
 }
 
 std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actions, const Locations &where,
-                                            bool userScripts) {
+                                            bool userScripts, const Translations &t) {
     std::vector<GeneratedFile> files = {
-        {"applications/pelzor.desktop", desktopEntry(where), false},
-        {"kio/servicemenus/pelzor-archive.desktop", serviceMenu(actions, OfferedOn::ReadArchives, where), true},
-        {"kio/servicemenus/pelzor-archive-add.desktop", serviceMenu(actions, OfferedOn::AddedArchives, where), true},
-        {"kio/servicemenus/pelzor-add-to-archive.desktop", serviceMenu(actions, OfferedOn::AnyFiles, where), true},
+        {"applications/pelzor.desktop", desktopEntry(where, t), false},
+        {"kio/servicemenus/pelzor-archive.desktop", serviceMenu(actions, OfferedOn::ReadArchives, where, t), true},
+        {"kio/servicemenus/pelzor-archive-add.desktop", serviceMenu(actions, OfferedOn::AddedArchives, where, t), true},
+        {"kio/servicemenus/pelzor-add-to-archive.desktop", serviceMenu(actions, OfferedOn::AnyFiles, where, t), true},
         {"nautilus-python/extensions/pelzor_nolmex.py", nautilusExtension(actions, where), false},
-        {"templates/pelzor-zip-archive.desktop", kdeTemplate(), false},
+        {"templates/pelzor-zip-archive.desktop", kdeTemplate(t), false},
     };
     if (userScripts)
         for (const MenuAction &a : actions)

@@ -4,10 +4,13 @@
 // scripts, the "ZIP archive" template. All are written from the menu the
 // class itself builds for an archive object, so the menus cannot drift
 // from the class.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "archivers/registry.h"
+#include "platform/translation.h"
 
 namespace nolmex {
 
@@ -25,6 +28,16 @@ struct MenuAction {
     std::string text; // without the mnemonic mark
     std::vector<std::string> arguments;
     OfferedOn on;
+    std::string source = {}; // the English text as marked for translation (with its mnemonic)
+};
+
+// The other languages' texts: each language's code ("de") and what a marked
+// English text is in it ("" where it has none). The files carry a localised
+// line or element beside the English one for each; with no languages they
+// are English only.
+struct Translations {
+    std::vector<std::string> languages;
+    std::function<std::string(const std::string &language, std::string_view english)> into;
 };
 
 // The host's verbs.
@@ -33,7 +46,7 @@ inline constexpr const char *kDropVerb = "--drop";
 inline constexpr const char *kMoveOption = "--move";
 inline constexpr const char *kAddToVerb = "--add-to";
 inline constexpr const char *kSetupVerb = "--setup";
-inline constexpr const char *kAddToText = "Add to ZIP archive...";
+inline constexpr const char *kAddToText = PELZOR_TEXT("Add to ZIP archive...");
 
 inline constexpr const char *kTemplateName = "ZIP archive.zip";
 // The desktop entry's name without ".desktop".
@@ -55,7 +68,7 @@ struct GeneratedFile {
 // `userScripts`: per-user Nautilus scripts as well (for a Nautilus without
 // the python extension support).
 std::vector<GeneratedFile> integrationFiles(const std::vector<MenuAction> &actions, const Locations &where,
-                                            bool userScripts);
+                                            bool userScripts, const Translations &languages = {});
 
 // What the build knows of the release and where it is published.
 struct Publication {
@@ -67,7 +80,7 @@ struct Publication {
 
 // The AppStream metadata for the software centres: what Pelzor is, its
 // screenshot, and the MIME types it opens, from the back-ends' registry.
-std::string appStreamMetadata(const Publication &release);
+std::string appStreamMetadata(const Publication &release, const Translations &languages = {});
 
 // A Debian package's relations, one field a line ("Depends: unzip, zip"),
 // from the programs the back-ends run.

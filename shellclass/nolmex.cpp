@@ -204,7 +204,8 @@ BOOL Nolmex_wpModifyPopupMenu(SOMObject *self, HWND hwndMenu, HWND hwndCnr, ULON
 
 void extractRequest(SOMObject *self, PelzorFileData *data) {
     std::string directory;
-    if (InputBox(moduleOf(self), HWND_DESKTOP, "Extract files from archive", "Specify the directory to extract to:",
+    if (InputBox(moduleOf(self), HWND_DESKTOP, PELZOR_TEXT("Extract files from archive"),
+                 PELZOR_TEXT("Specify the directory to extract to:"),
                  &directory, kExtractMaxLength, InputChooser::Folder) != DID_OK)
         return;
     copyField(data->szExtractDir, directory);
@@ -213,7 +214,8 @@ void extractRequest(SOMObject *self, PelzorFileData *data) {
 
 void addRequest(SOMObject *self, PelzorFileData *data) {
     std::string files;
-    if (InputBox(moduleOf(self), HWND_DESKTOP, "Add files to archive", "Specify the files you wish to add:", &files,
+    if (InputBox(moduleOf(self), HWND_DESKTOP, PELZOR_TEXT("Add files to archive"),
+                 PELZOR_TEXT("Specify the files you wish to add:"), &files,
                  kAddMaxLength, InputChooser::File) != DID_OK)
         return;
     // An add from the menu always asks for subdirectories.

@@ -34,26 +34,26 @@ constexpr std::size_t kCaptionChars = 95;
 constexpr std::size_t kPromptChars = 79;
 
 constexpr DlgItem kAddFilesItems[] = {
-    {Ctl::Group, 205, "Actions:"},
-    {Ctl::Radio, ID_ADD, "Add files", 0, false, true},
-    {Ctl::Radio, ID_MOVE, "Move files"},
+    {Ctl::Group, 205, PELZOR_TEXT("Actions:")},
+    {Ctl::Radio, ID_ADD, PELZOR_TEXT("Add files"), 0, false, true},
+    {Ctl::Radio, ID_MOVE, PELZOR_TEXT("Move files")},
     {Ctl::EndGroup},
-    {Ctl::Check, ID_SAVEDIRS, "Save directory info"},
-    {Ctl::DefPush, DID_OK, "OK"},
-    {Ctl::Push, DID_CANCEL, "Cancel"},
+    {Ctl::Check, ID_SAVEDIRS, PELZOR_TEXT("Save directory info")},
+    {Ctl::DefPush, DID_OK, PELZOR_TEXT("OK")},
+    {Ctl::Push, DID_CANCEL, PELZOR_TEXT("Cancel")},
 };
 
 constexpr DlgItem kInputBoxItems[] = {
     {Ctl::Text, ID_PROMPT, "<prompt>"},
     {Ctl::Entry, ID_ENTRY, ""},
-    {Ctl::Push, ID_BROWSE, "Browse..."},
-    {Ctl::DefPush, DID_OK, "OK"},
-    {Ctl::Push, DID_CANCEL, "Cancel"},
+    {Ctl::Push, ID_BROWSE, PELZOR_TEXT("Browse...")},
+    {Ctl::DefPush, DID_OK, PELZOR_TEXT("OK")},
+    {Ctl::Push, DID_CANCEL, PELZOR_TEXT("Cancel")},
 };
 
 constexpr DlgTemplate kTemplates[] = {
-    {IDD_ADDFILES, "IDD_ADDFILES", "Add files to archive", kAddFilesItems},
-    {IDD_INPUTBOX, "IDD_INPUTBOX", "Input required", kInputBoxItems},
+    {IDD_ADDFILES, "IDD_ADDFILES", PELZOR_TEXT("Add files to archive"), kAddFilesItems},
+    {IDD_INPUTBOX, "IDD_INPUTBOX", PELZOR_TEXT("Input required"), kInputBoxItems},
 };
 
 // The state of the one dialog shown at a time.
@@ -118,12 +118,13 @@ void browse(PHWND hwnd) {
     const std::optional<std::string> chosen =
         inputState.chooser == InputChooser::Folder
             ? platform::WinDirDlgOpen(hwnd, platform::kSelectFolderTitle, start)
-            : platform::WinFileDlgOpen(hwnd, "Select a file", start.empty() ? std::string("*") : start + "/*");
+            : platform::WinFileDlgOpen(hwnd, PELZOR_TEXT("Select a file"), start.empty() ? std::string("*") : start + "/*");
     if (!chosen)
         return;
     if (chosen->size() > inputState.maxLength) {
         wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP,
-                           ("The path is longer than the field takes:\n" + *chosen).c_str(), "Error", 1,
+                           platform::formatted(PELZOR_TEXT("The path is longer than the field takes:\n%1"), {*chosen}).c_str(),
+                           PELZOR_TEXT("Error"), 1,
                            wps::MB_OK_ERROR_MOVEABLE);
         return;
     }
@@ -135,7 +136,7 @@ MRESULT wpInputBoxDlg(PHWND hwnd, PULONG msg, MPARAM mp1, MPARAM mp2) {
         platform::arrangeControls(hwnd, kBrowseBeside);
         if (inputState.chooser == InputChooser::None)
             platform::WinShowWindow(platform::WinWindowFromID(hwnd, ID_BROWSE), false);
-        platform::WinSetWindowText(hwnd, inputState.caption);
+        platform::WinSetWindowText(hwnd, platform::translated(inputState.caption));
         platform::WinSendDlgItemMsg(hwnd, ID_ENTRY, platform::EM_SETTEXTLIMIT,
                                     static_cast<MPARAM>(inputState.maxLength), 0);
         platform::WinSetDlgItemText(hwnd, ID_ENTRY, inputState.text);
@@ -159,7 +160,7 @@ ULONG runDialog(HMODULE module, PULONG id, platform::WindowProc proc, const char
     registerDialogs();
     const ULONG result = module ? platform::WinDlgBox(nullptr, nullptr, proc, 0, id, nullptr) : DID_ERROR;
     if (result == DID_ERROR)
-        wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP, failure, "Resource error", 1,
+        wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP, failure, PELZOR_TEXT("Resource error"), 1,
                            wps::MB_OK_ERROR_MOVEABLE);
     return result;
 }
@@ -167,14 +168,17 @@ ULONG runDialog(HMODULE module, PULONG id, platform::WindowProc proc, const char
 } // namespace
 
 void registerDialogs() {
-    static const bool registered = (platform::registerDialogTemplates(kTemplates), true);
+    // The library's own copy of the translation layer learns the language
+    // here, before its first dialog.
+    static const bool registered =
+        (platform::installTranslations(), platform::registerDialogTemplates(kTemplates), true);
     (void)registered;
 }
 
 ULONG AddFilesBox(HMODULE module, HWND, ULONG *add, ULONG *saveDirs) {
     addState = {*add, *saveDirs};
     const ULONG result = runDialog(module, IDD_ADDFILES, wpAddFilesDlg,
-                                   "There was an error displaying the IDD_ADDFILES dialog box.");
+                                   PELZOR_TEXT("There was an error displaying the IDD_ADDFILES dialog box."));
     if (result == DID_OK) {
         *add = addState.add;
         *saveDirs = addState.saveDirs;
@@ -189,7 +193,7 @@ ULONG InputBox(HMODULE module, HWND, const std::string &caption, const std::stri
     inputState = {caption.substr(0, kCaptionChars), prompt.substr(0, kPromptChars), maxLength,
                   text ? text->substr(0, maxLength) : std::string(), chooser};
     const ULONG result = runDialog(module, IDD_INPUTBOX, wpInputBoxDlg,
-                                   "There was an error displaying the IDD_INPUTBOX dialog box.");
+                                   PELZOR_TEXT("There was an error displaying the IDD_INPUTBOX dialog box."));
     if (result == DID_OK && text)
         *text = inputState.text;
     inputState.text.clear();

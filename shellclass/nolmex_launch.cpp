@@ -11,16 +11,17 @@
 #include "platform/profile.h"
 #include "platform/shell.h"
 #include "platform/work_dir.h"
+#include "platform/translation.h"
 
 namespace nolmex {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char *kNoProgram = "Unable to find the path to PELZOR.EXE. Please run Pelzor and try again.";
+constexpr const char *kNoProgram = PELZOR_TEXT("Unable to find the path to PELZOR.EXE. Please run Pelzor and try again.");
 
 void showError(const std::string &text) {
-    wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP, text.c_str(), "Error", 1, wps::MB_OK_ERROR_MOVEABLE);
+    wps::WinMessageBox(wps::HWND_DESKTOP, wps::HWND_DESKTOP, text.c_str(), PELZOR_TEXT("Error"), 1, wps::MB_OK_ERROR_MOVEABLE);
 }
 
 std::string realNameOf(wps::SOMObject *self) {
@@ -77,7 +78,7 @@ bool launch(wps::SOMObject *self, const PelzorFileData &data, LaunchKind kind, b
         extractDir = folder;
     const auto args = launchArguments(kind, recurse, archive, extractDir, listFile);
     if (!platform::startDetached(program, args, folder)) {
-        showError("Unable to start " + program + ".");
+        showError(platform::formatted(PELZOR_TEXT("Unable to start %1."), {program}));
         return false;
     }
     return true;
@@ -88,14 +89,14 @@ bool launchWithList(wps::SOMObject *self, const PelzorFileData &data, LaunchKind
     std::string text;
     for (const std::string &name : names) {
         if (holdsLineEnd(name)) {
-            showError("A file name holds a line end and cannot be added:\n" + name);
+            showError(platform::formatted(PELZOR_TEXT("A file name holds a line end and cannot be added:\n%1"), {name}));
             return false;
         }
         text += name + "\n";
     }
     const std::string listFile = platform::createRequestFile(text);
     if (listFile.empty()) {
-        showError("Unable to write the list of files to add.");
+        showError(PELZOR_TEXT("Unable to write the list of files to add."));
         return false;
     }
     if (launch(self, data, kind, recurse, listFile))

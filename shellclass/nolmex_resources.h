@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "shellclass/object_model.h"
+#include "platform/translation.h"
 
 namespace nolmex {
 
@@ -29,9 +30,9 @@ struct MenuEntry {
 };
 
 inline constexpr MenuEntry kMenuTable[] = {
-    {{IDM_EXTRACT_MENU, IDM_EXTRACT, "~Extract files..."}, 260},
-    {{IDM_EXTRACT_MENU, IDM_EXTRACT_HERE, "Extract ~here"}, 260},
-    {{IDM_ADD_MENU, IDM_ADD, "~Add files..."}, 259},
+    {{IDM_EXTRACT_MENU, IDM_EXTRACT, PELZOR_TEXT("~Extract files...")}, 260},
+    {{IDM_EXTRACT_MENU, IDM_EXTRACT_HERE, PELZOR_TEXT("Extract ~here")}, 260},
+    {{IDM_ADD_MENU, IDM_ADD, PELZOR_TEXT("~Add files...")}, 259},
 };
 
 // The help panel of a menu item; 0 for an item not in the table.

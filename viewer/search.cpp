@@ -1,10 +1,10 @@
 // The viewer's Search dialog and its Search and Again commands.
-#include <cstdio>
 
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/message_box.h"
 #include "platform/text_view.h"
+#include "platform/translation.h"
 #include "viewer/viewer.h"
 
 namespace viewer {
@@ -48,7 +48,7 @@ void ok(HWND hwnd) {
     const std::string text = firstCharacters(WinQueryDlgItemText(hwnd, ID_TEXT), kKeptCharacters);
     if (text.empty()) {
         if (w.boxes)
-            w.boxes->error("No search string specified.");
+            w.boxes->error(PELZOR_TEXT("No search string specified."));
         return;
     }
     w.szSearchText = text;
@@ -87,9 +87,7 @@ constexpr MessageRow kSearchTable[] = {
 void find(WINDATA &w, const std::string &text) {
     if (findInView(w.hwndMLE, text, w.fMatchCase))
         return;
-    char message[128];
-    std::snprintf(message, sizeof message, "Search text'%s'not found.", text.c_str());
-    WinSetWindowText(w.hwndStatus, message);
+    WinSetWindowText(w.hwndStatus, formatted(PELZOR_TEXT("Search text'%1'not found."), {text}));
 }
 
 } // namespace
@@ -102,7 +100,7 @@ bool runSearchDialog(HWND client, WINDATA &record) {
     const ULONG result = WinDlgBox(HWND_DESKTOP, client, wpidw_SearchDlg, 0, IDW_SEARCH, &record);
     if (result == DID_ERROR) {
         if (record.boxes)
-            record.boxes->error("Unable to display Dialog box:\nidw_Search");
+            record.boxes->error(formatted(PELZOR_TEXT("Unable to display Dialog box:\n%1"), {"idw_Search"}));
         return false;
     }
     return result == 1;

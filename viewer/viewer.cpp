@@ -17,6 +17,7 @@
 #include "platform/painter.h"
 #include "platform/profile.h"
 #include "platform/text_view.h"
+#include "platform/translation.h"
 #include "platform/view_files.h"
 #include "resources/tool_icons.h"
 #include "resources/viewer.h"
@@ -51,10 +52,10 @@ struct ToolButton {
 };
 
 constexpr ToolButton kToolButtons[] = {
-    {CMD_COPY, 5, 13, "Copy the selected text"},
-    {CMD_SEARCH, 34, 14, "Search for a string of text"},
-    {CMD_AGAIN, 58, 15, "Repeat last search operation"},
-    {CMD_EXIT, 87, 16, "Exit the viewer"},
+    {CMD_COPY, 5, 13, PELZOR_TEXT("Copy the selected text")},
+    {CMD_SEARCH, 34, 14, PELZOR_TEXT("Search for a string of text")},
+    {CMD_AGAIN, 58, 15, PELZOR_TEXT("Repeat last search operation")},
+    {CMD_EXIT, 87, 16, PELZOR_TEXT("Exit the viewer")},
 };
 
 struct MenuHint {
@@ -63,11 +64,11 @@ struct MenuHint {
 };
 
 constexpr MenuHint kMenuHints[] = {
-    {CMD_MENU, "Viewer menu"},
-    {CMD_COPY, "Copy selected text to the clipboard"},
-    {CMD_SEARCH, "Search for text"},
-    {CMD_AGAIN, "Repeat last search operation"},
-    {CMD_EXIT, "Close the viewer"},
+    {CMD_MENU, PELZOR_TEXT("Viewer menu")},
+    {CMD_COPY, PELZOR_TEXT("Copy selected text to the clipboard")},
+    {CMD_SEARCH, PELZOR_TEXT("Search for text")},
+    {CMD_AGAIN, PELZOR_TEXT("Repeat last search operation")},
+    {CMD_EXIT, PELZOR_TEXT("Close the viewer")},
 };
 
 // The viewers' frames in the order they were opened (a closed one reads
@@ -77,14 +78,7 @@ std::vector<QPointer<QObject>> &openFrames() {
     return frames;
 }
 
-void setStatus(WINDATA &w, const std::string &text) { WinSetWindowText(w.hwndStatus, text); }
-
-std::string formatted(const char *fmt, const std::string &text, long number = 0) {
-    const int n = std::snprintf(nullptr, 0, fmt, text.c_str(), number);
-    std::string out(static_cast<std::size_t>(std::max(n, 0)), '\0');
-    std::snprintf(out.data(), out.size() + 1, fmt, text.c_str(), number);
-    return out;
-}
+void setStatus(WINDATA &w, const std::string &text) { WinSetWindowText(w.hwndStatus, translated(text)); }
 
 // A cut at the size limit may end inside a UTF-8 sequence; that tail would
 // make the whole text look like Latin-1.
@@ -115,7 +109,7 @@ void load(WINDATA &w) {
     const std::string name = platform::unquoted(w.szFileName);
     FileStart file = readFileStart(name, app::kViewerLimit);
     if (file.error != 0) {
-        setStatus(w, formatted("Unable to open \n%s., rc == %ld", name, file.error));
+        setStatus(w, formatted(PELZOR_TEXT("Unable to open \n%1., rc == %2"), {name, std::to_string(file.error)}));
         return;
     }
     const bool truncated = file.truncated();
@@ -129,10 +123,10 @@ void load(WINDATA &w) {
     setViewSelection(w.hwndMLE, 0, 0);
     // The text ends at a zero byte; the user must not take the part for the whole.
     if (zero != std::string::npos)
-        setStatus(w, "The file holds a zero byte at offset " + std::to_string(zero) +
-                         "; only the text before it is shown.");
+        setStatus(w, formatted(PELZOR_TEXT("The file holds a zero byte at offset %1; only the text before it is shown."),
+                               {std::to_string(zero)}));
     else if (truncated)
-        setStatus(w, "Only the first 16 MiB of the file's " + sizeInMiB(file.fileSize) + " MiB are shown.");
+        setStatus(w, formatted(PELZOR_TEXT("Only the first 16 MiB of the file's %1 MiB are shown."), {sizeInMiB(file.fileSize)}));
 }
 
 MRESULT onCreate(HWND hwnd, ULONG, MPARAM mp1, MPARAM) {
@@ -176,9 +170,9 @@ MRESULT onShow(HWND hwnd, ULONG, MPARAM, MPARAM) {
         w.hwndToolbar = CreateToolbar(hwnd, ID_TOOLBAR, rect.xLeft, y, 0, Toolbar_Height(), SYSCLR_MENU);
         const LONG size = Toolbar_ButtonSize();
         for (const ToolButton &b : kToolButtons) {
-            std::string hint = b.hint;
+            std::string hint = translated(b.hint);
             if (const std::string_view key = resources::viewerKey(w.keys, b.command); !key.empty())
-                hint += " (" + std::string(key) + ")";
+                hint += " (" + keyText(key) + ")";
             Toolbar_AddItem(0, w.hwndToolbar, "Button", b.command, Toolbar_ButtonX(b.x), 5, size, size, b.bitmap,
                             b.bitmap, 1, 1, hint.c_str());
         }
@@ -234,7 +228,7 @@ void copyCommand(HWND hwnd) {
 }
 
 void exitCommand(HWND hwnd) {
-    setStatus(*recordOf(hwnd), "Closing viewer...");
+    setStatus(*recordOf(hwnd), PELZOR_TEXT("Closing viewer..."));
     WinSendMsg(hwnd, WM_CLOSE, 0, 0);
 }
 

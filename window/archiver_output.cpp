@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/program.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -23,7 +24,7 @@ QDialog *makeWindow(QWidget *owner) {
     auto *window = new QDialog(owner);
     window->setObjectName(kObjectName);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(kArchiverOutputTitle);
+    window->setWindowTitle(QString::fromStdString(platform::translated(kArchiverOutputTitle)));
     window->resize(640, 400);
     auto *layout = new QVBoxLayout(window);
     auto *text = new QPlainTextEdit(window);
@@ -32,7 +33,7 @@ QDialog *makeWindow(QWidget *owner) {
     text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
-    QPushButton *copy = buttons->addButton("Copy", QDialogButtonBox::ActionRole);
+    QPushButton *copy = buttons->addButton(QString::fromStdString(platform::translated(PELZOR_TEXT("Copy"))), QDialogButtonBox::ActionRole);
     QObject::connect(copy, &QPushButton::clicked, text,
                      [text] { QApplication::clipboard()->setText(text->toPlainText()); });
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
@@ -44,7 +45,7 @@ QDialog *makeWindow(QWidget *owner) {
 
 std::string archiverOutputText(const std::string &command, const std::string &output) {
     if (command.empty())
-        return kNoCommandYet;
+        return platform::translated(kNoCommandYet);
     return command + "\n\n" + output;
 }
 

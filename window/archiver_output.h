@@ -4,11 +4,12 @@
 #include <string>
 
 #include "core/info.h"
+#include "platform/translation.h"
 
 namespace app {
 
-inline constexpr const char *kArchiverOutputTitle = "Archiver output";
-inline constexpr const char *kNoCommandYet = "No archiver has run yet.";
+inline constexpr const char *kArchiverOutputTitle = PELZOR_TEXT("Archiver output");
+inline constexpr const char *kNoCommandYet = PELZOR_TEXT("No archiver has run yet.");
 
 // The text the window shows: the command, a blank line, the output.
 std::string archiverOutputText(const std::string &command, const std::string &output);

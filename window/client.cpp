@@ -46,12 +46,6 @@ namespace {
 using namespace platform;
 using namespace controls;
 
-std::string format(const char *fmt, const std::string &a, const std::string &b = {}) {
-    std::vector<char> buffer(fmt ? std::char_traits<char>::length(fmt) + a.size() + b.size() + 1 : 1);
-    std::snprintf(buffer.data(), buffer.size(), fmt, a.c_str(), b.c_str());
-    return buffer.data();
-}
-
 // The report of a request: one fewer pending.
 void reported(INFO &info, int code) {
     if (code != REQ_READY && info.iPending > 0)
@@ -461,9 +455,10 @@ void tellFailure(INFO &info, const Kind &, const WorkResult &result, const std::
     if constexpr (Kind::clientMessage != nullptr) {
         if (!result.failure)
             return;
-        std::string message = format(Kind::clientMessage, platform::unquoted(archive), result.failure);
+        std::string message =
+            platform::formatted(Kind::clientMessage, {platform::unquoted(archive), platform::translated(result.failure)});
         if (!result.detail.empty())
-            message += "\n\n" + result.detail;
+            message += "\n\n" + platform::translated(result.detail);
         const std::string details =
             result.command.empty() ? std::string() : archiverOutputText(result.command, info.szLastOutput);
         info.program->boxes->error(message, details);
@@ -495,7 +490,7 @@ MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
             setStatus(info, archivers::kCancelled);
         } else if (result->request) {
             if (result->failure)
-                notifyIfAway(info, result->failure, result->took);
+                notifyIfAway(info, platform::translated(result->failure), result->took);
             std::visit([&](const auto &request) { tellFailure(info, request, *result, archive); },
                        *result->request);
         }

@@ -465,7 +465,7 @@ std::vector<ToolButton> makeToolButtons(KeyScheme scheme) {
             continue;
         std::string hint = translated(c.tool.hint);
         if (const std::string_view key = keysOf(c, scheme).key; !key.empty())
-            hint += " (" + std::string(key) + ")";
+            hint += " (" + keyText(key) + ")";
         buttons.push_back({c.id, c.tool.x, c.tool.bitmap, std::move(hint), c.tool.check});
     }
     std::sort(buttons.begin(), buttons.end(), [](const ToolButton &a, const ToolButton &b) { return a.x < b.x; });

@@ -82,7 +82,7 @@ private:
 
 std::span<const RowMark> contentsRowMarks() {
     static constexpr RowMark marks[] = {
-        {archivers::kEncryptedMark.substr(1), resources::BMP_LOCKED, kEncryptedTip, "encrypted"},
+        {archivers::kEncryptedMark.substr(1), resources::BMP_LOCKED, kEncryptedTip, PELZOR_TEXT("encrypted")},
     };
     return marks;
 }
@@ -103,7 +103,7 @@ void createContentsList(INFO &info) {
     info.keys = keySchemeOf(info.program->ini);
     ListBox *list = createListBox(info.hWndClient, info.hWndClient, ID_LIST, listStyle(extended), data, 0, 0, 100, 100);
     info.hList = list;
-    WinSetAccessibleName(list, "Archive contents");
+    WinSetAccessibleName(list, translated(PELZOR_TEXT("Archive contents")));
     listOwnProc = WinSubclassWindow(list, listSubclassProc);
     WinSetListOrder(list, [](const std::vector<std::string> &rows, int column, bool descending) {
         return archivers::contentsOrder(rows, static_cast<archivers::ContentsColumn>(column), descending);

@@ -16,7 +16,7 @@ namespace app {
 inline constexpr platform::ULONG ID_LIST = 3;
 inline constexpr const char *kListTitles = PELZOR_TEXT("Name*Date*Size*Orig. size*Ratio");
 // The tool tip of an encrypted entry's row (it shows a lock).
-inline constexpr std::string_view kEncryptedTip = "Encrypted: a password is needed to extract or view it";
+inline constexpr std::string_view kEncryptedTip = PELZOR_TEXT("Encrypted: a password is needed to extract or view it");
 // The marks a row of the contents may carry, for both lists.
 std::span<const platform::RowMark> contentsRowMarks();
 

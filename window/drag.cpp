@@ -22,11 +22,11 @@ namespace {
 using namespace platform;
 
 constexpr const char *kTooManyDropped =
-    "Drops of more than 100 files are not allowed;\nIgnoring every file over 100.";
-constexpr const char *kExtracting = "Extracting file(s), please wait...";
-constexpr const char *kUnableToExtract = "Unable to extract the selected files.";
-constexpr const char *kUnableToCreateStaging = "Unable to create directory.";
-constexpr const char *kUnableToCompleteDrag = "Unable to complete the drag operation.";
+    PELZOR_TEXT("Drops of more than 100 files are not allowed;\nIgnoring every file over 100.");
+constexpr const char *kExtracting = PELZOR_TEXT("Extracting file(s), please wait...");
+constexpr const char *kUnableToExtract = PELZOR_TEXT("Unable to extract the selected files.");
+constexpr const char *kUnableToCreateStaging = PELZOR_TEXT("Unable to create directory.");
+constexpr const char *kUnableToCompleteDrag = PELZOR_TEXT("Unable to complete the drag operation.");
 
 bool ownDrag(const INFO &info, const DRAGINFO &drag) {
     return drag.source && (drag.source == info.hWndClient || drag.source == info.hList);
@@ -124,17 +124,17 @@ void dragOutReport(INFO &info, const DragJob &job) {
     setStatus(info, job.leftOut.empty() ? std::string() : leftOutText(job.leftOut));
     if (!job.extracted) {
         removeDirectory(job.staging);
-        std::string message = kUnableToExtract;
+        std::string message = translated(kUnableToExtract);
         if (!job.detail.empty())
-            message += "\n\n" + job.detail;
+            message += "\n\n" + translated(job.detail);
         info.program->boxes->error(message);
         return;
     }
     if (!dragItemsReady(job)) {
         removeDirectory(job.staging);
-        std::string message = kUnableToCompleteDrag;
+        std::string message = translated(kUnableToCompleteDrag);
         if (!job.detail.empty())
-            message += "\n\n" + job.detail;
+            message += "\n\n" + translated(job.detail);
         info.program->boxes->error(message);
         return;
     }

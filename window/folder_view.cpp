@@ -89,7 +89,7 @@ public:
                               0, 0, 100, 100);
         list_->show();
         layout->addWidget(list_, 1);
-        WinSetAccessibleName(list_, "Archive folder");
+        WinSetAccessibleName(list_, platform::translated(PELZOR_TEXT("Archive folder")));
         WinSubclassWindow(list_, folderListProc);
         // By name from the start (folders first), as file managers show a
         // folder; a click on a title changes it.
@@ -412,7 +412,7 @@ private:
         auto *label = new QLabel("Filte&r:", filterBar_);
         filter_ = new QLineEdit(filterBar_);
         filter_->setObjectName(kFilterName);
-        filter_->setPlaceholderText("Part of a name; Esc closes");
+        filter_->setPlaceholderText(QString::fromStdString(platform::translated(PELZOR_TEXT("Part of a name; Esc closes"))));
         filter_->setAccessibleName("Filter");
         label->setBuddy(filter_);
         row->addWidget(label);
@@ -767,7 +767,7 @@ MRESULT filterCommand(HWND client, ULONG, MPARAM, MPARAM) {
 MRESULT viewUnlessFolder(HWND client, ULONG msg, MPARAM mp1, MPARAM mp2) {
     INFO &info = *infoOf(client);
     if (const FolderPane *pane = paneOf(info); pane && wanted(info) && pane->anyFolderSelected()) {
-        setStatus(info, "A folder cannot be viewed: Enter opens it.");
+        setStatus(info, PELZOR_TEXT("A folder cannot be viewed: Enter opens it."));
         return 0;
     }
     return viewCommand(client, msg, mp1, mp2);

@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "window/window_state.h"
 #include "window/commands.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -126,28 +126,29 @@ std::string timeLeftText(const WorkProgress &p) {
         return {};
     const double seconds = static_cast<double>(p.elapsed.count()) / 1000.0 *
                            static_cast<double>(p.total - p.done) / static_cast<double>(p.done);
-    char text[64];
+    const auto whole = [](double value) { return std::to_string(static_cast<long long>(value)); };
     if (seconds < 10)
-        return "a few seconds left";
+        return platform::translated(PELZOR_TEXT("a few seconds left"));
     if (seconds < 60)
-        std::snprintf(text, sizeof text, "about %.0f s left", std::ceil(seconds / 10) * 10);
-    else if (seconds < 90 * 60)
-        std::snprintf(text, sizeof text, "about %.0f min left", std::round(seconds / 60));
-    else
-        std::snprintf(text, sizeof text, "about %.0f h left", std::round(seconds / 3600));
-    return text;
+        return platform::formatted(PELZOR_TEXT("about %1 s left"), {whole(std::ceil(seconds / 10) * 10)});
+    if (seconds < 90 * 60)
+        return platform::formatted(PELZOR_TEXT("about %1 min left"), {whole(std::round(seconds / 60))});
+    return platform::formatted(PELZOR_TEXT("about %1 h left"), {whole(std::round(seconds / 3600))});
 }
 
 std::string progressStatus(int code, const WorkProgress &p) {
-    char figures[96];
+    const std::string doing = platform::translated(progressText(code));
+    std::string text;
     if (p.total > 0) {
         const std::size_t done = p.done < p.total ? p.done : p.total;
-        std::snprintf(figures, sizeof figures, " %zu%% (%zu of %zu)", done * 100 / p.total, done, p.total);
+        text = platform::formatted(PELZOR_TEXT("%1 %2% (%3 of %4)"), // "Extracting 50% (5 of 10)"
+                                   {doing, std::to_string(done * 100 / p.total), std::to_string(done),
+                                    std::to_string(p.total)});
     } else {
-        std::snprintf(figures, sizeof figures, " (%zu)", p.done);
+        text = doing + " (" + std::to_string(p.done) + ")";
     }
     const std::string left = timeLeftText(p);
-    return std::string(progressText(code)) + figures + (left.empty() ? "" : ", " + left) + ": " + p.entry;
+    return text + (left.empty() ? "" : ", " + left) + ": " + p.entry;
 }
 
 } // namespace app

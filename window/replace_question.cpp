@@ -14,6 +14,7 @@
 #include "platform/message_box.h"
 #include "window/contents_view.h"
 #include "window/window_state.h"
+#include "platform/translation.h"
 
 namespace app {
 namespace {
@@ -22,10 +23,11 @@ using archivers::ExistingTarget;
 using archivers::FileList;
 
 enum Answer { REPLACE, SKIP, REPLACE_ALL, SKIP_ALL, CANCEL };
-const std::vector<std::string> kAnswers = {"Replace", "Skip", "Replace all", "Skip all", "Cancel"};
+const std::vector<std::string> kAnswers = {PELZOR_TEXT("Replace"), PELZOR_TEXT("Skip"), PELZOR_TEXT("Replace all"),
+                                            PELZOR_TEXT("Skip all"), PELZOR_TEXT("Cancel")};
 
-constexpr const char *kTitle = "File exists";
-constexpr const char *kAllSkipped = "Nothing was extracted: every file was skipped.";
+constexpr const char *kTitle = PELZOR_TEXT("File exists");
+constexpr const char *kAllSkipped = PELZOR_TEXT("Nothing was extracted: every file was skipped.");
 
 std::string localTime(std::time_t t) {
     std::tm tm{};
@@ -36,23 +38,14 @@ std::string localTime(std::time_t t) {
 }
 
 std::string question(const ExistingTarget &e, std::size_t more) {
-    std::string text = "The file\n";
-    text.append(e.target)
-        .append("\nalready exists (")
-        .append(std::to_string(e.size))
-        .append(" bytes, modified ")
-        .append(localTime(e.modified))
-        .append(").\n\nReplace it with\n")
-        .append(e.entry)
-        .append("\nfrom the archive (")
-        .append(e.entrySize)
-        .append(" bytes, dated ")
-        .append(e.entryDate)
-        .append(")?");
+    std::string text = platform::formatted(PELZOR_TEXT("The file\n%1\nalready exists (%2 bytes, modified %3).\n\n"
+                                                       "Replace it with\n%4\nfrom the archive (%5 bytes, dated %6)?"),
+                                           {e.target, std::to_string(e.size), localTime(e.modified), e.entry,
+                                            e.entrySize, e.entryDate});
     if (more > 0)
-        text.append("\n\n")
-            .append(std::to_string(more))
-            .append(more == 1 ? " more file to be extracted already exists." : " more files to be extracted already exist.");
+        text += "\n\n" + platform::counted(PELZOR_COUNT_TEXT("%n more files to be extracted already exist."),
+                                           "%n more file to be extracted already exists.", static_cast<long long>(more),
+                                           std::to_string(more));
     return text;
 }
 

@@ -2,25 +2,23 @@
 
 #include <QDir>
 #include <QLocale>
-#include <cstdio>
 #include <filesystem>
 
+#include "core/folder_tree.h"
 #include "platform/file_helpers.h"
 #include "platform/translation.h"
 
 namespace app {
 namespace {
 
-std::string filled(const char *format, const std::string &what, const std::string &where) {
-    std::vector<char> text(std::char_traits<char>::length(format) + what.size() + where.size() + 1);
-    std::snprintf(text.data(), text.size(), format, what.c_str(), where.c_str());
-    return text.data();
-}
+std::string counting(std::size_t count) { return QLocale().toString(static_cast<qulonglong>(count)).toStdString(); }
+
+std::string entriesCounted(std::size_t count) { return entriesText(static_cast<long long>(count), counting(count)); }
 
 // What the archiver named, counted; a run whose archiver names nothing as
 // it goes is told without a figure.
 std::string namedText(std::size_t entriesNamed, const char *none) {
-    return entriesNamed > 0 ? countText(entriesNamed, "entry", "entries") : std::string(none);
+    return entriesNamed > 0 ? entriesCounted(entriesNamed) : platform::translated(none);
 }
 
 } // namespace
@@ -29,8 +27,8 @@ std::string sizeText(std::uint64_t bytes) {
     return QLocale().formattedDataSize(static_cast<qint64>(bytes), 1, QLocale::DataSizeIecFormat).toStdString();
 }
 
-std::string countText(std::size_t count, const char *one, const char *many) {
-    return QLocale().toString(static_cast<qulonglong>(count)).toStdString() + " " + (count == 1 ? one : many);
+std::string filesText(std::size_t count) {
+    return platform::counted(PELZOR_COUNT_TEXT("%n files"), "%n file", static_cast<long long>(count), counting(count));
 }
 
 std::string shownPath(const std::string &path) {
@@ -51,22 +49,22 @@ std::string shownPath(const std::string &path) {
 std::string endText(const ExtractRequest &request, std::size_t entriesNamed) {
     const std::string where = shownPath(platform::unquoted(request.targetDir));
     if (!request.listed)
-        return filled(ExtractRequest::doneText, namedText(entriesNamed, "the files"), where);
+        return platform::formatted(ExtractRequest::doneText, {namedText(entriesNamed, PELZOR_TEXT("the files")), where});
     const ListedScope &s = *request.listed;
-    return filled(ExtractRequest::doneText, countText(s.files, "file", "files") + " (" + sizeText(s.bytes) + ")",
-                  where);
+    const std::string what =
+        platform::formatted(PELZOR_TEXT("%1 (%2)"), {filesText(s.files), sizeText(s.bytes)}); // "2 files (715 bytes)"
+    return platform::formatted(ExtractRequest::doneText, {what, where});
 }
 
 std::string endText(const AddRequest &request, std::size_t entriesNamed) {
-    return filled(AddRequest::doneText, namedText(entriesNamed, "the files"),
-                  shownPath(platform::unquoted(request.archive)));
+    return platform::formatted(AddRequest::doneText, {namedText(entriesNamed, PELZOR_TEXT("the files")),
+                                                      shownPath(platform::unquoted(request.archive))});
 }
 
 std::string endText(const DeleteRequest &request, std::size_t entriesNamed) {
-    const std::string what = request.listed ? countText(request.listed->entries, "entry", "entries")
-                                            : namedText(entriesNamed, "the entries");
-    return filled(DeleteRequest::doneText, what,
-                  shownPath(platform::unquoted(request.archive)));
+    const std::string what =
+        request.listed ? entriesCounted(request.listed->entries) : namedText(entriesNamed, PELZOR_TEXT("the entries"));
+    return platform::formatted(DeleteRequest::doneText, {what, shownPath(platform::unquoted(request.archive))});
 }
 
 // A test's texts; the English singular forms beside them.

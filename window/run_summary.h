@@ -13,12 +13,13 @@ namespace app {
 
 // A size in the locale's form: "1.2 GiB", "512 bytes".
 std::string sizeText(std::uint64_t bytes);
-// A count in the locale's digit grouping with its noun: "20,000 files".
-std::string countText(std::size_t count, const char *one, const char *many);
+// A count of files in the locale's digit grouping and the language's
+// plural form: "20,000 files", "1 Datei".
+std::string filesText(std::size_t count);
 // A path as the user reads it: the home folder as "~".
 std::string shownPath(const std::string &path);
 
-// Each kind's end text (its doneText): the list's figures where the window
+// Each kind's end text (its doneText) in the user's language: the list's figures where the window
 // counted them, else the entries the archiver named.
 std::string endText(const ExtractRequest &request, std::size_t entriesNamed);
 std::string endText(const AddRequest &request, std::size_t entriesNamed);

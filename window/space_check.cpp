@@ -87,8 +87,9 @@ bool extractFitsOrAsk(INFO &info, const ExtractRequest &request) {
     const std::uint64_t needed = bytesToExtract(info, request.files);
     if (needed <= free)
         return true;
-    const std::string text = "The entries to extract take " + sizeText(needed) + ", but only " + sizeText(free) +
-                             " are free on the disk of " + target + ".\n\nExtract anyway?";
+    const std::string text = platform::formatted(
+        PELZOR_TEXT("The entries to extract take %1, but only %2 are free on the disk of %3.\n\nExtract anyway?"),
+        {sizeText(needed), sizeText(free), target});
     return info.program->boxes->show(PELZOR_TEXT("Not enough free space"), text, MB_MOVEABLE | MB_YESNO | MB_WARNING) ==
            MBID_YES;
 }

@@ -107,7 +107,7 @@ bool startPelzor(INFO &info, const ViewItem &item, bool first) {
 bool openViewer(INFO &info, const ViewItem &item, bool first) {
     Program &program = *info.program;
     ViewerStart start{item.copy, &program.userProfile, program.help, program.boxes, info.keys};
-    FrameWindow *frame = WinCreateStdWindow(kViewerClass, kViewerTitle, viewerResources(info.keys), &start);
+    FrameWindow *frame = WinCreateStdWindow(kViewerClass, platform::translated(kViewerTitle), viewerResources(info.keys), &start);
     if (!frame) {
         program.boxes->error(platform::formatted(PELZOR_TEXT("Unable to open viewer on '%1'."), {item.copy}));
         setStatus(info, PELZOR_TEXT("Ready"));
@@ -129,7 +129,7 @@ bool openOnDesktop(INFO &info, const ViewItem &item, bool first) {
         return true;
     if (program.shell->open(item.copy))
         return true;
-    program.boxes->error(platform::formatted(PELZOR_TEXT("Unable to view/edit %1."), {item.copy}));
+    program.boxes->error(platform::formatted(kUnableToViewEdit, {item.copy}));
     discard(item, first);
     return false;
 }
@@ -150,9 +150,9 @@ bool handleItem(INFO &info, const ViewItem &item, bool first) {
     case ViewItem::State::Ready:
         return openCopy(info, item, first);
     case ViewItem::State::ExtractFailed: {
-        std::string message = "Unable to extract " + item.entry + " to view.";
+        std::string message = platform::formatted(PELZOR_TEXT("Unable to extract %1 to view."), {item.entry});
         if (!item.detail.empty())
-            message += "\n\n" + item.detail;
+            message += "\n\n" + platform::translated(item.detail);
         boxes.error(message);
         setStatus(info, PELZOR_TEXT("Ready"));
         return false;

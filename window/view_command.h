@@ -5,8 +5,13 @@
 // set, through the desktop.
 #include "core/info.h"
 #include "core/viewing.h"
+#include "platform/translation.h"
 
 namespace app {
+
+// What the user is told when the desktop's program for a file could not
+// open it (%1: the file), also when it fails after it was started.
+inline constexpr const char *kUnableToViewEdit = PELZOR_TEXT("Unable to view/edit %1.");
 
 // The command: prepares the request and posts it; nothing while no archive
 // is open, nothing is selected or another request is pending.

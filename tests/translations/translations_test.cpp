@@ -1,7 +1,8 @@
 // Pelzor in the language LANG names (German or French): the menus and the
-// dialogs built from the program's tables show no English text, and the
-// translation files keep every message's arguments and leave nothing
-// unfinished.
+// dialogs built from the program's tables show no English text, nor do the
+// run summaries, the archivers' failures, Nolmex's menu and the desktop
+// files; and the translation files keep every message's arguments, leave
+// nothing unfinished, and each of their texts is found where it is shown.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -15,8 +16,11 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 #include <memory>
+#include <map>
 #include <set>
 
+#include "archivers/operation_run.h"
+#include "archivers/refusals.h"
 #include "dialogs/templates.h"
 #include "platform/dialog.h"
 #include "platform/frame.h"
@@ -24,9 +28,12 @@
 #include "platform/listbox.h"
 #include "platform/translation.h"
 #include "resources/viewer.h"
+#include "shellclass/integration.h"
+#include "shellclass/nolmex_resources.h"
 #include "window/commands.h"
 #include "window/contents_view.h"
 #include "window/folder_view.h"
+#include "window/run_summary.h"
 
 namespace {
 
@@ -196,15 +203,19 @@ TEST(Translations, CountsTakeThePluralForm) {
               french ? "3 sur 1\u202f000 entrées, 2 sélectionnées" : "3 von 1.000 Einträgen, 2 markiert");
 }
 
-// The help index and the pages a first start shows (Settings, Archivers)
-// come in the language; a page not translated comes in English.
+// Every help page comes in the language: the index, the pages a first
+// start shows (Settings, Archivers) and each dialog's.
 TEST(Translations, HelpPagesInTheLanguage) {
     const bool french = QLocale().language() == QLocale::French;
     const std::pair<int, QString> pages[] = {
         {1, QStringLiteral("Pelzor")},
         {50, french ? QStringLiteral("Paramètres") : QStringLiteral("Einstellungen")},
         {60, french ? QStringLiteral("Programmes d'archivage") : QStringLiteral("Archivprogramme")},
-        {40, QStringLiteral("Extract files")}};
+        {10, french ? QStringLiteral("Ajouter des fichiers") : QStringLiteral("Dateien hinzufügen")},
+        {20, french ? QStringLiteral("Supprimer des fichiers") : QStringLiteral("Dateien löschen")},
+        {40, french ? QStringLiteral("Extraire des fichiers") : QStringLiteral("Dateien entpacken")},
+        {100, french ? QStringLiteral("Nouvelle archive") : QStringLiteral("Neues Archiv")},
+        {1150, french ? QStringLiteral("Rechercher") : QStringLiteral("Suchen")}};
     for (const auto &[panel, heading] : pages) {
         platform::HelpInstance help(QStringLiteral("Help"));
         ASSERT_EQ(help.display(panel), 0) << panel;
@@ -230,6 +241,119 @@ TEST(Translations, ToolTipsAndQtsOwnTexts) {
         EXPECT_FALSE(sources.count(hint)) << "left in English: " << b.hint;
     }
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+
+bool french() { return QLocale().language() == QLocale::French; }
+
+// What a finished run says in the status bar, counted in the language's
+// plural forms; the archive or folder as given.
+TEST(Translations, RunSummariesInTheLanguage) {
+    app::ExtractRequest extract;
+    extract.targetDir = "/srv/out";
+    extract.listed = app::ListedScope{2, 2, 715, {}};
+    app::DeleteRequest removeOne;
+    removeOne.archive = "/srv/a.zip";
+    removeOne.listed = app::ListedScope{1, 1, 0, {}};
+    app::AddRequest add;
+    add.archive = "/srv/a.zip";
+    const std::string bytes = app::sizeText(715);
+    const std::pair<std::string, std::string> cases[] = {
+        {app::endText(extract, 0), french() ? "Extraction terminée : 2 fichiers (" + bytes + ") vers /srv/out"
+                                            : "2 Dateien (" + bytes + ") nach /srv/out entpackt"},
+        {app::endText(removeOne, 0), french() ? "Suppression terminée : 1 entrée de /srv/a.zip"
+                                              : "1 Eintrag aus /srv/a.zip gelöscht"},
+        {app::endText(add, 3), french() ? "Ajout terminé : 3 entrées dans /srv/a.zip"
+                                        : "3 Einträge zu /srv/a.zip hinzugefügt"},
+        {app::endText(add, 0), french() ? "Ajout terminé : les fichiers dans /srv/a.zip"
+                                        : "die Dateien zu /srv/a.zip hinzugefügt"},
+    };
+    for (const auto &[said, expected] : cases)
+        EXPECT_EQ(said, expected);
+    EXPECT_EQ(bytes.find("bytes"), std::string::npos) << bytes;
+}
+
+// A back-end's refusal, made in the archivers layer from its table: the
+// sentence and the back-end's reason both in the language, the names kept.
+TEST(Translations, ArchiversFailuresInTheLanguage) {
+    const archivers::OpResult refused =
+        archivers::refuseUnable(archivers::rarBackend(), archivers::OperationKind::Add);
+    EXPECT_EQ(refused.detail,
+              french() ? "Impossible ici d'ajouter à des archives RAR (RAR (unar)).\n"
+                         "Les archives RAR sont en lecture seule : aucun programme libre de Debian ne les écrit."
+                       : "Zu RAR-Archiven kann hier nichts hinzugefügt werden (RAR (unar)).\n"
+                         "RAR-Archive können nur gelesen werden: Kein freies Programm unter Debian schreibt sie.");
+    EXPECT_EQ(archivers::moreText(5), french() ? "et 5 de plus" : "und 5 weitere");
+}
+
+// The archive class's menu items in the language, each with its mnemonic.
+TEST(Translations, NolmexMenuInTheLanguage) {
+    for (const nolmex::MenuEntry &entry : nolmex::kMenuTable) {
+        const std::string shown = platform::translated(entry.item.text);
+        EXPECT_NE(shown, entry.item.text);
+        EXPECT_NE(shown.find('~'), std::string::npos) << shown;
+    }
+    EXPECT_EQ(platform::translated(nolmex::kMenuTable[0].item.text),
+              french() ? "~Extraire des fichiers..." : "Dateien ~entpacken...");
+}
+
+// The desktop entry, the service menus and the AppStream metadata carry
+// each language's names beside the English ones, from the same translations.
+TEST(Translations, DesktopFilesCarryTheLanguage) {
+    const nolmex::Translations every{platform::translationLanguages(), platform::translationInto};
+    const std::vector<nolmex::MenuAction> actions = {
+        {"nolmex260", "Extract files...", {"--menu", "260"}, nolmex::OfferedOn::ReadArchives, "~Extract files..."}};
+    std::map<std::string, std::string> files;
+    for (const nolmex::GeneratedFile &f : nolmex::integrationFiles(actions, {"/usr/bin/nolmex", "pelzor"}, false, every))
+        files[f.path] = f.content;
+    const std::string &entry = files["applications/pelzor.desktop"];
+    const std::string &menu = files["kio/servicemenus/pelzor-archive.desktop"];
+    const std::string metainfo = nolmex::appStreamMetadata({"1.0", "2026-01-01", "org.example.Pelzor", "x.png"}, every);
+    for (const char *language : {"de", "fr"}) {
+        SCOPED_TRACE(language);
+        const std::string tag = std::string("[") + language + "]=";
+        EXPECT_NE(entry.find("GenericName" + tag), std::string::npos) << entry;
+        EXPECT_NE(entry.find("Comment" + tag), std::string::npos) << entry;
+        EXPECT_NE(entry.find("Keywords" + tag), std::string::npos) << entry;
+        EXPECT_NE(menu.find("Name" + tag), std::string::npos) << menu;
+        EXPECT_NE(metainfo.find(std::string("<summary xml:lang=\"") + language + "\">"), std::string::npos);
+    }
+    EXPECT_NE(entry.find("GenericName[de]=Archivverwaltung\n"), std::string::npos) << entry;
+    EXPECT_NE(entry.find("Keywords[de]=Archiv;komprimieren;entpacken;auspacken;zip;"), std::string::npos) << entry;
+    EXPECT_NE(menu.find("Name[de]=Dateien entpacken...\n"), std::string::npos) << menu;
+    EXPECT_NE(menu.find("Name[fr]=Extraire des fichiers...\n"), std::string::npos) << menu;
+}
+
+// Every text of the language's file is found where the program shows it
+// (whatever context lupdate gave it): none is left English by a lookup that
+// misses it.
+TEST(Translations, EveryTranslatedTextIsFound) {
+    std::map<QString, std::set<QString>> translations;
+    std::set<QString> plurals;
+    const QString file = QStringLiteral(PELZOR_TS_DIR "/pelzor_%1.ts").arg(french() ? "fr" : "de");
+    for (const Message &m : readTs(file)) {
+        if (m.translations.size() > 1) {
+            plurals.insert(m.source);
+            continue;
+        }
+        translations[m.source].insert(m.translations.front());
+    }
+    for (const auto &[source, expected] : translations)
+        EXPECT_TRUE(expected.count(QString::fromStdString(platform::translated(source.toStdString()))))
+            << "not found: " << source.toStdString();
+    for (const QString &source : plurals)
+        EXPECT_NE(platform::counted(source.toStdString(), "", 2, "2"), QString(source).replace("%n", "2").toStdString())
+            << "not found: " << source.toStdString();
+}
+
+// The tool tips name their keys as the desktop writes them in the language.
+TEST(Translations, ToolTipKeysInTheLanguage) {
+    bool sawCtrl = false;
+    for (const app::ToolButton &b : app::toolButtons(KeyScheme::Desktop)) {
+        EXPECT_EQ(b.hint.find("(Ctrl+"), french() ? b.hint.find("(Ctrl+") : std::string::npos) << b.hint;
+        sawCtrl = sawCtrl || b.hint.find(french() ? "(Ctrl+" : "(Strg+") != std::string::npos;
+    }
+    EXPECT_TRUE(sawCtrl);
 }
 
 } // namespace
