@@ -445,6 +445,8 @@ ist nicht mehr vorhanden; es wurde aus der Liste der zuletzt geöffneten Archive
             <numerusform>und %n weiterer</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
+    </message>
+    <message>
         <source>No archive file specified.</source>
         <translation>Keine Archivdatei angegeben.</translation>
     </message>

@@ -445,6 +445,8 @@ n'existe plus ; il a été retiré de la liste des archives récentes.</translat
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
+    </message>
+    <message>
         <source>No archive file specified.</source>
         <translation>Aucun fichier d&apos;archive indiqué.</translation>
     </message>
