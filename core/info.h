@@ -36,6 +36,11 @@ struct INFO {
     // The entries the list shows, in its row order (none: an empty list);
     // shared read-only with the worker that listed them.
     archivers::SharedListing listed;
+    // The rows of a listing that still runs, as its batches came (none while
+    // no listing runs); listed views them meanwhile. Only this window's.
+    std::shared_ptr<archivers::Listing> arriving;
+    // The list holds what a cancelled listing gave before it was stopped.
+    bool fListedInPart = false;
     HWND hWndProgress = nullptr; // the bar and Cancel button of a running request
     bool fExSel = false;
     bool fExtProgram = false;

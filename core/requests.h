@@ -53,6 +53,9 @@ inline constexpr platform::ULONG WMP_STATUS = 5102;
 // worker -> client: an archiver asks for a password; a PasswordAsk value
 // (core/password_handover.h), answered through its reply.
 inline constexpr platform::ULONG WMP_PASSWORD = 5103;
+// worker -> client while a listing runs: the entries listed since the last
+// batch (an archivers::Listing value); the open's report brings them all.
+inline constexpr platform::ULONG WMP_LISTED = 5104;
 
 // The codes in mp1 of the reports (the same numbers as the commands that
 // post the requests). REQ_READY is the worker's own first report.
@@ -251,8 +254,8 @@ struct WorkResult {
     // An open's entries (after marking encrypted ones: them again, marked),
     // shared with the worker's checks; none when there are none to show.
     archivers::SharedListing entries;
-    // WMP_FAILED of an open: the listing failed part way; entries holds
-    // those it gave before it failed.
+    // WMP_FAILED of an open: the listing failed part way, or was cancelled;
+    // entries holds those it gave before it failed or was stopped.
     bool listedInPart = false;
     // How many entries the archiver named as it ran (its progress lines).
     std::size_t entriesNamed = 0;
@@ -268,6 +271,7 @@ using FailedMessage = platform::ValueMessage<WMP_FAILED, WorkResult>;
 using ProgressMessage = platform::ValueMessage<WMP_PROGRESS, WorkProgress>;
 using StatusMessage = platform::ValueMessage<WMP_STATUS, std::string>;
 using PasswordMessage = platform::ValueMessage<WMP_PASSWORD, PasswordAsk>;
+using ListedMessage = platform::ValueMessage<WMP_LISTED, archivers::Listing>;
 
 // The request of this code with its inputs moved out of the record (its
 // names only for a kind that uses them): the open archive and what the

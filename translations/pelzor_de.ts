@@ -394,6 +394,24 @@ ist keine bekannte Archivart.</translation>
             <numerusform>, %n markiert</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Listing: %n entries so far</source>
+        <translation>
+            <numerusform>Liste: bisher %n Eintrag</numerusform>
+            <numerusform>Liste: bisher %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: the list is incomplete, only %n entries were listed</source>
+        <translation>
+            <numerusform>Abgebrochen: Die Liste ist unvollständig, nur %n Eintrag wurde aufgelistet</numerusform>
+            <numerusform>Abgebrochen: Die Liste ist unvollständig, nur %n Einträge wurden aufgelistet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This waits for the whole list: the archive is still being listed (Esc stops it).</source>
+        <translation>Dies wartet auf die ganze Liste: Das Archiv wird noch aufgelistet (Esc bricht ab).</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

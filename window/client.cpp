@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
@@ -196,8 +197,32 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 
 MRESULT onProgress(HWND hwnd, int code, WorkProgress *progress) {
     INFO &info = *infoOf(hwnd);
-    if (progress && info.iPending > 0)
+    // A listing whose rows show says how many it has listed instead.
+    if (progress && info.iPending > 0 && !listingRuns(info))
         showProgress(info, code, *progress);
+    return 0;
+}
+
+constexpr const char *kListingSoFar = PELZOR_COUNT_TEXT("Listing: %n entries so far");
+constexpr const char *kListedInPart = PELZOR_COUNT_TEXT("Cancelled: the list is incomplete, only %n entries were listed");
+
+std::string countedEntries(const char *text, const char *single, std::size_t count) {
+    const auto n = static_cast<long long>(count);
+    return platform::counted(text, single, n, QLocale().toString(n).toStdString());
+}
+
+// A batch of the rows of a listing that runs. The rows are the user's to
+// look at at once: the window is enabled, its commands stay off until the
+// listing's end (the command table refuses them meanwhile).
+MRESULT onListed(HWND hwnd, int code, archivers::Listing *batch) {
+    INFO &info = *infoOf(hwnd);
+    if (!batch || code != REQ_OPEN || info.iPending == 0)
+        return 0;
+    const bool first = !listingRuns(info);
+    appendListedRows(info, std::move(*batch));
+    if (first)
+        WinEnableWindow(info.hWndClient, true);
+    setStatus(info, countedEntries(kListingSoFar, "Listing: %n entry so far", info.listed->size()));
     return 0;
 }
 
@@ -312,7 +337,12 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     setStatus(info, readyText(request.readyText));
     setTitle(info, info.szArchive);
     const bool listed = result.entries && !result.entries->empty();
-    fillContentsList(info, std::move(result.entries));
+    info.fListedInPart = false;
+    // The rows that came while it ran stay where the user has them.
+    if (listingRuns(info))
+        completeContentsList(info, std::move(result.entries));
+    else
+        fillContentsList(info, std::move(result.entries));
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
     if (listed && b && b->encryptedNames)
@@ -323,7 +353,7 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
 
 bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
     if (result.entries && !result.entries->empty())
-        fillContentsList(info, std::move(result.entries));
+        completeContentsList(info, std::move(result.entries));
     setStatus(info, readyText(request.readyText));
     runPendingStartup(info);
     return true;
@@ -409,7 +439,11 @@ MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
 void forgetUnlistedArchive(INFO &info, WorkResult *result) {
     if (result && result->listedInPart) {
         setTitle(info, info.szArchive);
-        fillContentsList(info, std::move(result->entries));
+        info.fListedInPart = result->cancelled;
+        if (listingRuns(info))
+            completeContentsList(info, std::move(result->entries));
+        else
+            fillContentsList(info, std::move(result->entries));
         return;
     }
     clearContentsList(info);
@@ -459,7 +493,10 @@ MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
         info.fStartupPending = false;
     if (result) {
         keepCommand(info, *result);
-        if (result->cancelled) {
+        if (result->cancelled && info.fListedInPart && code == REQ_OPEN) {
+            setStatus(info, countedEntries(kListedInPart, "Cancelled: the list is incomplete, only %n entry was listed",
+                                           listedEntries(info).size()));
+        } else if (result->cancelled) {
             // The user asked for it: no error box, the archive is as it was.
             setStatus(info, archivers::kCancelled);
         } else if (result->request) {
@@ -583,6 +620,7 @@ constexpr MessageRow kClientTable[] = {
     valueRow<ProgressMessage, onProgress>(),
     valueRow<StatusMessage, onWorkerStatus>(),
     valueRow<PasswordMessage, onPassword>(),
+    valueRow<ListedMessage, onListed>(),
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},
