@@ -113,9 +113,12 @@ struct OpenRequest {
 // After an open whose listing cannot show which entries are encrypted (ZIP:
 // one more archiver run, slow on a big archive, so the rows are shown
 // first): marks them in the contents list. The report's rows are the
-// listing again with the marks, when there is any.
+// listing again with the marks, when there is any. It runs behind the
+// window: the rows are the user's meanwhile, and an operation asked for
+// waits its turn on the worker.
 struct MarkEncryptedRequest {
     static constexpr int code = REQ_MARK_ENCRYPTED;
+    static constexpr bool behindWindow = true;
     static constexpr const char *doing = "Looking for encrypted entries";
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
@@ -210,6 +213,31 @@ struct WorkRequest {
     // Given by Worker::post; a cancel names the requests it ends by it.
     std::uint64_t id = 0;
 };
+
+// A kind that runs while the window stays the user's (not pending, the
+// window enabled); the others hold the window until their report.
+template <typename Kind> constexpr bool behindWindowOf() {
+    if constexpr (requires { Kind::behindWindow; })
+        return Kind::behindWindow;
+    else
+        return false;
+}
+
+inline bool runsBehindWindow(const RequestKind &kind) {
+    return std::visit([](const auto &k) { return behindWindowOf<std::decay_t<decltype(k)>>(); }, kind);
+}
+
+// The same by a report's code, read from the kinds themselves.
+inline bool runsBehindWindow(int code) {
+    bool behind = false;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((std::variant_alternative_t<I, RequestKind>::code == code
+              ? void(behind = behindWindowOf<std::variant_alternative_t<I, RequestKind>>())
+              : void()),
+         ...);
+    }(std::make_index_sequence<std::variant_size_v<RequestKind>>{});
+    return behind;
+}
 
 inline int codeOf(const RequestKind &kind) {
     return std::visit([](const auto &k) { return std::decay_t<decltype(k)>::code; }, kind);

@@ -54,8 +54,9 @@ std::string format(const char *fmt, const std::string &a, const std::string &b =
 
 // The report of a request: one fewer pending.
 void reported(INFO &info, int code) {
-    if (code != REQ_READY && info.iPending > 0)
-        --info.iPending;
+    int &count = runsBehindWindow(code) ? info.iBehind : info.iPending;
+    if (code != REQ_READY && count > 0)
+        --count;
 }
 
 void enable(INFO &info) { WinSendMsg(info.hWndClient, WMP_ENABLE, 0, 0); }
@@ -90,7 +91,7 @@ MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO *info = infoOf(hwnd);
     // What runs stops as Escape stops it (the archive intact, no partial
     // file); the worker's end waits for that.
-    if (info->iPending > 0)
+    if (requestsRun(*info))
         cancelRequests(*info);
     // Asked to quit, the worker takes no more requests: the window forgets it.
     WinPostMsg(info->hWndObject, WM_QUIT, 0, 0);
@@ -197,6 +198,8 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 
 MRESULT onProgress(HWND hwnd, int code, WorkProgress *progress) {
     INFO &info = *infoOf(hwnd);
+    if (runsBehindWindow(code))
+        return 0;
     // A listing whose rows show says how many it has listed instead.
     if (progress && info.iPending > 0 && !listingRuns(info))
         showProgress(info, code, *progress);
@@ -219,6 +222,10 @@ MRESULT onListed(HWND hwnd, int code, archivers::Listing *batch) {
     if (!batch || code != REQ_OPEN || info.iPending == 0)
         return 0;
     const bool first = !listingRuns(info);
+    // A re-list (after a change, Reload) keeps the rows of the archive it
+    // shows, and the user's folder among them, until the whole listing is in.
+    if (first && info.listed && info.szShownArchive == info.szArchive)
+        return 0;
     appendListedRows(info, std::move(*batch));
     if (first)
         WinEnableWindow(info.hWndClient, true);
@@ -338,6 +345,9 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     setTitle(info, info.szArchive);
     const bool listed = result.entries && !result.entries->empty();
     info.fListedInPart = false;
+    // The command line's extract closes the window after it: it does not
+    // wait for the locks.
+    const bool extractNext = info.fStartupPending && info.iAction == ACTION_EXTRACT;
     // The rows that came while it ran stay where the user has them.
     if (listingRuns(info))
         completeContentsList(info, std::move(result.entries));
@@ -345,18 +355,20 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
         fillContentsList(info, std::move(result.entries));
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
-    if (listed && b && b->encryptedNames)
+    if (listed && b && b->encryptedNames && !extractNext)
         postRequest(info, MarkEncryptedRequest{request.archive, request.readyText});
     runPendingStartup(info);
     return true;
 }
 
+// The marks come while the user works with the rows: the view stays as they
+// have it, and the status of an operation that runs meanwhile stays.
 bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
     if (result.entries && !result.entries->empty())
         completeContentsList(info, std::move(result.entries));
-    setStatus(info, readyText(request.readyText));
-    runPendingStartup(info);
-    return true;
+    if (info.iPending == 0)
+        setStatus(info, readyText(request.readyText));
+    return info.iPending == 0;
 }
 
 // What the operation wants the user to know beside its success: folders a
@@ -420,7 +432,8 @@ MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
         enable(info);
         return 0;
     }
-    info.keptPassword.requestEnded(true);
+    if (!runsBehindWindow(code))
+        info.keptPassword.requestEnded(true);
     bool enableNow = true;
     if (result) {
         keepCommand(info, *result);

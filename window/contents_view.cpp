@@ -126,6 +126,7 @@ void placeContentsList(INFO &info, int width, int height) {
 void fillContentsList(INFO &info, archivers::SharedListing entries) {
     info.arriving = nullptr;
     info.listed = std::move(entries);
+    info.szShownArchive = info.listed ? info.szArchive : std::string();
     if (info.listed)
         WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
     else
@@ -135,9 +136,9 @@ void fillContentsList(INFO &info, archivers::SharedListing entries) {
 
 void appendListedRows(INFO &info, archivers::Listing batch) {
     if (!info.arriving) {
-        fillContentsList(info, nullptr);
         info.arriving = std::make_shared<archivers::Listing>(std::move(batch));
         info.listed = info.arriving;
+        info.szShownArchive = info.szArchive;
         WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
         refillFolderView(info);
         return;
@@ -155,6 +156,7 @@ void completeContentsList(INFO &info, archivers::SharedListing entries) {
     }
     info.arriving = nullptr;
     info.listed = std::move(entries);
+    info.szShownArchive = info.szArchive;
     WinExtendListRows(info.hList, std::make_shared<ListedRows>(info.listed), true);
     growFolderView(info);
 }
@@ -162,6 +164,7 @@ void completeContentsList(INFO &info, archivers::SharedListing entries) {
 bool listingRuns(const INFO &info) { return info.arriving != nullptr; }
 
 void clearContentsList(INFO &info) {
+    info.szShownArchive.clear();
     info.arriving = nullptr;
     info.listed = nullptr;
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);

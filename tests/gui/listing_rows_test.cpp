@@ -126,6 +126,38 @@ TEST_F(ListingRowsTest, TheFolderViewGrowsInPlace) {
     EXPECT_EQ(folderList()->nextSelected(selected), LIT_NONE);
 }
 
+// The ZIP locks come from a second run, which here waits until let go: the
+// rows are the user's meanwhile, and an extract asked for waits its turn.
+TEST_F(ListingRowsTest, TheWindowIsTheUsersWhileZipEntriesAreMarked) {
+    start({});
+    fifo = work / "go";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string unzip = work / "unzip.sh";
+    writeFile(unzip, "#!/bin/sh\n[ \"$1\" = -Z ] && read go < '" + fifo + "'\nexec unzip \"$@\"\n");
+    ::chmod(unzip.c_str(), 0755);
+    program->ini.write(kPelzorApp, "UnZipper", unzip);
+    const std::string archive = sampleCopy();
+    answers.push_back(archive);
+    command(app::CMD_OPEN);
+    ASSERT_TRUE(waitUntil([this] { return rows() > 0 && info().iPending == 0 && info().iBehind == 1; }));
+    EXPECT_TRUE(WinIsWindowEnabled(window.client));
+    EXPECT_EQ(status(), "Ready");
+    command(app::CMD_SELECT_ALL);
+    EXPECT_EQ(selectedRows(), rows());
+
+    const std::string out = work / "out";
+    std::filesystem::create_directory(out);
+    answerDialog([&out](HWND d) { WinSetDlgItemText(d, 7, out); });
+    command(app::CMD_EXTRACT);
+    EXPECT_EQ(info().iPending, 1) << "the extract waits for the marks";
+    letGo();
+    ASSERT_TRUE(waitUntil([this] { return idle(); }));
+    for (const Box &b : boxes.shown)
+        ADD_FAILURE() << b.text;
+    EXPECT_EQ(status().rfind("Extracted ", 0), 0u) << status();
+    EXPECT_EQ(selectedRows(), rows()) << "the marks kept the selection";
+}
+
 TEST_F(ListingRowsTest, CancelKeepsTheRowsListedMarkedIncomplete) {
     start({});
     const std::string archive = standInListing();
