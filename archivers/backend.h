@@ -240,14 +240,6 @@ using EncryptedNames = std::vector<std::string> (*)(std::string_view listing);
 // entries); the number of entries.
 using ListingParser = std::size_t (*)(std::string_view listing, Listing &entries);
 
-// What a piece parser keeps from one piece to the next.
-struct PieceState {
-    bool begun = false; // the listing's head lies behind
-    // An entry the format's parser holds back until the next one shows how
-    // it is written (7z: whether a block's packed size is its first file's own).
-    std::any held;
-};
-
 // A listing that can be parsed piece by piece as its program writes it
 // (7z's blocks), giving what it gives parsed whole: every piece but the
 // last ends with `end`, and `parse` takes whole pieces in order, keeping

@@ -62,16 +62,21 @@ ListingRun listContents(const ArchiverContext &ctx, const ArchivePath &archive) 
         return l;
     }
     // A listing that can be parsed as it comes is parsed while the program
-    // writes it (a run that is not watched leaves it to the parse after).
-    std::optional<ListingTap> tap;
+    // writes it, its entries sent on in batches meanwhile (a run that is not
+    // watched leaves it to the parse after).
+    std::optional<ListingTap> tap = ListingTap::of(*b);
     ArchiverContext listing = ctx;
-    if (b->pieces.parse) {
-        tap.emplace(b->pieces);
+    if (tap) {
+        tap->sendBatchesTo(ctx.control);
         listing.listing = &*tap;
     }
     l.result = run(*b, OperationKind::List, listing, archive.named());
-    if (l.result.cancelled)
+    if (l.result.cancelled) {
+        // What was listed before the cancel stays, known to be incomplete.
+        if (tap && keepListed(ctx, tap->partial()) && !ctx.listed->entries->empty())
+            l.entries = ctx.listed->entries;
         return l;
+    }
     // What a failed run printed before it failed is read as a whole one is:
     // the parsers take only entries that arrived whole.
     std::optional<Listing> parsed = tappedListing(tap, ctx.capturePath);

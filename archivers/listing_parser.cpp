@@ -166,14 +166,15 @@ std::tm localToday() {
     return today;
 }
 
-// Adds the entries of the listing; their number.
-std::size_t parseListingText(const ListingFormat &format, std::string_view listing, Listing &entriesOut) {
-    LineWalker lines(listing);
+// Adds the entries of the whole lines in text, the listing's head and its
+// table's end found as the state says; their number.
+std::size_t parseListingLines(const ListingFormat &format, std::string_view text, Listing &entriesOut,
+                              PieceState &state) {
+    LineWalker lines(text);
     std::string_view line;
-    bool started = false;
-    while (!started && lines.next(line))
-        started = holdsAny(line, format.startMarkers);
-    if (!started)
+    while (!state.begun && !state.ended && lines.next(line))
+        state.begun = holdsAny(line, format.startMarkers);
+    if (!state.begun || state.ended)
         return 0;
 
     std::size_t entries = 0;
@@ -182,8 +183,10 @@ std::size_t parseListingText(const ListingFormat &format, std::string_view listi
     const std::tm today = localToday();
     while (lines.next(line)) {
         const std::string_view entry = withoutCarriageReturn(line);
-        if (startsWithAny(trimmed(entry), format.endMarkers))
+        if (startsWithAny(trimmed(entry), format.endMarkers)) {
+            state.ended = true;
             break;
+        }
         Entry fields;
         if (!format.columns.empty()) {
             if (cutColumns(format, withoutCarriageReturn(line), fields, date, today)) {
@@ -267,7 +270,8 @@ Listing parseListing(const ListingFormat &format, std::string_view listing) {
     Listing entries;
     // No entry's texts are longer than the listing line they come from.
     entries.reserve(0, listing.size());
-    parseListingText(format, listing, entries);
+    PieceState state;
+    parseListingLines(format, listing, entries, state);
     return entries;
 }
 
@@ -277,6 +281,11 @@ std::size_t parseListing(const ListingFormat &format, std::istream &listing, std
     const std::string out = contentsText(entries);
     contents.write(out.data(), static_cast<std::streamsize>(out.size()));
     return entries.size();
+}
+
+std::size_t parseListingPieces(const ListingFormat &format, std::string_view lines, Listing &entries,
+                               PieceState &state) {
+    return parseListingLines(format, lines, entries, state);
 }
 
 Listing parseListingWith(std::size_t (*parse)(std::string_view listing, Listing &entries), std::string_view listing) {

@@ -2,6 +2,7 @@
 // Turns an archiver's listing into the contents list. Every archiver prints
 // its entry table between two marker lines; what differs between them is
 // data (ListingFormat), not code.
+#include <any>
 #include <istream>
 #include <ostream>
 #include <ctime>
@@ -32,6 +33,15 @@ enum class Column {
     Month,    // the stamp's three words
     Day,
     YearOrTime,
+};
+
+// What a piece parser keeps from one piece to the next.
+struct PieceState {
+    bool begun = false; // the listing's head lies behind
+    bool ended = false; // its table's end lies behind: nothing after it is an entry
+    // An entry the format's parser holds back until the next one shows how
+    // it is written (7z: whether a block's packed size is its first file's own).
+    std::any held;
 };
 
 struct ListingFormat {
@@ -72,6 +82,10 @@ std::string unixStampDate(std::string_view month, std::string_view day, std::str
 // and so is an unterminated last line when the table never ended: the input
 // was cut off there.
 Listing parseListing(const ListingFormat &format, std::string_view listing);
+// The same from whole lines as the listing comes (each ends in a line
+// feed), continuing where the state says the lines before left off.
+std::size_t parseListingPieces(const ListingFormat &format, std::string_view lines, Listing &entries,
+                               PieceState &state);
 // The same as contents lines, from a stream to a stream; the number of
 // entries.
 std::size_t parseListing(const ListingFormat &format, std::istream &listing, std::ostream &contents);

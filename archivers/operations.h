@@ -69,9 +69,12 @@ struct ListingRun {
     // damaged archive), those it printed before it failed, with its words
     // in result.detail (not built: nothing was listed).
     bool built = false;
-    SharedListing entries; // when built
+    // When built; after a cancelled run, the entries listed before it was
+    // stopped (not built: the listing is incomplete), when there are any.
+    SharedListing entries;
 };
-// listArchive and parseArchiveListing in one; a cancelled run builds nothing.
+// listArchive and parseArchiveListing in one; a cancelled run builds nothing
+// but keeps what it listed.
 ListingRun listContents(const ArchiverContext &ctx, const ArchivePath &archive);
 
 OpResult addFiles(const ArchiverContext &ctx, const ArchivePath &archive, FileList files,

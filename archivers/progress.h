@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "archivers/listing.h"
 #include "platform/process.h"
 
 namespace archivers {
@@ -21,6 +22,9 @@ public:
     virtual ~RunControl() = default;
     virtual bool cancelRequested() = 0;
     virtual void entry(std::string_view name) = 0;
+    // A listing's entries parsed since the last batch, while its program
+    // still runs (the whole listing comes with the run's end).
+    virtual void listed(Listing batch) { (void)batch; }
 };
 
 // The entry an output line names after one of the prefixes, leading

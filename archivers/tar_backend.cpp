@@ -183,6 +183,11 @@ std::size_t parseTarListing(std::string_view listing, Listing &entries) {
     return count;
 }
 
+// The listing as it comes, line by line: each line is an entry of its own.
+std::size_t parseTarLines(std::string_view lines, Listing &entries, PieceState &, bool) {
+    return parseTarListing(lines, entries);
+}
+
 constexpr std::string_view kTarExtensions[] = {
     ".tar", ".tar.gz", ".tgz", ".taz", ".tar.bz2", ".tbz", ".tbz2", ".tb2",
     ".tar.xz", ".txz", ".tar.zst", ".tzst",
@@ -238,6 +243,7 @@ const Backend kGnuTar{
     .can = {.add = true, .remove = true, .test = true},
     .progressPrefixes = kProgressPrefixes,
     .parse = parseTarListing,
+    .pieces = {"\n", parseTarLines},
     .cannotChange = PELZOR_TEXT("tar has no way to move files into an archive and remove them only once the "
                                 "archive is written."),
     .brokenEntryLines = kBrokenEntryLines,

@@ -37,6 +37,13 @@ struct INFO {
     // The entries the list shows, in its row order (none: an empty list);
     // shared read-only with the worker that listed them.
     archivers::SharedListing listed;
+    // The rows of a listing that still runs, as its batches came (none while
+    // no listing runs); listed views them meanwhile. Only this window's.
+    std::shared_ptr<archivers::Listing> arriving;
+    // The archive whose entries listed holds ("" for none).
+    std::string szShownArchive;
+    // The list holds what a cancelled listing gave before it was stopped.
+    bool fListedInPart = false;
     HWND hWndProgress = nullptr; // the bar and Cancel button of a running request
     bool fExSel = false;
     bool fExtProgram = false;
@@ -74,6 +81,9 @@ struct INFO {
     // Requests posted and not yet reported; the window stays disabled while
     // one is pending, so a second operation cannot overwrite its parameters.
     int iPending = 0;
+    // Requests that run behind the window (it stays the user's), posted and
+    // not yet reported.
+    int iBehind = 0;
     // Steps waiting for their pause to end (the re-list after an add or a
     // delete), and whether a cancel came meanwhile: the request such a step
     // posts goes out cancelled.

@@ -55,6 +55,9 @@ inline constexpr platform::ULONG WMP_STATUS = 5102;
 // worker -> client: an archiver asks for a password; a PasswordAsk value
 // (core/password_handover.h), answered through its reply.
 inline constexpr platform::ULONG WMP_PASSWORD = 5103;
+// worker -> client while a listing runs: the entries listed since the last
+// batch (an archivers::Listing value); the open's report brings them all.
+inline constexpr platform::ULONG WMP_LISTED = 5104;
 
 // The codes in mp1 of the reports (the same numbers as the commands that
 // post the requests). REQ_READY is the worker's own first report.
@@ -115,9 +118,12 @@ struct OpenRequest {
 // After an open whose listing cannot show which entries are encrypted (ZIP:
 // one more archiver run, slow on a big archive, so the rows are shown
 // first): marks them in the contents list. The report's rows are the
-// listing again with the marks, when there is any.
+// listing again with the marks, when there is any. It runs behind the
+// window: the rows are the user's meanwhile, and an operation asked for
+// waits its turn on the worker.
 struct MarkEncryptedRequest {
     static constexpr int code = REQ_MARK_ENCRYPTED;
+    static constexpr bool behindWindow = true;
     static constexpr const char *doing = PELZOR_TEXT("Looking for encrypted entries");
     static constexpr const char *failure = nullptr;
     static constexpr const char *clientMessage = nullptr;
@@ -233,6 +239,31 @@ struct WorkRequest {
     std::uint64_t id = 0;
 };
 
+// A kind that runs while the window stays the user's (not pending, the
+// window enabled); the others hold the window until their report.
+template <typename Kind> constexpr bool behindWindowOf() {
+    if constexpr (requires { Kind::behindWindow; })
+        return Kind::behindWindow;
+    else
+        return false;
+}
+
+inline bool runsBehindWindow(const RequestKind &kind) {
+    return std::visit([](const auto &k) { return behindWindowOf<std::decay_t<decltype(k)>>(); }, kind);
+}
+
+// The same by a report's code, read from the kinds themselves.
+inline bool runsBehindWindow(int code) {
+    bool behind = false;
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        ((std::variant_alternative_t<I, RequestKind>::code == code
+              ? void(behind = behindWindowOf<std::variant_alternative_t<I, RequestKind>>())
+              : void()),
+         ...);
+    }(std::make_index_sequence<std::variant_size_v<RequestKind>>{});
+    return behind;
+}
+
 inline int codeOf(const RequestKind &kind) {
     return std::visit([](const auto &k) { return std::decay_t<decltype(k)>::code; }, kind);
 }
@@ -276,8 +307,8 @@ struct WorkResult {
     // An open's entries (after marking encrypted ones: them again, marked),
     // shared with the worker's checks; none when there are none to show.
     archivers::SharedListing entries;
-    // WMP_FAILED of an open: the listing failed part way; entries holds
-    // those it gave before it failed.
+    // WMP_FAILED of an open: the listing failed part way, or was cancelled;
+    // entries holds those it gave before it failed or was stopped.
     bool listedInPart = false;
     // How many entries the archiver named as it ran (its progress lines).
     std::size_t entriesNamed = 0;
@@ -293,6 +324,7 @@ using FailedMessage = platform::ValueMessage<WMP_FAILED, WorkResult>;
 using ProgressMessage = platform::ValueMessage<WMP_PROGRESS, WorkProgress>;
 using StatusMessage = platform::ValueMessage<WMP_STATUS, std::string>;
 using PasswordMessage = platform::ValueMessage<WMP_PASSWORD, PasswordAsk>;
+using ListedMessage = platform::ValueMessage<WMP_LISTED, archivers::Listing>;
 
 // The request of this code with its inputs moved out of the record (its
 // names only for a kind that uses them): the open archive and what the

@@ -62,8 +62,13 @@ Outcome handle(const ArchiverContext &ctx, OpenRequest &request) {
         return failed(kUnknownArchiveType, {}, std::nullopt);
     archivers::ListingRun listing = archivers::listContents(ctx, request.archive);
     const OpResult &r = listing.result;
-    if (r.cancelled)
-        return finished<OpenRequest>(r);
+    if (r.cancelled) {
+        // The rows listed before the cancel stay shown, as incomplete.
+        Outcome o = finished<OpenRequest>(r);
+        o.result.listedInPart = listing.entries != nullptr;
+        o.result.entries = std::move(listing.entries);
+        return o;
+    }
     if (!r.ok()) {
         Outcome o = failed(OpenRequest::failure, r.detail,
                            platform::formatted(PELZOR_TEXT("Unable to open %1, error code = %2"),
@@ -305,6 +310,9 @@ public:
         next_ = now + std::chrono::milliseconds(kProgressIntervalMs);
         postValue<ProgressMessage>(client_, WorkProgress{std::string(name), done_, total_, elapsed()}, code_);
     }
+
+    // A listing's rows go to the window as they come, each batch its own value.
+    void listed(archivers::Listing batch) override { postValue<ListedMessage>(client_, std::move(batch), code_); }
 
     std::size_t named() const { return done_; }
     std::chrono::milliseconds elapsed() const {

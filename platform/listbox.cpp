@@ -172,25 +172,32 @@ bool holdsLetters(std::string_view field) {
 
 } // namespace
 
+// Rows only come at the end between two resets: the rows scanned before
+// are not scanned again.
 std::vector<RowModel::Widest> RowModel::widestRows() const {
     const int columns = std::min(static_cast<int>(titles_.size()), kMaxColumns);
-    std::vector<Widest> widest(static_cast<std::size_t>(columns));
-    std::vector<std::size_t> figureLengths(static_cast<std::size_t>(columns), 0);
-    std::vector<std::size_t> wordLengths(static_cast<std::size_t>(columns), 0);
-    for (int row = 0; row < shownRows_; ++row) {
+    WidestScan &scan = widestScan_;
+    if (scan.widest.size() != static_cast<std::size_t>(columns) || scan.rows > shownRows_) {
+        scan = WidestScan();
+        scan.widest.resize(static_cast<std::size_t>(columns));
+        scan.figureLengths.resize(static_cast<std::size_t>(columns), 0);
+        scan.wordLengths.resize(static_cast<std::size_t>(columns), 0);
+    }
+    for (int row = scan.rows; row < shownRows_; ++row) {
         for (int column = 0; column < columns; ++column) {
             const auto c = static_cast<std::size_t>(column);
             const std::string_view field = columnText(row, column);
             const bool words = holdsLetters(field);
-            int &best = words ? widest[c].words : widest[c].figures;
-            std::size_t &length = words ? wordLengths[c] : figureLengths[c];
+            int &best = words ? scan.widest[c].words : scan.widest[c].figures;
+            std::size_t &length = words ? scan.wordLengths[c] : scan.figureLengths[c];
             if (best < 0 || field.size() > length) {
                 length = field.size();
                 best = row;
             }
         }
     }
-    return widest;
+    scan.rows = shownRows_;
+    return scan.widest;
 }
 
 QVariant RowModel::data(const QModelIndex &index, int role) const {
@@ -281,6 +288,7 @@ void RowModel::append(std::string row) {
 
 void RowModel::assign(std::vector<std::string> rows) {
     beginResetModel();
+    widestScan_ = WidestScan();
     source_.reset();
     rows_ = std::move(rows);
     shownRows_ = held_ ? 0 : static_cast<int>(rows_.size());
@@ -290,6 +298,7 @@ void RowModel::assign(std::vector<std::string> rows) {
 
 void RowModel::assign(std::shared_ptr<const RowSource> source) {
     beginResetModel();
+    widestScan_ = WidestScan();
     rows_.clear();
     rows_.shrink_to_fit();
     source_ = std::move(source);
@@ -302,6 +311,7 @@ void RowModel::removeRow(int row) {
     if (row < 0 || row >= static_cast<int>(rowTotal()))
         return;
     takeSourceAsTexts();
+    widestScan_ = WidestScan();
     const bool shown = row < shownRows_;
     const int place = shown ? placeOf(row) : -1;
     if (shown)
@@ -320,11 +330,41 @@ void RowModel::removeRow(int row) {
 
 void RowModel::clear() {
     beginResetModel();
+    widestScan_ = WidestScan();
     rows_.clear();
     source_.reset();
     order_.clear();
     shownRows_ = 0;
     endResetModel();
+}
+
+void RowModel::extend(std::shared_ptr<const RowSource> source) {
+    const int before = shownRows_;
+    const int total = static_cast<int>(source->size());
+    if (!source_ || held_ || total < before) {
+        assign(std::move(source));
+        return;
+    }
+    source_ = std::move(source);
+    if (before > 0) // the same rows, maybe marked otherwise
+        emit dataChanged(index(0, 0), index(before - 1, columnCount() - 1));
+    if (total == before)
+        return;
+    // A sorted list takes the new rows at its end until it is sorted again.
+    beginInsertRows({}, before, total - 1);
+    shownRows_ = total;
+    if (sortColumn_ >= 0 && orderFunction_)
+        for (int row = before; row < total; ++row)
+            order_.push_back(row);
+    endInsertRows();
+}
+
+void RowModel::sortAgain() {
+    if (sortColumn_ < 0)
+        return;
+    emit layoutAboutToBeChanged();
+    makeOrder();
+    emit layoutChanged();
 }
 
 void RowModel::hold(bool held) {
@@ -497,6 +537,28 @@ void ListBox::setRows(std::shared_ptr<const RowSource> source) {
     model_->assign(std::move(source));
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
+}
+
+void ListBox::extendRows(std::shared_ptr<const RowSource> source, bool last) {
+    model_->extend(std::move(source));
+    if (!last || model_->sortColumn() < 0)
+        return;
+    // Sorted once, at the end: the rows the user selected stay selected, the
+    // one they were on stays current, where they see it.
+    const QModelIndex current = currentIndex();
+    const int currentRow = current.isValid() ? model_->rowAt(current.row()) : -1;
+    const int scrolled = verticalScrollBar()->value();
+    sorting_ = true;
+    model_->sortAgain();
+    sorting_ = false;
+    showSelection();
+    if (currentRow < 0) {
+        verticalScrollBar()->setValue(scrolled);
+        return;
+    }
+    const QModelIndex moved = model_->index(model_->placeOf(currentRow), 0);
+    selectionModel()->setCurrentIndex(moved, QItemSelectionModel::NoUpdate);
+    scrollTo(moved);
 }
 
 std::string ListBox::columnWidths() const {
@@ -680,6 +742,14 @@ bool WinSetListRows(HWND hwnd, std::shared_ptr<const RowSource> rows) {
     if (!list)
         return false;
     list->setRows(std::move(rows));
+    return true;
+}
+
+bool WinExtendListRows(HWND hwnd, std::shared_ptr<const RowSource> rows, bool last) {
+    auto *list = dynamic_cast<ListBox *>(hwnd);
+    if (!list)
+        return false;
+    list->extendRows(std::move(rows), last);
     return true;
 }
 

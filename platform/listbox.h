@@ -119,6 +119,12 @@ public:
     void assign(std::vector<std::string> rows);
     // The same from their owner, who keeps them.
     void assign(std::shared_ptr<const RowSource> source);
+    // The owner's rows again, the same ones first and more after them (a
+    // listing that goes on): the view keeps its place, its selection and its
+    // order, the new rows after the others. Any other rows as assign.
+    void extend(std::shared_ptr<const RowSource> source);
+    // Sorts the rows again by the column they are sorted by, if any.
+    void sortAgain();
     void removeRow(int row);
     void clear();
     // While held, appended rows are gathered and shown in one step.
@@ -164,6 +170,14 @@ private:
     void takeSourceAsTexts();
     QVariant markData(const RowMark &mark, int role) const;
     void makeOrder();
+
+    // The widest rows found so far, and how many rows were looked at.
+    struct WidestScan {
+        int rows = 0;
+        std::vector<Widest> widest;
+        std::vector<std::size_t> figureLengths, wordLengths;
+    };
+    mutable WidestScan widestScan_;
 
     QStringList titles_;
     char separator_;
@@ -213,6 +227,10 @@ public:
     // top: one step for the view however many rows there are.
     void setRows(std::vector<std::string> rows);
     void setRows(std::shared_ptr<const RowSource> source);
+    // More rows from their owner after the ones shown (RowModel::extend),
+    // scroll position and selection kept; the last time, a sorted list is
+    // sorted again, its current row kept in sight.
+    void extendRows(std::shared_ptr<const RowSource> source, bool last);
 
     // Widths the user gave columns by dragging ("0" where a column fits
     // its contents), as saved with the list's position.
@@ -265,6 +283,8 @@ void WinSetListOrder(HWND list, RowOrder order, int column = -1);
 // that is no list.
 bool WinSetListRows(HWND list, std::vector<std::string> rows);
 bool WinSetListRows(HWND list, std::shared_ptr<const RowSource> rows);
+// The same rows and more after them, the view kept (ListBox::extendRows).
+bool WinExtendListRows(HWND list, std::shared_ptr<const RowSource> rows, bool last);
 
 bool WinSetWindowULong(HWND hwnd, LONG index, ULONG value);
 bool WinEnableWindowUpdate(HWND hwnd, bool enable);

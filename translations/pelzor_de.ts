@@ -839,6 +839,24 @@ eine selbstentpackende Datei zu machen.</translation>
         <source>RAR archives are read only: no free program on Debian writes them.</source>
         <translation>RAR-Archive können nur gelesen werden: Kein freies Programm unter Debian schreibt sie.</translation>
     </message>
+    <message numerus="yes">
+        <source>Listing: %n entries so far</source>
+        <translation>
+            <numerusform>Liste: bisher %n Eintrag</numerusform>
+            <numerusform>Liste: bisher %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: the list is incomplete, only %n entries were listed</source>
+        <translation>
+            <numerusform>Abgebrochen: Die Liste ist unvollständig, nur %n Eintrag wurde aufgelistet</numerusform>
+            <numerusform>Abgebrochen: Die Liste ist unvollständig, nur %n Einträge wurden aufgelistet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This waits for the whole list: the archive is still being listed (Esc stops it).</source>
+        <translation>Dies wartet auf die ganze Liste: Das Archiv wird noch aufgelistet (Esc bricht ab).</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

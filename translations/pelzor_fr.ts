@@ -839,6 +839,24 @@ un fichier auto-extractible.</translation>
         <source>RAR archives are read only: no free program on Debian writes them.</source>
         <translation>Les archives RAR sont en lecture seule : aucun programme libre de Debian ne les écrit.</translation>
     </message>
+    <message numerus="yes">
+        <source>Listing: %n entries so far</source>
+        <translation>
+            <numerusform>Liste : %n entrée jusqu’ici</numerusform>
+            <numerusform>Liste : %n entrées jusqu’ici</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Cancelled: the list is incomplete, only %n entries were listed</source>
+        <translation>
+            <numerusform>Annulé : la liste est incomplète, seule %n entrée a été listée</numerusform>
+            <numerusform>Annulé : la liste est incomplète, seules %n entrées ont été listées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This waits for the whole list: the archive is still being listed (Esc stops it).</source>
+        <translation>Ceci attend la liste complète : l’archive est encore en cours de lecture (Échap l’arrête).</translation>
+    </message>
 </context>
 <context>
     <name>dialogs</name>

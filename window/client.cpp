@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QLocale>
 #include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
@@ -48,8 +49,9 @@ using namespace controls;
 
 // The report of a request: one fewer pending.
 void reported(INFO &info, int code) {
-    if (code != REQ_READY && info.iPending > 0)
-        --info.iPending;
+    int &count = runsBehindWindow(code) ? info.iBehind : info.iPending;
+    if (code != REQ_READY && count > 0)
+        --count;
 }
 
 void enable(INFO &info) { WinSendMsg(info.hWndClient, WMP_ENABLE, 0, 0); }
@@ -84,7 +86,7 @@ MRESULT onClose(HWND hwnd, ULONG, MPARAM, MPARAM) {
     INFO *info = infoOf(hwnd);
     // What runs stops as Escape stops it (the archive intact, no partial
     // file); the worker's end waits for that.
-    if (info->iPending > 0)
+    if (requestsRun(*info))
         cancelRequests(*info);
     // Asked to quit, the worker takes no more requests: the window forgets it.
     WinPostMsg(info->hWndObject, WM_QUIT, 0, 0);
@@ -191,8 +193,38 @@ MRESULT onEnable(HWND hwnd, ULONG msg, MPARAM, MPARAM) {
 
 MRESULT onProgress(HWND hwnd, int code, WorkProgress *progress) {
     INFO &info = *infoOf(hwnd);
-    if (progress && info.iPending > 0)
+    if (runsBehindWindow(code))
+        return 0;
+    // A listing whose rows show says how many it has listed instead.
+    if (progress && info.iPending > 0 && !listingRuns(info))
         showProgress(info, code, *progress);
+    return 0;
+}
+
+constexpr const char *kListingSoFar = PELZOR_COUNT_TEXT("Listing: %n entries so far");
+constexpr const char *kListedInPart = PELZOR_COUNT_TEXT("Cancelled: the list is incomplete, only %n entries were listed");
+
+std::string countedEntries(const char *text, const char *single, std::size_t count) {
+    const auto n = static_cast<long long>(count);
+    return platform::counted(text, single, n, QLocale().toString(n).toStdString());
+}
+
+// A batch of the rows of a listing that runs. The rows are the user's to
+// look at at once: the window is enabled, its commands stay off until the
+// listing's end (the command table refuses them meanwhile).
+MRESULT onListed(HWND hwnd, int code, archivers::Listing *batch) {
+    INFO &info = *infoOf(hwnd);
+    if (!batch || code != REQ_OPEN || info.iPending == 0)
+        return 0;
+    const bool first = !listingRuns(info);
+    // A re-list (after a change, Reload) keeps the rows of the archive it
+    // shows, and the user's folder among them, until the whole listing is in.
+    if (first && info.listed && info.szShownArchive == info.szArchive)
+        return 0;
+    appendListedRows(info, std::move(*batch));
+    if (first)
+        WinEnableWindow(info.hWndClient, true);
+    setStatus(info, countedEntries(kListingSoFar, "Listing: %n entry so far", info.listed->size()));
     return 0;
 }
 
@@ -320,23 +352,34 @@ bool done(INFO &info, OpenRequest &request, WorkResult &result) {
     setStatus(info, readyText(request.readyText));
     setTitle(info, info.szArchive);
     const bool listed = result.entries && !result.entries->empty();
-    fillContentsList(info, std::move(result.entries));
+    info.fListedInPart = false;
+    // The command line's extract closes the window after it (or goes on to
+    // the next archive): it does not wait for the locks.
+    const bool extractNext =
+        info.fStartupPending && (info.iAction == ACTION_EXTRACT || info.iAction == ACTION_EXTRACT_HERE);
+    // The rows that came while it ran stay where the user has them.
+    if (listingRuns(info))
+        completeContentsList(info, std::move(result.entries));
+    else
+        fillContentsList(info, std::move(result.entries));
     if (request.readyText.empty()) // not the list read again after a change
         noteOpenedArchive(info);
     // The rows show first; the locks of a listing that has none come after.
     const archivers::Backend *b = archivers::backendFor(info.program->ini, platform::unquoted(request.archive));
-    if (listed && b && b->encryptedNames)
+    if (listed && b && b->encryptedNames && !extractNext)
         postRequest(info, MarkEncryptedRequest{request.archive, request.readyText});
     runPendingStartup(info);
     return true;
 }
 
+// The marks come while the user works with the rows: the view stays as they
+// have it, and the status of an operation that runs meanwhile stays.
 bool done(INFO &info, MarkEncryptedRequest &request, WorkResult &result) {
     if (result.entries && !result.entries->empty())
-        fillContentsList(info, std::move(result.entries));
-    setStatus(info, readyText(request.readyText));
-    runPendingStartup(info);
-    return true;
+        completeContentsList(info, std::move(result.entries));
+    if (info.iPending == 0)
+        setStatus(info, readyText(request.readyText));
+    return info.iPending == 0;
 }
 
 // What the operation wants the user to know beside its success: folders a
@@ -409,7 +452,8 @@ MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
         enable(info);
         return 0;
     }
-    info.keptPassword.requestEnded(true);
+    if (!runsBehindWindow(code))
+        info.keptPassword.requestEnded(true);
     bool enableNow = true;
     if (result) {
         keepCommand(info, *result);
@@ -428,7 +472,11 @@ MRESULT onDone(HWND hwnd, int code, WorkResult *result) {
 void forgetUnlistedArchive(INFO &info, WorkResult *result) {
     if (result && result->listedInPart) {
         setTitle(info, info.szArchive);
-        fillContentsList(info, std::move(result->entries));
+        info.fListedInPart = result->cancelled;
+        if (listingRuns(info))
+            completeContentsList(info, std::move(result->entries));
+        else
+            fillContentsList(info, std::move(result->entries));
         return;
     }
     clearContentsList(info);
@@ -485,7 +533,10 @@ MRESULT onFailed(HWND hwnd, int code, WorkResult *result) {
         info.extractHereQueue.clear();
     if (result) {
         keepCommand(info, *result);
-        if (result->cancelled) {
+        if (result->cancelled && info.fListedInPart && code == REQ_OPEN) {
+            setStatus(info, countedEntries(kListedInPart, "Cancelled: the list is incomplete, only %n entry was listed",
+                                           listedEntries(info).size()));
+        } else if (result->cancelled) {
             // The user asked for it: no error box, the archive is as it was.
             setStatus(info, archivers::kCancelled);
         } else if (result->request) {
@@ -615,6 +666,7 @@ constexpr MessageRow kClientTable[] = {
     valueRow<ProgressMessage, onProgress>(),
     valueRow<StatusMessage, onWorkerStatus>(),
     valueRow<PasswordMessage, onPassword>(),
+    valueRow<ListedMessage, onListed>(),
     {TBN_ITEMTEXT, onToolbarHint},
     {WMP_STARTUP, onStartup},
     {WMP_DRAGOUT, dragOut},

@@ -371,12 +371,15 @@ struct CommandRow {
     WindowProc handler = nullptr;
     bool whileBusy = false; // only while a request runs, when all else is off
     bool needsArchive = false; // off while no archive is open
+    // Runs while a listing shows its rows as they come; every other command
+    // needs the whole listing, or would start another run, and waits for it.
+    bool whileListing = false;
 };
 
 // In menu bar order.
 constexpr CommandRow kCommands[] = {
     // id, pull-down, separator before, text, classic keys, desktop keys, hint, tool button, handler,
-    // while busy, needs an archive
+    // while busy, needs an archive, while listing
     {CMD_FILE_MENU, true, false, PELZOR_TEXT("~File"), {}, {}, PELZOR_TEXT("File operations"), {}, nothing},
     {CMD_NEW, false, false, PELZOR_TEXT("~New..."), {"Ctrl+N"}, {"Ctrl+N"}, PELZOR_TEXT("Create a new archive"), {39, 1, PELZOR_TEXT("Create a new archive file")}, newArchive},
     {CMD_OPEN, false, false, PELZOR_TEXT("~Open..."), {"Ctrl+O"}, {"Ctrl+O"}, PELZOR_TEXT("Open an archive file"), {63, 2, PELZOR_TEXT("Open an existing archive")}, openArchive},
@@ -393,16 +396,16 @@ constexpr CommandRow kCommands[] = {
     {CMD_MAKE_EXE, false, false, PELZOR_TEXT("Make EXE ~file"), {"Ctrl+F"}, {}, PELZOR_TEXT("Create an .EXE file"), {}, makeExe, false, true},
     {CMD_SELECT_ALL, false, true, PELZOR_TEXT("~Select All"), {"Ctrl+/"}, {"Ctrl+A"}, "", {}, selectAll, false, true},
     {CMD_DESELECT_ALL, false, false, PELZOR_TEXT("Deselect A~ll"), {"Ctrl+\\"}, {"Ctrl+Shift+A"}, "", {}, deselectAll, false, true},
-    {CMD_FOLDER_VIEW, false, true, PELZOR_TEXT("~Folder view"), {"Ctrl+T"}, {"Ctrl+T"}, PELZOR_TEXT("Show one folder at a time or every entry in one list"), {227, 17, PELZOR_TEXT("Show the archive folder by folder"), true}, folderViewCommand},
+    {CMD_FOLDER_VIEW, false, true, PELZOR_TEXT("~Folder view"), {"Ctrl+T"}, {"Ctrl+T"}, PELZOR_TEXT("Show one folder at a time or every entry in one list"), {227, 17, PELZOR_TEXT("Show the archive folder by folder"), true}, folderViewCommand, false, false, true},
     {CMD_FILTER, false, false, PELZOR_TEXT("Filte~r by name..."), {"Ctrl+Shift+F"}, {"Ctrl+F", "Ctrl+L"}, PELZOR_TEXT("Show only the entries whose names hold a text"), {}, filterCommand, false, true},
-    {CMD_CANCEL, false, true, PELZOR_TEXT("~Cancel"), {"Esc"}, {"Esc"}, PELZOR_TEXT("Stop the running archiver"), {}, cancelCommand, true},
+    {CMD_CANCEL, false, true, PELZOR_TEXT("~Cancel"), {"Esc"}, {"Esc"}, PELZOR_TEXT("Stop the running archiver"), {}, cancelCommand, true, false, true},
     {CMD_OPTIONS_MENU, true, false, PELZOR_TEXT("~Options"), {}, {}, PELZOR_TEXT("Program options"), {}, nothing},
     {CMD_SETTINGS, false, false, PELZOR_TEXT("~Settings..."), {}, {}, PELZOR_TEXT("View/change program settings"), {}, settingsCommand},
     {CMD_ARCHIVERS, false, false, PELZOR_TEXT("~Archivers..."), {}, {}, PELZOR_TEXT("Select archive programs"), {}, archiversCommand},
     {CMD_ARCHIVER_OUTPUT, false, true, PELZOR_TEXT("Archiver ~output..."), {}, {}, PELZOR_TEXT("Show the last command and what the archiver printed"), {}, archiverOutput},
     {CMD_HELP_MENU, true, false, PELZOR_TEXT("~Help"), {}, {}, PELZOR_TEXT("Help menu"), {}, nothing},
-    {CMD_HELP, false, false, PELZOR_TEXT("~Introduction"), {"F1"}, {"F1"}, PELZOR_TEXT("View help on Pelzor"), {5, 998, PELZOR_TEXT("Show Help")}, help},
-    {CMD_ABOUT, false, true, PELZOR_TEXT("~About..."), {}, {}, PELZOR_TEXT("Product information"), {}, about},
+    {CMD_HELP, false, false, PELZOR_TEXT("~Introduction"), {"F1"}, {"F1"}, PELZOR_TEXT("View help on Pelzor"), {5, 998, PELZOR_TEXT("Show Help")}, help, false, false, true},
+    {CMD_ABOUT, false, true, PELZOR_TEXT("~About..."), {}, {}, PELZOR_TEXT("Product information"), {}, about, false, false, true},
 };
 
 const Keys &keysOf(const CommandRow &row, KeyScheme scheme) {
@@ -571,8 +574,13 @@ MRESULT runCommand(HWND client, ULONG id, ULONG msg, MPARAM mp1, MPARAM mp2) {
         return 0;
     // Keys and tool buttons reach here too: with no archive open, a command
     // that works on one does nothing.
-    if (row->needsArchive && infoOf(client)->szArchive.empty())
+    INFO &info = *infoOf(client);
+    if (row->needsArchive && info.szArchive.empty())
         return 0;
+    if (listingRuns(info) && !row->whileListing) {
+        setStatus(info, PELZOR_TEXT("This waits for the whole list: the archive is still being listed (Esc stops it)."));
+        return 0;
+    }
     return row->handler(client, msg, mp1, mp2);
 }
 

@@ -39,6 +39,8 @@ MRESULT passToOwner(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
 
 MRESULT beginDrag(HWND list, ULONG msg, MPARAM mp1, MPARAM mp2) {
     INFO *info = infoOfList(list);
+    if (info && listingRuns(*info))
+        return 0; // a drag out extracts: not before the listing's end
     if (info && !info->szArchive.empty())
         return WinSendMsg(info->hWndClient, WMP_DRAGOUT, 0, 0);
     return listOwnProc(list, msg, mp1, mp2);
@@ -122,7 +124,9 @@ void placeContentsList(INFO &info, int width, int height) {
 }
 
 void fillContentsList(INFO &info, archivers::SharedListing entries) {
+    info.arriving = nullptr;
     info.listed = std::move(entries);
+    info.szShownArchive = info.listed ? info.szArchive : std::string();
     if (info.listed)
         WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
     else
@@ -130,7 +134,38 @@ void fillContentsList(INFO &info, archivers::SharedListing entries) {
     refillFolderView(info);
 }
 
+void appendListedRows(INFO &info, archivers::Listing batch) {
+    if (!info.arriving) {
+        info.arriving = std::make_shared<archivers::Listing>(std::move(batch));
+        info.listed = info.arriving;
+        info.szShownArchive = info.szArchive;
+        WinSetListRows(info.hList, std::make_shared<ListedRows>(info.listed));
+        refillFolderView(info);
+        return;
+    }
+    info.arriving->append(batch);
+    WinExtendListRows(info.hList, std::make_shared<ListedRows>(info.listed), false);
+    growFolderView(info);
+}
+
+void completeContentsList(INFO &info, archivers::SharedListing entries) {
+    const std::size_t shown = static_cast<std::size_t>(WinSendMsg(info.hList, LM_QUERYITEMCOUNT, 0, 0));
+    if (!info.listed || !entries || entries->size() < shown || shown != info.listed->size()) {
+        fillContentsList(info, std::move(entries));
+        return;
+    }
+    info.arriving = nullptr;
+    info.listed = std::move(entries);
+    info.szShownArchive = info.szArchive;
+    WinExtendListRows(info.hList, std::make_shared<ListedRows>(info.listed), true);
+    growFolderView(info);
+}
+
+bool listingRuns(const INFO &info) { return info.arriving != nullptr; }
+
 void clearContentsList(INFO &info) {
+    info.szShownArchive.clear();
+    info.arriving = nullptr;
     info.listed = nullptr;
     WinSendMsg(info.hList, LM_DELETEALL, 0, 0);
     refillFolderView(info);

@@ -30,6 +30,17 @@ void createContentsList(INFO &info);
 void placeContentsList(INFO &info, int width, int height);
 // Shows these entries in place of the rows there were (none: no rows).
 void fillContentsList(INFO &info, archivers::SharedListing entries);
+// A batch of a listing that still runs: the first takes the rows' place,
+// the next ones go after them, the lists keeping the user's place,
+// selection and order.
+void appendListedRows(INFO &info, archivers::Listing batch);
+// The whole listing in place of the rows shown, which are its first ones
+// (the batches that came, or the same listing before its entries were
+// marked): the lists keep the user's place and selection, a sorted list is
+// sorted once now. Other entries are filled as fillContentsList does.
+void completeContentsList(INFO &info, archivers::SharedListing entries);
+// A listing runs and has shown rows: what needs every entry waits for it.
+bool listingRuns(const INFO &info);
 void clearContentsList(INFO &info);
 void selectAllEntries(INFO &info, bool select);
 // The names of the selected rows, taken literally; nullopt (after "No files

@@ -9,9 +9,11 @@
 #include <QTimer>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <filesystem>
+#include <set>
 
 #include "window/window_state.h"
 #include "window/commands.h"
@@ -166,6 +168,43 @@ public:
         path_ = tree_.folder(folder_).path;
         if (!filterOpen_)
             enter(folder_);
+    }
+
+    // Rows added at the flat list's end join the tree; the folder shown is
+    // shown again with them, its selection and scroll position kept.
+    void grow() {
+        if (stale_)
+            return; // made whole when it is next shown
+        const archivers::Listing &listed = listedEntries(info_);
+        if (listed.size() < tree_.rowCount()) {
+            markStale();
+            return;
+        }
+        for (std::size_t row = tree_.rowCount(); row < listed.size(); ++row) {
+            const archivers::Entry e = listed[row];
+            tree_.addRow(e.name, archivers::sizeValue(e.size), archivers::sizeValue(e.origSize));
+        }
+        tree_.finish();
+        if (filterOpen_)
+            return; // the filter's rows are matched again once the listing ends
+        std::set<int> selected; // what each selected line stands for
+        for (int line = list_->nextSelected(-1); line != LIT_NONE; line = list_->nextSelected(line))
+            selected.insert(shown_.rows[static_cast<std::size_t>(line)]);
+        const QModelIndex current = list_->currentIndex();
+        const int currentOf = current.isValid() ? shown_.rows[static_cast<std::size_t>(list_->rows()->rowAt(current.row()))]
+                                                : 0;
+        const int scrolled = list_->verticalScrollBar()->value();
+        shown_ = folderRows(tree_, folder_, listed);
+        WinSetListRows(list_, shown_.lines);
+        for (std::size_t line = 0; line < shown_.rows.size(); ++line) {
+            if (selected.contains(shown_.rows[line]))
+                list_->selectRow(static_cast<int>(line), true);
+            if (current.isValid() && shown_.rows[line] == currentOf)
+                list_->selectionModel()->setCurrentIndex(
+                    list_->model()->index(list_->rows()->placeOf(static_cast<int>(line)), 0),
+                    QItemSelectionModel::NoUpdate);
+        }
+        list_->verticalScrollBar()->setValue(scrolled);
     }
 
     void markStale() { stale_ = true; }
@@ -666,6 +705,11 @@ void refillFolderView(INFO &info) {
         pane->rebuild();
     if (pane->filtering())
         pane->refilter();
+}
+
+void growFolderView(INFO &info) {
+    if (FolderPane *pane = paneOf(info))
+        pane->grow();
 }
 
 void styleFolderView(INFO &info) {

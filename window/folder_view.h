@@ -26,6 +26,10 @@ void placeFolderView(INFO &info);
 // After the flat list was filled or emptied: the folders anew, the user
 // staying in the folder they were in while it still exists.
 void refillFolderView(INFO &info);
+// After rows were added at the flat list's end (a listing that goes on):
+// the folders take them, and the folder shown gets its new lines, the
+// user's place and selection kept.
+void growFolderView(INFO &info);
 // The folder list stands in the flat list's place (the folder view, or the
 // filter in either view).
 bool folderViewShown(const INFO &info);

@@ -88,6 +88,11 @@ void postRequest(INFO &info, RequestKind request) {
     if (!info.hWndObject || !worker)
         return; // the worker is not there yet (or any more)
     countListedScope(info, request);
+    if (runsBehindWindow(request)) {
+        ++info.iBehind;
+        worker->post(WorkRequest{std::move(request)});
+        return;
+    }
     ++info.iPending;
     WinSendMsg(info.hWndClient, WMP_DISABLE, 0, 0);
     WorkRequest work{std::move(request)};
@@ -100,6 +105,8 @@ void postRequest(INFO &info, RequestKind request) {
         worker->cancel();
     }
 }
+
+bool requestsRun(const INFO &info) { return info.iPending > 0 || info.iBehind > 0; }
 
 void cancelRequests(INFO &info) {
     if (auto *worker = static_cast<Worker *>(info.tidObject))

@@ -35,5 +35,7 @@ void postRequest(INFO &info, RequestKind request);
 // about to post (after the pause that follows an add or a delete) is
 // posted cancelled.
 void cancelRequests(INFO &info);
+// A request is pending, or runs behind the window.
+bool requestsRun(const INFO &info);
 
 } // namespace app

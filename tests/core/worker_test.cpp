@@ -54,6 +54,8 @@ public:
 
     // The progress figures, as they came.
     std::vector<app::WorkProgress> progress;
+    // The entries of each batch a listing sent while it ran.
+    std::vector<std::size_t> listedBatches;
 
 protected:
     bool event(QEvent *e) override {
@@ -63,6 +65,11 @@ protected:
         if (pm->msg == app::WMP_PROGRESS) {
             if (const auto *figures = platform::PVOIDFROMMP<const app::WorkProgress>(pm->mp2))
                 progress.push_back(*figures);
+            return true;
+        }
+        if (pm->msg == app::WMP_LISTED) {
+            if (const auto *batch = platform::PVOIDFROMMP<const archivers::Listing>(pm->mp2))
+                listedBatches.push_back(batch->size());
             return true;
         }
         if (pm->msg == app::WMP_STATUS) {

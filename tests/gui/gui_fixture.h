@@ -201,7 +201,8 @@ protected:
         return n;
     }
     void command(ULONG id) { WinSendMsg(window.client, WM_COMMAND, MPFROMLONG(id), 0); }
-    bool idle() { return info().iPending == 0 && WinIsWindowEnabled(window.client); }
+    // Nothing runs, behind the window either (the ZIP locks are in).
+    bool idle() { return info().iPending == 0 && info().iBehind == 0 && WinIsWindowEnabled(window.client); }
 
     std::string sampleCopy() {
         const std::string path = work / "sample.zip";
