@@ -393,7 +393,7 @@ n&apos;est pas un type d&apos;archive connu.</translation>
     </message>
     <message>
         <source>~Test archive</source>
-        <translation>Tester l'arch~ive</translation>
+        <translation>Tester l'ar~chive</translation>
     </message>
     <message>
         <source>Check the archive, or the selected entries, for damage</source>

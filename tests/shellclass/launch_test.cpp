@@ -582,6 +582,10 @@ TEST_F(LaunchTest, RealPelzorExtractsHereFromTheMenu) {
             << readFile((dir.path() / "make.log").string());
         Object o = makeObject(archivePath);
         EXPECT_EQ(callInstanceMethod<MenuItemSelected>(o.get(), wpMenuItemSelected_, nullptr, 25861ul), TRUE);
+        // Until it has started, the new process still shows this test's own
+        // command line: wait for what it writes, then for it to end.
+        for (int i = 0; i < 600 && !fs::exists(folder / c.extracted); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         awaitPelzorsOn(archivePath);
         EXPECT_TRUE(fs::exists(folder / c.extracted));
     }
