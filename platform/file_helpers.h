@@ -30,6 +30,10 @@ bool regularFileExists(const std::string &path);
 // are ignored: the caller carries on in the directory it had.
 void changeToDirectoryOf(const std::string &path);
 
+// The text with &, <, >, " and ' written as XML entities: safe in an
+// element and in an attribute value.
+std::string xmlEscaped(std::string_view text);
+
 // A path held in double quotes (because it holds a blank) without them.
 std::string unquoted(std::string_view path);
 // The path in double quotes when it holds a blank, else as it is.

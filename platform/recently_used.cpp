@@ -1,5 +1,7 @@
 #include "platform/recently_used.h"
 
+#include "platform/file_helpers.h"
+
 #include <QDateTime>
 #include <QUrl>
 #include <cstdio>
@@ -23,20 +25,6 @@ constexpr std::string_view kEnd = "</xbel>";
 constexpr std::string_view kBookmarkEnd = "</bookmark>";
 constexpr std::string_view kApplicationsEnd = "</bookmark:applications>";
 
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&apos;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 std::string stamp(std::chrono::system_clock::time_point now) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
@@ -60,7 +48,7 @@ bool setAttribute(std::string &text, std::size_t from, std::size_t to, std::stri
 }
 
 std::string applicationElement(const RecentUse &use, const std::string &when) {
-    return "          <bookmark:application name=\"" + escaped(use.appName) + "\" exec=\"" + escaped(use.exec) +
+    return "          <bookmark:application name=\"" + platform::xmlEscaped(use.appName) + "\" exec=\"" + platform::xmlEscaped(use.exec) +
            "\" modified=\"" + when + "\" count=\"1\"/>\n";
 }
 
@@ -69,7 +57,7 @@ std::string bookmarkElement(const RecentUse &use, const std::string &href, const
            "\">\n"
            "    <info>\n"
            "      <metadata owner=\"http://freedesktop.org\">\n"
-           "        <mime:mime-type type=\"" + escaped(use.mimeType) + "\"/>\n"
+           "        <mime:mime-type type=\"" + platform::xmlEscaped(use.mimeType) + "\"/>\n"
            "        <bookmark:applications>\n" +
            applicationElement(use, when) +
            "        </bookmark:applications>\n"
@@ -82,7 +70,7 @@ std::string bookmarkElement(const RecentUse &use, const std::string &href, const
 // application's entry (its count raised), added when it has none.
 void refreshBookmark(std::string &text, std::size_t start, std::size_t end, const RecentUse &use,
                      const std::string &when) {
-    const std::string app = "<bookmark:application name=\"" + escaped(use.appName) + "\"";
+    const std::string app = "<bookmark:application name=\"" + platform::xmlEscaped(use.appName) + "\"";
     if (const auto at = text.find(app, start); at != std::string::npos && at < end) {
         const auto close = text.find("/>", at);
         const std::string key = " count=\"";
@@ -152,7 +140,7 @@ std::string recordRecentlyUsed(const RecentUse &use, std::chrono::system_clock::
     const auto end = text.rfind(kEnd);
     if (end == std::string::npos || text.find("<xbel") == std::string::npos)
         return path + " is not a list of bookmarks (XBEL); it was left as it is.";
-    const std::string href = escaped(QUrl::fromLocalFile(QString::fromStdString(use.path)).toEncoded().toStdString());
+    const std::string href = platform::xmlEscaped(QUrl::fromLocalFile(QString::fromStdString(use.path)).toEncoded().toStdString());
     const std::string when = stamp(now);
     const std::string opening = "<bookmark href=\"" + href + "\"";
     if (const auto at = text.find(opening); at != std::string::npos) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "archivers/registry.h"
+#include "platform/file_helpers.h"
 
 namespace nolmex {
 namespace {
@@ -49,19 +50,6 @@ std::string keywords(std::string_view general = kKeywords) {
     return out;
 }
 
-std::string xmlEscaped(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
 
 bool reservedInExec(char c) {
     return std::string_view(" \t\n\"'\\><~|&;$*?#()`").find(c) != std::string_view::npos;
@@ -128,9 +116,9 @@ std::string keywordLines(const Translations &t) {
 // An AppStream element in English and one with xml:lang for each language.
 std::string xmlElements(const std::string &indent, const std::string &tag, std::string_view english,
                         const Translations &t) {
-    std::string out = indent + "<" + tag + ">" + xmlEscaped(english) + "</" + tag + ">\n";
+    std::string out = indent + "<" + tag + ">" + platform::xmlEscaped(english) + "</" + tag + ">\n";
     for (const auto &[language, text] : localised(english, t))
-        out += indent + "<" + tag + " xml:lang=\"" + language + "\">" + xmlEscaped(text) + "</" + tag + ">\n";
+        out += indent + "<" + tag + " xml:lang=\"" + language + "\">" + platform::xmlEscaped(text) + "</" + tag + ">\n";
     return out;
 }
 
@@ -301,12 +289,12 @@ std::string appStreamMetadata(const Publication &release, const Translations &t)
         description += xmlElements("    ", "p", paragraph, t);
     std::string mediaTypes;
     for (std::string_view type : archivers::mimeTypesFor(archivers::DesktopUse::Open))
-        mediaTypes += "    <mediatype>" + xmlEscaped(type) + "</mediatype>\n";
+        mediaTypes += "    <mediatype>" + platform::xmlEscaped(type) + "</mediatype>\n";
     std::string keywordList;
     const auto addKeywords = [&keywordList](const std::string &words, const std::string &lang) {
         for (std::string_view rest = words; !rest.empty();) {
             const std::size_t end = rest.find(';');
-            keywordList += "    <keyword" + lang + ">" + xmlEscaped(rest.substr(0, end)) + "</keyword>\n";
+            keywordList += "    <keyword" + lang + ">" + platform::xmlEscaped(rest.substr(0, end)) + "</keyword>\n";
             rest.remove_prefix(end + 1);
         }
     };
@@ -315,9 +303,9 @@ std::string appStreamMetadata(const Publication &release, const Translations &t)
         addKeywords(std::string(text), " xml:lang=\"" + language + "\"");
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
            "<component type=\"desktop-application\">\n"
-           "  <id>" + xmlEscaped(release.id) + "</id>\n"
+           "  <id>" + platform::xmlEscaped(release.id) + "</id>\n"
            "  <metadata_license>CC0-1.0</metadata_license>\n"
-           "  <name>" + xmlEscaped(kName) + "</name>\n"
+           "  <name>" + platform::xmlEscaped(kName) + "</name>\n"
            + xmlElements("  ", "summary", kComment, t) +
            "  <description>\n" + description + "  </description>\n"
            "  <launchable type=\"desktop-id\">" + std::string(kDesktopId) + ".desktop</launchable>\n"
@@ -328,14 +316,14 @@ std::string appStreamMetadata(const Publication &release, const Translations &t)
            "  <screenshots>\n"
            "    <screenshot type=\"default\">\n"
            + xmlElements("      ", "caption", kScreenshotCaption, t) +
-           "      <image>" + xmlEscaped(release.screenshot) + "</image>\n"
+           "      <image>" + platform::xmlEscaped(release.screenshot) + "</image>\n"
            "    </screenshot>\n"
            "  </screenshots>\n"
            "  <content_rating type=\"oars-1.1\"/>\n"
            "  <provides>\n    <binary>pelzor</binary>\n    <binary>nolmex</binary>\n" + mediaTypes +
            "  </provides>\n"
            "  <releases>\n"
-           "    <release version=\"" + xmlEscaped(release.version) + "\" date=\"" + xmlEscaped(release.date) + "\"/>\n"
+           "    <release version=\"" + platform::xmlEscaped(release.version) + "\" date=\"" + platform::xmlEscaped(release.date) + "\"/>\n"
            "  </releases>\n"
            "</component>\n";
 }
