@@ -140,12 +140,6 @@ private:
 
 } // namespace
 
-bool namePicks(const FileName &n, std::string_view entry, NameStyle style) {
-    FileList one;
-    one.add(n);
-    return Picker(one, style).picks(entry);
-}
-
 PickedEntries pickEntries(const Listing &listed, const FileList &files, NameStyle style) {
     PickedEntries picked;
     if (files.empty() || files.everyListedEntry()) {

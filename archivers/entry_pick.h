@@ -14,11 +14,6 @@
 
 namespace archivers {
 
-// Whether the name stands for the entry: a literal name for itself, a typed
-// one as a pattern in the program's own rules; where the program takes a
-// folder's name for everything below it, for those entries too.
-bool namePicks(const FileName &name, std::string_view entry, NameStyle style);
-
 struct PickedEntries {
     std::vector<std::size_t> rows;     // into the listing, in its order, each once
     std::vector<std::string> unlisted; // literal names that pick no listed entry

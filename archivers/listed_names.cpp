@@ -22,18 +22,15 @@ OpResult refuseWildcardClashes(const Operation &op, const ArchiverContext &ctx, 
     OpResult r;
     if (op.names != NameStyle::LhasaEntries)
         return r;
-    std::vector<std::string> entries;
-    bool read = false;
+    const Listing &listed = listedOf(ctx);
     for (const FileName &n : files.names()) {
         if (!n.literal || n.name.find_first_of("*?") == std::string::npos)
             continue;
-        if (!read) {
-            for (const Entry &e : listedOf(ctx))
-                entries.emplace_back(e.name);
-            read = true;
-        }
-        for (const std::string &other : entries) {
-            if (other == n.name || !namePicks({n.name, false}, other, NameStyle::LhasaEntries))
+        FileList asPattern;
+        asPattern.add({n.name, false});
+        for (std::size_t row : pickEntries(listed, asPattern, NameStyle::LhasaEntries).rows) {
+            const std::string other(listed[row].name);
+            if (other == n.name)
                 continue;
             r.rc = 1;
             r.detail = platform::formatted(PELZOR_TEXT("The name \"%1\" would also extract \"%2\": the LHA lister reads "
